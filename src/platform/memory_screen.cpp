@@ -1,0 +1,71 @@
+#include "platform/memory_screen.h"
+
+#include <algorithm>
+
+namespace platform {
+
+MemoryScreen::MemoryScreen(int rows, int columns, bool colour)
+    : rows_(rows), columns_(columns), colour_(colour),
+      cells_(static_cast<size_t>(std::max(rows, 0)) * kScreenColumns) {}
+
+void MemoryScreen::Put(int row, int col, Cell cell) {
+  if (row < 0 || row >= rows_ || col < 0 || col >= kScreenColumns) return;
+  cells_[static_cast<size_t>(row) * kScreenColumns + col] = cell;
+}
+
+Cell MemoryScreen::Get(int row, int col) const {
+  if (row < 0 || row >= rows_ || col < 0 || col >= kScreenColumns) return Cell{};
+  return cells_[static_cast<size_t>(row) * kScreenColumns + col];
+}
+
+void MemoryScreen::SetCursor(int row, int col) {
+  cursorRow_ = row;
+  cursorCol_ = col;
+}
+
+// A tone is recorded with the time that passes while the speaker is on.
+void MemoryScreen::Delay(int milliseconds) {
+  delayTotal_ += milliseconds;
+  if (soundHertz_ != 0 && !tones_.empty()) tones_.back().milliseconds += milliseconds;
+}
+
+void MemoryScreen::Sound(int hertz) {
+  soundHertz_ = hertz;
+  tones_.push_back({hertz, 0});
+}
+
+void MemoryScreen::NoSound() { soundHertz_ = 0; }
+
+std::string MemoryScreen::RowText(int row) const {
+  std::string text;
+  for (int col = 0; col < kScreenColumns; ++col) text += static_cast<char>(Get(row, col).ch);
+  return text;
+}
+
+std::vector<uint8_t> MemoryScreen::RowAttrs(int row) const {
+  std::vector<uint8_t> attrs;
+  for (int col = 0; col < kScreenColumns; ++col) attrs.push_back(Get(row, col).attr);
+  return attrs;
+}
+
+std::string MemoryScreen::TrimmedRowText(int row) const {
+  std::string text = RowText(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string MemoryScreen::Dump() const {
+  std::string all;
+  for (int row = 0; row < rows_; ++row) all += RowText(row) + "\n";
+  return all;
+}
+
+std::pair<int, int> MemoryScreen::Find(const std::string& text) const {
+  for (int row = 0; row < rows_; ++row) {
+    size_t at = RowText(row).find(text);
+    if (at != std::string::npos) return {row, static_cast<int>(at)};
+  }
+  return {-1, -1};
+}
+
+}  // namespace platform

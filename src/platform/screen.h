@@ -1,0 +1,57 @@
+// The text screen: an 80-column array of CP437 cells with PC attributes, the hardware
+// cursor, the speaker and a millisecond delay. Two backends: the real terminal and an
+// in-memory one for tests.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+constexpr int kScreenColumns = 80;
+constexpr int kMaxScreenRows = 66;
+
+struct Cell {
+  uint8_t ch = ' ';
+  uint8_t attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+// Cursor shapes as start scan line (high byte) and end scan line (low byte).
+constexpr uint16_t kCursorNormal = 0x0607;
+constexpr uint16_t kCursorBig = 0x0007;
+constexpr uint16_t kCursorHidden = 0x2000;  // start line with bit 5 set: no cursor
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+
+  // Size the terminal reports; the program uses min(Rows(), 66) rows and 80 columns.
+  virtual int Rows() const = 0;
+  virtual int Columns() const = 0;
+  virtual bool IsColour() const = 0;
+
+  // Cells outside 0..Rows()-1 x 0..79 are ignored on write and read as blank.
+  virtual void Put(int row, int col, Cell cell) = 0;
+  virtual Cell Get(int row, int col) const = 0;
+
+  virtual void SetCursor(int row, int col) = 0;  // 0-based
+  virtual void SetCursorShape(uint16_t shape) = 0;
+  virtual uint16_t CursorShape() const = 0;
+  virtual int CursorRow() const = 0;
+  virtual int CursorCol() const = 0;
+
+  // Sends what changed since the last flush to the display.
+  virtual void Flush() = 0;
+  // Forgets what the display shows, so the next flush repaints everything.
+  virtual void Invalidate() = 0;
+
+  virtual void Delay(int milliseconds) = 0;
+  virtual void Sound(int hertz) = 0;  // speaker on at this frequency
+  virtual void NoSound() = 0;
+
+  // Gives the terminal back in its normal mode (before a child program runs) and takes
+  // it again afterwards with a full repaint.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+};
+
+}  // namespace platform
