@@ -1,0 +1,45 @@
+// One message of the packet (MessageEntry) and one stored reply (ReplyEntry), which
+// share their shape so that lists, sorting and display treat both alike.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace qwk {
+
+// Bit values of MessageEntry::Flags. Only the low 8 bits reach the bookmark file.
+constexpr uint16_t kFlagReadInConference = 1;
+constexpr uint16_t kFlagReadInPersonal = 2;
+constexpr uint16_t kFlagRepliedTo = 4;
+constexpr uint16_t kFlagMarked = 8;
+constexpr uint16_t kFlagSaved = 16;
+constexpr uint16_t kFlagsRead = kFlagReadInConference | kFlagReadInPersonal;
+
+constexpr int kBlockSize = 128;
+constexpr int kMaxBlocks = 96;  // header included
+constexpr int kSubjectMax = 25;
+constexpr int kNameMax = 25;    // To and From as they stand in a header
+
+struct MessageEntry {
+  int32_t TextOffset = 0;   // byte offset of the first text block in MESSAGES.DAT (N * 128)
+  char Status = ' ';        // header status character
+  int32_t MsgNumber = 0;    // 0 when the header's number is not a number
+  int32_t Date = -1;        // day number, -1 when not valid
+  int32_t Time = -1;        // seconds since midnight, -1 when not valid
+  std::string To;           // trimmed, upper-case
+  std::string From;         // trimmed, upper-case
+  std::string Subject;      // max 25, trimmed
+  int32_t ReferTo = 0;      // 0 when none
+  uint8_t Blocks = 1;       // header included, 1..96
+  uint16_t ConfNumber = 0;  // after the conference mask
+  uint16_t Flags = 0;
+
+  bool IsRead() const { return (Flags & kFlagsRead) != 0; }
+};
+
+// A stored reply. Its MsgNumber holds the conference number and its text lives in
+// memory instead of MESSAGES.DAT: (Blocks - 1) * 128 bytes, lines ended by 0xE3.
+struct ReplyEntry : MessageEntry {
+  std::string Text;
+};
+
+}  // namespace qwk

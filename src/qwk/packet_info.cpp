@@ -1,0 +1,7 @@
+#include "qwk/packet_info.h"
+
+namespace qwk {
+
+PacketInfo ThePacketInfo;
+
+}  // namespace qwk

@@ -1,0 +1,43 @@
+// The 128-byte QWK message header block as it stands in MESSAGES.DAT and in a reply
+// file. Text fields are ASCII padded with blanks on the right; the conference word is
+// little-endian. The layout is byte-exact, so a header can be copied to and from a
+// block with memcpy.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+namespace qwk {
+
+struct QwkHeader {
+  char Status;         // 0
+  char Number[7];      // 1   message number
+  char Date[8];        // 8   "mm-dd-yy"
+  char Time[5];        // 16  "hh:mm"
+  char To[25];         // 21
+  char From[25];       // 46
+  char Subject[25];    // 71
+  char Password[12];   // 96
+  char ReferTo[8];     // 108 number of the message replied to
+  char Blocks[6];      // 116 block count, header included
+  char Active;         // 122
+  uint8_t Conference[2];  // 123 little-endian conference number
+  char Unused[3];      // 125
+
+  uint16_t ConferenceWord() const {
+    return static_cast<uint16_t>(Conference[0] | (Conference[1] << 8));
+  }
+  void SetConferenceWord(uint16_t number) {
+    Conference[0] = static_cast<uint8_t>(number & 0xFF);
+    Conference[1] = static_cast<uint8_t>(number >> 8);
+  }
+};
+static_assert(sizeof(QwkHeader) == 128, "QwkHeader must match the 128-byte block");
+
+// Header taken from a raw 128-byte block.
+inline QwkHeader HeaderFromBlock(const char* block) {
+  QwkHeader header;
+  std::memcpy(&header, block, sizeof header);
+  return header;
+}
+
+}  // namespace qwk
