@@ -1,0 +1,22 @@
+// Pending I/O errors of file operations and their texts. Every file operation is followed
+// by CheckIo, which takes the error the platform's file services left pending.
+#pragma once
+#include <string>
+
+namespace ui {
+
+// Takes the pending error into LastIoError: an error of a directory search or program
+// run takes precedence over the I/O result of a file operation; both are cleared.
+// True when there was one.
+bool CheckIo();
+// Code of the last error taken by CheckIo, 0 when there was none.
+int LastIoError();
+std::string LastIoErrorText();
+// Calls CheckIo until nothing is pending.
+void ClearIoErrors();
+
+// Text of a DOS error code (1-18), run-time I/O error (100-106) or critical error
+// (150-163); "Unknown error #" + the code for any other, "" for 0.
+std::string IoErrorText(int code);
+
+}  // namespace ui

@@ -1,0 +1,109 @@
+#include "ui/text_utilities.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+TEST(CaretToControl, TurnsCaretPairsIntoControlCharacters) {
+  struct Case {
+    const char* in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"^[", "\x1b"},           // Esc
+      {"^L", "\x0c"},           // form feed
+      {"^l", "\x0c"},           // lower case gives the same control
+      {"a^^b", "a^b"},          // doubled caret is one caret
+      {"^^^L", "^\x0c"},
+      {"ab^", "ab^"},           // caret at the end stays
+      {"^[E^[(s10H", "\x1b" "E\x1b(s10H"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CaretToControl(c.in), c.out) << c.in;
+}
+
+TEST(TextUtilities, TrimAndPad) {
+  EXPECT_EQ(Trim(" \t ab c\t  "), "ab c");
+  EXPECT_EQ(Trim(" \t "), "");
+  EXPECT_EQ(TrimRight(" ab \t  "), " ab \t");
+  EXPECT_EQ(PadRight("ab", 4), "ab  ");
+  EXPECT_EQ(PadRight("abcdef", 4), "abcdef");
+  EXPECT_EQ(UpperCase("abz{\x84"), "ABZ{\x84");  // CP437 letters are left alone
+}
+
+TEST(TextUtilities, WordsAndPositions) {
+  EXPECT_EQ(WordAt("  one\ttwo   three ", 2), "two");
+  EXPECT_EQ(WordAt("one two", 3), "");
+  EXPECT_EQ(PosChar('b', "abcb"), 2u);
+  EXPECT_EQ(PosChar('x', "abc"), 0u);
+  EXPECT_EQ(CountLeading(">>> quote", '>'), 3u);
+}
+
+TEST(TextUtilities, ReplaceAllIgnoresCaseAndDoesNotRescanInsertedText) {
+  EXPECT_EQ(ReplaceAll("Hello @NAME@ and @name@", "@name@", "Bob"), "Hello Bob and Bob");
+  EXPECT_EQ(ReplaceAll("aaa", "a", "aa"), "aaaaaa");
+  EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+}
+
+TEST(TextUtilities, CompareTextIsCaseInsensitive) {
+  EXPECT_EQ(CompareText("abc", "ABC"), 0);
+  EXPECT_EQ(CompareText("abc", "abd"), -1);
+  EXPECT_EQ(CompareText("abcd", "ABC"), 1);
+  EXPECT_EQ(CompareText("", "a"), -1);
+  EXPECT_TRUE(BytesEqual("abcx", "abcy", 3));
+  EXPECT_FALSE(BytesEqual("ab", "abc", 3));
+}
+
+TEST(TextUtilities, NumberFormatting) {
+  EXPECT_EQ(IntToStr(42, 5), "   42");
+  EXPECT_EQ(IntToStr(123456, 3), "123456");
+  EXPECT_EQ(IntToStr(-7, 1), "-7");
+  EXPECT_EQ(IntToStrZero(7, 3), "007");
+  EXPECT_EQ(IntToStrZero(-7, 3), "-07");
+  EXPECT_EQ(HexStr(0x1E, 4), "001E");
+  EXPECT_EQ(HexStr(0xABCDE, 2), "ABCDE");
+  EXPECT_EQ(YesNoText(false), "No ");
+  EXPECT_EQ(YesNoLetter(true), 'Y');
+}
+
+TEST(TextUtilities, NumberParsing) {
+  struct Case {
+    const char* in;
+    bool ok;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"0", true, 0},          {"99", true, 99},     {" 12 ", true, 12},
+      {"-5", true, -5},        {"1x", false, 0},     {"", false, 0},
+      {"-", false, 0},         {"2147483647", true, 2147483647},
+      {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    int32_t value = 1234;
+    EXPECT_EQ(StrToLong(c.in, value), c.ok) << c.in;
+    EXPECT_EQ(value, c.value) << c.in;
+    EXPECT_EQ(IsNumber(c.in), c.ok) << c.in;
+  }
+}
+
+TEST(TextUtilities, FixedFieldsAndZeroTerminatedBuffers) {
+  char field[5];
+  ToFixedField("ab", field, sizeof field);
+  EXPECT_EQ(std::string(field, 5), "ab   ");
+  ToFixedField("abcdefg", field, sizeof field);
+  EXPECT_EQ(std::string(field, 5), "abcde");
+  const char buffer[6] = {'a', 'b', 0, 'c', 'd', 'e'};
+  EXPECT_EQ(FromZeroTerminated(buffer, sizeof buffer), "ab");
+  EXPECT_EQ(FromZeroTerminated(std::string_view("xyz")), "xyz");
+}
+
+TEST(TextUtilities, FileNameHelpers) {
+  EXPECT_EQ(StripFileNameChars("my bbs*+,./;<=>?[\\]|\"X"), "mybbsX");
+  EXPECT_EQ(AddBackslash("dir"), "dir/");
+  EXPECT_EQ(AddBackslash("dir/"), "dir/");
+  EXPECT_EQ(AddBackslash(""), "");
+}
+
+}  // namespace
+}  // namespace ui
