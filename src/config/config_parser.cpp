@@ -1,0 +1,130 @@
+#include "config/config_parser.h"
+
+#include "config/config_keywords.h"
+
+namespace config {
+
+namespace {
+
+constexpr size_t kMaxLineLength = 255;
+constexpr uint8_t kInvalidHexValue = 7;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string Upper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Exactly two hexadecimal digits, or -1.
+int ParseHexByte(std::string_view value) {
+  if (value.size() != 2) return -1;
+  const int high = HexDigit(value[0]);
+  const int low = HexDigit(value[1]);
+  if (high < 0 || low < 0) return -1;
+  return high * 16 + low;
+}
+
+// Sets a byte field from two hex digits; an invalid value sets 7. False when invalid.
+bool SetHexByte(uint8_t& field, std::string_view value) {
+  const int parsed = ParseHexByte(value);
+  field = parsed < 0 ? kInvalidHexValue : static_cast<uint8_t>(parsed);
+  return parsed >= 0;
+}
+
+// Sets the field of one keyword; returns the problem text, empty when none.
+std::string ApplyValue(const Keyword& keyword, std::string_view value, ui::Settings& settings) {
+  switch (keyword.kind) {
+    case ValueKind::Flag:
+      settings.*keyword.flag = !value.empty() && (value[0] == 'Y' || value[0] == 'y');
+      return {};
+    case ValueKind::EnableTags:
+      if (!value.empty() && value[0] == 'Y') {
+        settings.ENABLETAGS = 2;
+        return {};
+      }
+      [[fallthrough]];
+    case ValueKind::Choice:
+    case ValueKind::Colour:
+      return SetHexByte(ByteOf(settings, keyword), value) ? "" : "Invalid hex number";
+    case ValueKind::SwapDrive:
+      // There are no drive letters on this platform: only "none" is valid.
+      if (value.empty()) {
+        settings.SWAPDRIVE = ' ';
+        return {};
+      }
+      return "Invalid swap drive";
+    case ValueKind::Directory: {
+      std::string& text = TextOf(settings, keyword);
+      text = value.substr(0, keyword.maxLength);
+      if (!text.empty() && text.back() != '/') text += '/';
+      return {};
+    }
+    case ValueKind::Packer:
+      TextOf(settings, keyword) = value.substr(0, keyword.maxLength);
+      return value.find('!') == std::string_view::npos ? "An ! is required" : "";
+    case ValueKind::Text:
+    case ValueKind::FunctionKey:
+      TextOf(settings, keyword) = value.substr(0, keyword.maxLength);
+      return {};
+    case ValueKind::Ignored:
+      return {};
+  }
+  return {};
+}
+
+// Handles one line; returns the problem text, empty when none.
+std::string ApplyLine(std::string_view line, ui::Settings& settings) {
+  const size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return "Missing \"=\"";
+  const std::string name = Upper(TrimBlanks(line.substr(0, equals)));
+  std::string_view value = line.substr(equals + 1);
+  while (!value.empty() && static_cast<unsigned char>(value.front()) <= ' ') {
+    value.remove_prefix(1);
+  }
+  const Keyword* keyword = FindKeyword(name);
+  if (keyword == nullptr) return "Unknown configuration option \"" + name + "\"";
+  return ApplyValue(*keyword, value, settings);
+}
+
+}  // namespace
+
+void ParseConfiguration(std::string_view fileText, ui::Settings& settings,
+                        std::vector<ConfigProblem>& problems) {
+  const size_t endOfFile = fileText.find('\x1A');
+  if (endOfFile != std::string_view::npos) fileText = fileText.substr(0, endOfFile);
+  int lineNumber = 0;
+  while (!fileText.empty()) {
+    const size_t newline = fileText.find('\n');
+    std::string_view line = fileText.substr(0, newline);
+    fileText.remove_prefix(newline == std::string_view::npos ? fileText.size() : newline + 1);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = TrimBlanks(line.substr(0, kMaxLineLength));
+    if (line.empty() || line[0] == ';') continue;
+    std::string problem = ApplyLine(line, settings);
+    if (!problem.empty()) problems.push_back({lineNumber, std::move(problem)});
+  }
+}
+
+std::string ProblemMessage(const ConfigProblem& problem, const std::string& fileName) {
+  return problem.text + " on line " + std::to_string(problem.line) + " in " + fileName;
+}
+
+}  // namespace config

@@ -1,0 +1,60 @@
+#include "config/config_writer.h"
+
+#include <cstdio>
+
+#include "config/config_keywords.h"
+
+namespace config {
+
+namespace {
+
+constexpr size_t kKeywordWidth = 13;
+
+std::string HexByte(uint8_t value) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02X", value);
+  return text;
+}
+
+std::string ValueText(const ui::Settings& settings, const Keyword& keyword) {
+  switch (keyword.kind) {
+    case ValueKind::Flag:
+      return settings.*keyword.flag ? "Y" : "N";
+    case ValueKind::Choice:
+    case ValueKind::Colour:
+    case ValueKind::EnableTags:
+      return HexByte(ByteOf(settings, keyword));
+    case ValueKind::SwapDrive:
+      return std::string(1, settings.SWAPDRIVE);
+    case ValueKind::Text:
+    case ValueKind::Directory:
+    case ValueKind::Packer:
+    case ValueKind::FunctionKey:
+      return TextOf(settings, keyword);
+    case ValueKind::Ignored:
+      break;
+  }
+  return {};
+}
+
+bool IsWritten(const ui::Settings& settings, const Keyword& keyword) {
+  if (keyword.kind == ValueKind::Ignored) return false;
+  return keyword.kind != ValueKind::FunctionKey || !TextOf(settings, keyword).empty();
+}
+
+}  // namespace
+
+std::string FormatConfiguration(const ui::Settings& settings) {
+  std::string text;
+  for (const Keyword& keyword : Keywords()) {
+    if (!IsWritten(settings, keyword)) continue;
+    text += keyword.name;
+    text.append(kKeywordWidth - keyword.name.size(), ' ');
+    text += "= ";
+    text += ValueText(settings, keyword);
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace config
