@@ -1,6 +1,7 @@
 #include "config/config_parser.h"
 
 #include "config/config_keywords.h"
+#include "ui/text_utilities.h"
 
 namespace config {
 
@@ -8,22 +9,6 @@ namespace {
 
 constexpr size_t kMaxLineLength = 255;
 constexpr uint8_t kInvalidHexValue = 7;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string Upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -70,12 +55,9 @@ std::string ApplyValue(const Keyword& keyword, std::string_view value, ui::Setti
         return {};
       }
       return "Invalid swap drive";
-    case ValueKind::Directory: {
-      std::string& text = TextOf(settings, keyword);
-      text = value.substr(0, keyword.maxLength);
-      if (!text.empty() && text.back() != '/') text += '/';
+    case ValueKind::Directory:
+      TextOf(settings, keyword) = ui::AddBackslash(value.substr(0, keyword.maxLength));
       return {};
-    }
     case ValueKind::Packer:
       TextOf(settings, keyword) = value.substr(0, keyword.maxLength);
       return value.find('!') == std::string_view::npos ? "An ! is required" : "";
@@ -93,7 +75,7 @@ std::string ApplyValue(const Keyword& keyword, std::string_view value, ui::Setti
 std::string ApplyLine(std::string_view line, ui::Settings& settings) {
   const size_t equals = line.find('=');
   if (equals == std::string_view::npos) return "Missing \"=\"";
-  const std::string name = Upper(TrimBlanks(line.substr(0, equals)));
+  const std::string name = ui::UpperCase(ui::Trim(line.substr(0, equals)));
   std::string_view value = line.substr(equals + 1);
   while (!value.empty() && static_cast<unsigned char>(value.front()) <= ' ') {
     value.remove_prefix(1);
@@ -116,9 +98,9 @@ void ParseConfiguration(std::string_view fileText, ui::Settings& settings,
     fileText.remove_prefix(newline == std::string_view::npos ? fileText.size() : newline + 1);
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = TrimBlanks(line.substr(0, kMaxLineLength));
-    if (line.empty() || line[0] == ';') continue;
-    std::string problem = ApplyLine(line, settings);
+    const std::string trimmed = ui::Trim(line.substr(0, kMaxLineLength));
+    if (trimmed.empty() || trimmed[0] == ';') continue;
+    std::string problem = ApplyLine(trimmed, settings);
     if (!problem.empty()) problems.push_back({lineNumber, std::move(problem)});
   }
 }

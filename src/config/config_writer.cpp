@@ -1,20 +1,13 @@
 #include "config/config_writer.h"
 
-#include <cstdio>
-
 #include "config/config_keywords.h"
+#include "ui/text_utilities.h"
 
 namespace config {
 
 namespace {
 
 constexpr size_t kKeywordWidth = 13;
-
-std::string HexByte(uint8_t value) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02X", value);
-  return text;
-}
 
 std::string ValueText(const ui::Settings& settings, const Keyword& keyword) {
   switch (keyword.kind) {
@@ -23,7 +16,7 @@ std::string ValueText(const ui::Settings& settings, const Keyword& keyword) {
     case ValueKind::Choice:
     case ValueKind::Colour:
     case ValueKind::EnableTags:
-      return HexByte(ByteOf(settings, keyword));
+      return ui::HexStr(ByteOf(settings, keyword), 2);
     case ValueKind::SwapDrive:
       return std::string(1, settings.SWAPDRIVE);
     case ValueKind::Text:
