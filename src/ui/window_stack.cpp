@@ -1,0 +1,278 @@
+#include "ui/window_stack.h"
+
+#include <algorithm>
+
+namespace ui {
+
+int ExplodeDelay = 0;
+Attr ScrollBarAttr = 0;
+
+namespace {
+
+constexpr int kMinRows = 25;
+constexpr platform::Cell kBlank{' ', 0x07};
+
+struct FrameChars {
+  uint8_t topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
+};
+constexpr FrameChars kFrames[] = {
+    {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3},  // single
+    {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA},  // double
+};
+
+struct CursorState {
+  int row;
+  int col;
+  uint16_t shape;
+};
+
+struct ManagerState {
+  platform::Screen* screen = nullptr;
+  platform::Keyboard* keyboard = nullptr;
+  int rows = 0;
+  unsigned generation = 0;
+  Window* top = nullptr;
+  std::array<platform::Cell, platform::kMaxScreenRows * platform::kScreenColumns> composed{};
+  std::vector<CursorState> cursors;
+  uint16_t normalCursor = platform::kCursorNormal;
+};
+
+ManagerState& State() {
+  static ManagerState state;
+  return state;
+}
+
+Window& TheScreenWindow() {
+  static Window window;
+  return window;
+}
+
+platform::Cell& ComposedAt(int row, int col) {
+  return State().composed[static_cast<size_t>(row) * platform::kScreenColumns + col];
+}
+
+bool OnScreen(int row, int col) {
+  return row >= 0 && row < State().rows && col >= 0 && col < platform::kScreenColumns;
+}
+
+void ComposeCell(int row, int col, uint8_t ch, Attr attr) {
+  if (OnScreen(row, col)) ComposedAt(row, col) = {ch, attr};
+}
+
+// Rows and columns a window occupies on the screen, frame included.
+ScreenRect OuterRect(const Window& w) {
+  int border = w.Frame() != kNoFrame ? 1 : 0;
+  return {w.Row() - border, w.Col() - border, w.Height() + 2 * border, w.Width() + 2 * border};
+}
+
+void DrawFrame(const Window& w) {
+  const FrameChars& f = kFrames[w.Frame() == kDoubleFrame ? 1 : 0];
+  int top = w.Row() - 1;
+  int bottom = w.Row() + w.Height();
+  int left = w.Col() - 1;
+  int right = w.Col() + w.Width();
+  const std::string& title = w.Title();
+  ComposeCell(top, left, f.topLeft, w.FrameAttr());
+  for (int i = 0; i < w.Width(); ++i) {
+    if (i < static_cast<int>(title.size())) {
+      ComposeCell(top, w.Col() + i, static_cast<uint8_t>(title[i]), w.TitleAttr());
+    } else {
+      ComposeCell(top, w.Col() + i, f.horizontal, w.FrameAttr());
+    }
+  }
+  ComposeCell(top, right, f.topRight, w.FrameAttr());
+  for (int r = w.Row(); r < bottom; ++r) {
+    ComposeCell(r, left, f.vertical, w.FrameAttr());
+    ComposeCell(r, right, f.vertical, w.FrameAttr());
+  }
+  ComposeCell(bottom, left, f.bottomLeft, w.FrameAttr());
+  for (int i = 0; i < w.Width(); ++i) ComposeCell(bottom, w.Col() + i, f.horizontal, w.FrameAttr());
+  ComposeCell(bottom, right, f.bottomRight, w.FrameAttr());
+}
+
+void DrawInto(const Window& w) {
+  if (w.HasCells()) {
+    for (int r = 0; r < w.Height(); ++r) {
+      for (int c = 0; c < w.Width(); ++c) {
+        if (OnScreen(w.Row() + r, w.Col() + c)) ComposedAt(w.Row() + r, w.Col() + c) = w.CellAt(r, c);
+      }
+    }
+  }
+  if (w.Frame() != kNoFrame) DrawFrame(w);
+}
+
+bool Contains(const ScreenRect& rect, int row, int col) {
+  return row >= rect.row && row < rect.row + rect.height && col >= rect.col &&
+         col < rect.col + rect.width;
+}
+
+}  // namespace
+
+bool WindowStack::Running() { return State().screen != nullptr; }
+unsigned WindowStack::Generation() { return State().generation; }
+platform::Screen& WindowStack::Screen() { return *State().screen; }
+int WindowStack::Rows() { return State().rows; }
+Window*& WindowStack::Top() { return State().top; }
+platform::Keyboard* WindowStack::Keyboard() { return State().keyboard; }
+
+bool WindowStack::GeometryFits(int row, int col, int height, int width, int frameStyle) {
+  int rows = Rows();
+  if (row < 0 || col < 0 || height < 0 || width < 0) return false;
+  if (frameStyle == kNoFrame) {
+    return row <= rows - 1 && row + height <= rows && col <= 79 && col + width <= 80;
+  }
+  return row >= 1 && row <= rows - 2 && row + height <= rows - 1 && col >= 1 && col <= 78 &&
+         col + width <= 79;
+}
+
+void WindowStack::Compose(const Window* start, ScreenRect region, bool withFrame) {
+  if (!Running()) return;
+  for (const Window* w = start; w != nullptr; w = w->next_) DrawInto(*w);
+  if (withFrame) region = {region.row - 1, region.col - 1, region.height + 2, region.width + 2};
+  int firstRow = std::max(region.row, 0);
+  int lastRow = std::min(region.row + region.height, Rows());
+  int firstCol = std::max(region.col, 0);
+  int lastCol = std::min(region.col + region.width, platform::kScreenColumns);
+  for (int r = firstRow; r < lastRow; ++r) {
+    for (int c = firstCol; c < lastCol; ++c) Screen().Put(r, c, ComposedAt(r, c));
+  }
+}
+
+void WindowStack::ComposeWindow(const Window* start, const Window& window) {
+  Compose(start, {window.row_, window.col_, window.height_, window.width_},
+          window.frameStyle_ != kNoFrame);
+}
+
+bool WindowStack::Covered(const Window& w, int row, int col) {
+  for (const Window* above = w.next_; above != nullptr; above = above->next_) {
+    if (Contains(OuterRect(*above), row, col)) return true;
+  }
+  return false;
+}
+
+void WindowStack::VisibleColumns(const Window& w, int row, std::array<bool, 82>& visible) {
+  visible.fill(true);
+  for (const Window* above = w.next_; above != nullptr; above = above->next_) {
+    ScreenRect outer = OuterRect(*above);
+    if (row < outer.row || row >= outer.row + outer.height) continue;
+    int first = std::max(outer.col, -1);
+    int last = std::min(outer.col + outer.width, platform::kScreenColumns + 1);
+    for (int c = first; c < last; ++c) visible[c + 1] = false;
+  }
+}
+
+bool WindowStack::Start(platform::Screen& screen, std::string& message,
+                        platform::Keyboard* keyboard) {
+  Stop();
+  if (screen.Columns() < platform::kScreenColumns) {
+    message = "This program will not work with screens other than 80 characters wide.";
+    return false;
+  }
+  if (screen.Rows() < kMinRows) {
+    message = "This program will not work with screens less than 25 lines high.";
+    return false;
+  }
+  ManagerState& state = State();
+  state.screen = &screen;
+  state.keyboard = keyboard;
+  state.rows = std::min(screen.Rows(), platform::kMaxScreenRows);
+  ++state.generation;
+  state.cursors.clear();
+  screen.SetCursorShape(platform::kCursorNormal);
+  state.normalCursor = screen.CursorShape();
+
+  Window& sw = TheScreenWindow();
+  sw.row_ = 0;
+  sw.col_ = 0;
+  sw.height_ = state.rows;
+  sw.width_ = platform::kScreenColumns;
+  sw.frameStyle_ = kNoFrame;
+  sw.frameAttr_ = 0x07;
+  sw.titleAttr_ = 0x07;
+  sw.title_.clear();
+  sw.cursorRow_ = 0;
+  sw.cursorCol_ = 0;
+  sw.cells_.assign(static_cast<size_t>(state.rows) * platform::kScreenColumns, kBlank);
+  for (int r = 0; r < state.rows; ++r) {
+    for (int c = 0; c < platform::kScreenColumns; ++c) {
+      sw.cells_[static_cast<size_t>(r) * platform::kScreenColumns + c] = screen.Get(r, c);
+    }
+  }
+  sw.next_ = nullptr;
+  sw.prev_ = nullptr;
+  sw.open_ = true;
+  sw.linked_ = true;
+  sw.generation_ = state.generation;
+  state.top = &sw;
+  RedrawScreen();
+  return true;
+}
+
+// Unlinks every window so that windows outliving this run never reach the stack again.
+void WindowStack::Stop() {
+  ManagerState& state = State();
+  Window* w = &TheScreenWindow();
+  while (w != nullptr) {
+    Window* above = w->next_;
+    w->next_ = nullptr;
+    w->prev_ = nullptr;
+    w->linked_ = false;
+    w = above;
+  }
+  TheScreenWindow().open_ = false;
+  TheScreenWindow().cells_.clear();
+  state.screen = nullptr;
+  state.keyboard = nullptr;
+  state.top = nullptr;
+  state.rows = 0;
+  state.cursors.clear();
+}
+
+// ---- Public manager functions -------------------------------------------------------
+
+bool StartWindowManager(platform::Screen& screen, std::string& message,
+                        platform::Keyboard* keyboard) {
+  return WindowStack::Start(screen, message, keyboard);
+}
+
+void StopWindowManager() { WindowStack::Stop(); }
+bool WindowManagerRunning() { return WindowStack::Running(); }
+Window& ScreenWindow() { return TheScreenWindow(); }
+Window* TopWindow() { return State().top; }
+int ScreenRows() { return State().rows; }
+platform::Screen& ManagedScreen() { return *State().screen; }
+
+void RedrawScreen() {
+  if (!WindowStack::Running()) return;
+  WindowStack::Compose(&TheScreenWindow(), {0, 0, State().rows, platform::kScreenColumns}, false);
+  State().screen->Invalidate();
+}
+
+void FlushScreen() {
+  if (WindowStack::Running()) State().screen->Flush();
+}
+
+void Delay(int milliseconds) {
+  if (!WindowStack::Running()) return;
+  FlushScreen();
+  State().screen->Delay(milliseconds);
+}
+
+void PushCursor() {
+  if (!WindowStack::Running()) return;
+  platform::Screen& screen = *State().screen;
+  State().cursors.push_back({screen.CursorRow(), screen.CursorCol(), screen.CursorShape()});
+}
+
+void PopCursor() {
+  ManagerState& state = State();
+  if (!WindowStack::Running() || state.cursors.empty()) return;
+  CursorState saved = state.cursors.back();
+  state.cursors.pop_back();
+  state.screen->SetCursor(saved.row, saved.col);
+  state.screen->SetCursorShape(saved.shape);
+}
+
+uint16_t NormalCursorShape() { return State().normalCursor; }
+
+}  // namespace ui

@@ -1,0 +1,44 @@
+// Internals of the window manager shared by the window files: the running manager's
+// state, composition of screen regions, and the cover test for direct writes.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "ui/window.h"
+
+namespace ui {
+
+struct ScreenRect {
+  int row = 0;
+  int col = 0;
+  int height = 0;
+  int width = 0;
+};
+
+class WindowStack {
+ public:
+  static bool Running();
+  static unsigned Generation();
+  static platform::Screen& Screen();
+  static int Rows();
+  static Window*& Top();
+  static platform::Keyboard* Keyboard();
+
+  // Composes the windows from start upwards into the composition buffer and copies the
+  // region (grown by one cell on every side with withFrame) to the screen.
+  static void Compose(const Window* start, ScreenRect region, bool withFrame);
+  // The window's rectangle, composed from start.
+  static void ComposeWindow(const Window* start, const Window& window);
+  // True when a window above w covers screen cell (row, col), frames included.
+  static bool Covered(const Window& w, int row, int col);
+  // Marks in visible[0..79] the columns of screen row that no window above w covers.
+  static void VisibleColumns(const Window& w, int row, std::array<bool, 82>& visible);
+  // The geometry rules of Open and MoveResize.
+  static bool GeometryFits(int row, int col, int height, int width, int frameStyle);
+
+  static bool Start(platform::Screen& screen, std::string& message,
+                    platform::Keyboard* keyboard);
+  static void Stop();
+};
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+// A running window manager on a fresh in-memory screen for each test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "platform/memory_screen.h"
+#include "ui/window.h"
+
+namespace ui {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string message;
+    ASSERT_TRUE(StartWindowManager(screen, message));
+  }
+  void TearDown() override { StopWindowManager(); }
+
+  uint8_t CharAt(int row, int col) const { return screen.Get(row, col).ch; }
+  uint8_t AttrAt(int row, int col) const { return screen.Get(row, col).attr; }
+
+  platform::MemoryScreen screen{25};
+};
+
+}  // namespace ui
