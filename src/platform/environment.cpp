@@ -1,0 +1,64 @@
+#include "platform/environment.h"
+
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+
+std::string GetEnvironment(const std::string& name) {
+  const char* value = getenv(name.c_str());
+  return value ? value : "";
+}
+
+bool HasEnvironment(const std::string& name) { return getenv(name.c_str()) != nullptr; }
+
+void SetEnvironment(const std::string& name, const std::string& value) {
+  setenv(name.c_str(), value.c_str(), 1);
+}
+
+long FreeMemoryKb() {
+  FILE* meminfo = fopen("/proc/meminfo", "re");
+  if (meminfo == nullptr) return 0;
+  char line[256];
+  long kb = 0;
+  while (fgets(line, sizeof line, meminfo)) {
+    if (sscanf(line, "MemAvailable: %ld kB", &kb) == 1) break;
+  }
+  fclose(meminfo);
+  return kb;
+}
+
+std::string ExecutableDirectory() {
+  char buffer[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return {};
+  std::string path(buffer, static_cast<size_t>(n));
+  size_t slash = path.rfind('/');
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string FindOnPath(const std::string& name) {
+  std::string path = GetEnvironment("PATH");
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t colon = path.find(':', start);
+    if (colon == std::string::npos) colon = path.size();
+    std::string directory = path.substr(start, colon - start);
+    if (directory.empty()) directory = ".";
+    std::string candidate = directory + "/" + name;
+    struct stat st;
+    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+    start = colon + 1;
+  }
+  return {};
+}
+
+}  // namespace platform

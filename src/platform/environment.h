@@ -1,0 +1,23 @@
+// Environment variables, free memory and where the running program lives.
+#pragma once
+#include <string>
+
+namespace platform {
+
+// The variable's value; empty when it is not set.
+std::string GetEnvironment(const std::string& name);
+bool HasEnvironment(const std::string& name);
+// Sets the variable for this program and every child it starts.
+void SetEnvironment(const std::string& name, const std::string& value);
+
+// The kernel's available memory in KB (MemAvailable); 0 when unknown.
+long FreeMemoryKb();
+
+// The directory of the running executable, without a trailing "/"; empty when unknown.
+std::string ExecutableDirectory();
+
+// The full path of an executable regular file called exactly `name` in a directory of
+// PATH; empty when there is none.
+std::string FindOnPath(const std::string& name);
+
+}  // namespace platform

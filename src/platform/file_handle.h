@@ -1,0 +1,53 @@
+// An open file for sequential and random access, owning its descriptor.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // Each returns 0 or a DOS error code (and records it as the pending I/O result).
+  // noFollow refuses a symbolic link as the last path component.
+  int OpenRead(const std::string& path, bool noFollow = false);
+  int OpenReadWrite(const std::string& path);
+  int Create(const std::string& path);      // creates or truncates, read and write
+  int OpenAppend(const std::string& path);  // creates when missing, writes at the end
+
+  // Reads up to `size` bytes; `got` is what was read (less at the end of the file, which
+  // is not an error).
+  int Read(void* buffer, size_t size, size_t& got);
+  // Reads exactly `size` bytes; running short is error 100.
+  int ReadExact(void* buffer, size_t size);
+  int Write(std::string_view data);
+  int Seek(int64_t offset);  // from the start of the file
+  int64_t Position() const { return position_; }
+  int Size(int64_t& size) const;
+  int Truncate(int64_t size);
+  int Sync();  // data reaches the disk before a rename makes it visible
+  int Close();
+
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  int Open(const std::string& path, int flags, bool writing);
+  void Reset();
+
+  int fd_ = -1;
+  int printerPid_ = -1;  // the `lpr` child when this is the printer
+  std::string path_;
+  bool isDevice_ = false;
+  int64_t position_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// Helpers shared by the file services' implementation files; not for use outside
+// src/platform.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+bool NamesEqualIgnoringCase(std::string_view a, std::string_view b);
+
+enum class DeviceKind { kNone, kPrinter, kNull };
+// PRN, LPT1-LPT3 (any case, an optional trailing ":") are the printer; NUL is the null
+// device. Only a bare name is a device, as in DOS.
+DeviceKind DeviceFor(std::string_view path);
+
+// Starts `lpr` (found on PATH) with a pipe to its input. Returns 0 with the pipe's write
+// end and the child's pid, or a DOS code (2 when there is no `lpr`).
+int OpenPrinterPipe(int& writeFd, int& pid);
+// Closes the pipe and waits for `lpr`; 0, or 160 (device write fault) when it failed.
+int ClosePrinterPipe(int writeFd, int pid);
+
+// errno of the last failing call, for the RunFileOperation attempt lambdas.
+int LastErrno();
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+// Whole-file reads and writes, the safe rewrite, and the path operations.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_internals.h"
+
+namespace platform {
+namespace {
+
+// Runs a path operation that sets errno on failure and maps the failure.
+template <typename Call>
+int PathOperation(bool writing, const std::string& path, Call call) {
+  return RunFileOperation(writing, path, false, [&] { return call() == 0 ? 0 : LastErrno(); });
+}
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+mode_t NewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+int WriteTemporaryCopy(const std::string& target, std::string_view data, std::string& temporary) {
+  std::string base = target.substr(target.rfind('/') + 1);
+  std::string directory = DirectoryOf(target);
+  std::string pattern = directory + "/." + base + ".XXXXXX";
+  int fd = -1;
+  int code = PathOperation(true, target, [&] {
+    fd = mkostemp(pattern.data(), O_CLOEXEC);
+    return fd < 0 ? -1 : 0;
+  });
+  if (code != kIoOk) return code;
+  temporary = pattern;
+  struct stat old;
+  fchmod(fd, stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode());
+  close(fd);
+  File file;
+  // The temporary file was made by us just now, so it is reopened by its exact name.
+  code = file.OpenReadWrite(temporary);
+  if (code == kIoOk) code = file.Write(data);
+  if (code == kIoOk) code = file.Sync();
+  int closed = file.Close();
+  return code != kIoOk ? code : closed;
+}
+
+}  // namespace
+
+int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow) {
+  contents.clear();
+  File file;
+  int code = file.OpenRead(path, noFollow);
+  if (code != kIoOk) return code;
+  int64_t size = 0;
+  code = file.Size(size);
+  if (code != kIoOk) return code;
+  contents.resize(static_cast<size_t>(size));
+  size_t got = 0;
+  code = file.Read(contents.data(), contents.size(), got);
+  contents.resize(got);
+  // A file that grew while being read (or a device whose size is 0) is read to its end.
+  char chunk[65536];
+  while (code == kIoOk && got == contents.size()) {
+    size_t more = 0;
+    code = file.Read(chunk, sizeof chunk, more);
+    if (more == 0) break;
+    contents.append(chunk, more);
+    got = contents.size();
+  }
+  int closed = file.Close();
+  return code != kIoOk ? code : closed;
+}
+
+int WriteWholeFile(const std::string& path, std::string_view data) {
+  File file;
+  int code = file.Create(path);
+  if (code != kIoOk) return code;
+  code = file.Write(data);
+  int closed = file.Close();
+  return code != kIoOk ? code : closed;
+}
+
+int SafeRewrite(const std::string& path, std::string_view data) {
+  if (DeviceFor(path) != DeviceKind::kNone) return WriteWholeFile(path, data);
+  std::string target = ResolvePath(path);
+  std::string temporary;
+  int code = WriteTemporaryCopy(target, data, temporary);
+  if (code == kIoOk) {
+    code = PathOperation(true, target, [&] { return rename(temporary.c_str(), target.c_str()); });
+  }
+  if (code != kIoOk && !temporary.empty()) unlink(temporary.c_str());
+  return code;
+}
+
+int StatPath(const std::string& path, FileInfo& info) {
+  info = FileInfo{};
+  std::string real = ResolvePath(path);
+  struct stat st;
+  int code = PathOperation(false, path, [&] { return stat(real.c_str(), &st); });
+  if (code != kIoOk) return code;
+  info.isDirectory = S_ISDIR(st.st_mode);
+  info.isRegular = S_ISREG(st.st_mode);
+  info.size = st.st_size;
+  info.stamp = ToDosStamp(st.st_mtime);
+  return kIoOk;
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return lstat(ResolvePath(path).c_str(), &st) == 0;
+}
+
+int RemoveFile(const std::string& path) {
+  std::string real = ResolvePath(path);
+  return PathOperation(true, path, [&] { return unlink(real.c_str()); });
+}
+
+int RenameFile(const std::string& from, const std::string& to) {
+  std::string realFrom = ResolvePath(from);
+  std::string realTo = ResolvePath(to);
+  return PathOperation(true, from, [&] { return rename(realFrom.c_str(), realTo.c_str()); });
+}
+
+int MakeDirectory(const std::string& path) {
+  std::string real = ResolvePath(path);
+  return PathOperation(true, path, [&] { return mkdir(real.c_str(), 0777); });
+}
+
+int RemoveDirectory(const std::string& path) {
+  std::string real = ResolvePath(path);
+  return PathOperation(true, path, [&] { return rmdir(real.c_str()); });
+}
+
+int GetCurrentDirectory(std::string& path) {
+  char buffer[PATH_MAX];
+  int code = PathOperation(false, ".", [&] { return getcwd(buffer, sizeof buffer) ? 0 : -1; });
+  path = code == kIoOk ? buffer : "";
+  return code;
+}
+
+int ChangeDirectory(const std::string& path) {
+  std::string real = ResolvePath(path);
+  return PathOperation(false, path, [&] { return chdir(real.c_str()); });
+}
+
+int RealPath(const std::string& path, std::string& real) {
+  std::string resolved = ResolvePath(path);
+  char buffer[PATH_MAX];
+  int code = PathOperation(false, path, [&] { return realpath(resolved.c_str(), buffer) ? 0 : -1; });
+  real = code == kIoOk ? buffer : "";
+  return code;
+}
+
+bool IsWritable(const std::string& path) {
+  std::string real = ResolvePath(path);
+  if (access(real.c_str(), F_OK) == 0) return access(real.c_str(), W_OK) == 0;
+  return access(DirectoryOf(real).c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace platform
