@@ -1,0 +1,80 @@
+#include "editor/text_file.h"
+
+#include <algorithm>
+
+#include "ui/text_utilities.h"
+#if __has_include("platform/files.h")
+#include "platform/files.h"
+#else
+// Stop-gap until the platform file services land; removed then.
+#include <cstdio>
+namespace platform {
+inline int ReadWholeFile(const std::string& path, std::string& out) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return 2;
+  char buf[4096];
+  size_t got;
+  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, got);
+  std::fclose(f);
+  return 0;
+}
+inline int SafeRewrite(const std::string& path, const std::string& data) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return 5;
+  std::fwrite(data.data(), 1, data.size(), f);
+  return std::fclose(f) == 0 ? 0 : 101;
+}
+}  // namespace platform
+#endif
+
+namespace editor {
+
+namespace {
+constexpr char kEndOfText = 0x1A;
+}
+
+std::vector<std::string> SplitTextLines(const std::string& bytes, int maxLength, int maxLines) {
+  std::vector<std::string> lines;
+  const size_t end = std::min(bytes.find(kEndOfText), bytes.size());
+  size_t pos = 0;
+  while (pos < end && static_cast<int>(lines.size()) < maxLines) {
+    size_t lineEnd = bytes.find('\n', pos);
+    if (lineEnd == std::string::npos || lineEnd > end) lineEnd = end;
+    size_t textEnd = lineEnd;
+    if (textEnd > pos && bytes[textEnd - 1] == '\r') --textEnd;
+    const size_t length = std::min(textEnd - pos, static_cast<size_t>(maxLength));
+    lines.push_back(ui::TrimRight(bytes.substr(pos, length)));
+    pos = lineEnd + 1;
+  }
+  return lines;
+}
+
+std::string JoinTextLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+bool LoadFile(EditWindow& w, const std::string& name, int insertLine) {
+  StoreLine(w);
+  std::string bytes;
+  if (name.empty() || platform::ReadWholeFile(name, bytes) != 0) return false;
+  const int room = kMaxLines - w.LineCount();
+  int at = std::min(insertLine, w.LineCount());
+  for (const std::string& line : SplitTextLines(bytes, kMaxLoadedLineLength, room)) {
+    InsertLine(w, at++, line);
+  }
+  LoadLine(w);
+  return true;
+}
+
+void SaveFile(EditWindow& w) {
+  StoreLine(w);
+  if (!w.FileName.empty()) platform::SafeRewrite(w.FileName, JoinTextLines(w.Lines));
+  w.Changed = false;
+}
+
+}  // namespace editor
