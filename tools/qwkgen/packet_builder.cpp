@@ -1,0 +1,134 @@
+#include "qwkgen/packet_builder.h"
+
+#include <map>
+
+#include "platform/files.h"
+#include "qwk/header_block_writer.h"
+#include "qwk/zip_writer.h"
+#include "ui/utilities.h"
+
+namespace qwkgen {
+namespace {
+
+const char kCrLf[] = "\r\n";
+// Members are stamped 01-15-2026 12:00, so an archive depends on its description only.
+constexpr uint32_t kArchiveStamp = ((2026u - 1980u) << 25) | (1u << 21) | (15u << 16) | (12u << 11);
+
+std::string ControlFile(const PacketSpec& spec) {
+  std::string text;
+  auto line = [&text](const std::string& value) { text += value + kCrLf; };
+  line(spec.boardName);
+  line(spec.city);
+  line(spec.phone);
+  line(spec.sysop + ", Sysop");
+  line(spec.serialNumber + "," + spec.boardId);
+  line(spec.packetDate + "," + spec.packetTime);
+  line(spec.userName);
+  line(spec.menuName);
+  line("0");
+  line(std::to_string(spec.messages.size()));
+  line(std::to_string(static_cast<int>(spec.conferences.size()) - 1));
+  for (const GenConference& conference : spec.conferences) {
+    line(std::to_string(conference.number));
+    line(conference.name);
+  }
+  line(spec.welcomeFile);
+  line(spec.newsFile);
+  line(spec.goodbyeFile);
+  return text;
+}
+
+std::string MessageBlocks(const GenMessage& message) {
+  std::string text = qwk::QwkTextFromLines(message.lines.data(), message.lines.size());
+  qwk::HeaderBlockFields fields;
+  fields.status = message.status;
+  fields.number = message.number;
+  fields.date = message.date;
+  fields.time = message.time;
+  fields.to = message.to;
+  fields.from = message.from;
+  fields.subject = message.subject;
+  fields.referTo = message.referTo;
+  fields.blocks = qwk::BlocksFor(text.size()) + 1;
+  fields.conference = static_cast<uint16_t>(message.conference);
+  std::string header = qwk::HeaderBytes(qwk::FormatHeaderBlock(fields));
+  if (!message.blockCountField.empty()) {
+    std::string field = message.blockCountField;
+    field.resize(6, ' ');
+    header.replace(116, 6, field);
+  }
+  return header + text;
+}
+
+// One 5-byte index record: the header's block number in MBF, then the conference's low byte.
+std::string IndexRecord(int32_t headerBlock, int conference) {
+  uint8_t mbf[4];
+  ui::LongToMbf(headerBlock, mbf);
+  std::string record(reinterpret_cast<const char*>(mbf), sizeof mbf);
+  record += static_cast<char>(conference & 0xFF);
+  return record;
+}
+
+std::string IndexFileName(int conference) {
+  std::string digits = std::to_string(conference);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return digits + ".NDX";
+}
+
+bool IsPersonal(const GenMessage& message, const std::string& userName) {
+  return ui::UpperCase(ui::Trim(message.to)) == ui::UpperCase(ui::Trim(userName));
+}
+
+}  // namespace
+
+BuiltPacket BuildPacket(const PacketSpec& spec) {
+  BuiltPacket packet;
+  std::string messages = spec.titleBlock.substr(0, qwk::kBlockSize);
+  messages.resize(qwk::kBlockSize, ' ');
+  std::map<int, std::string> indexes;  // ordered by conference number
+  std::string personal;
+  for (const GenMessage& message : spec.messages) {
+    int32_t headerBlock = static_cast<int32_t>(messages.size() / qwk::kBlockSize) + 1;
+    packet.headerBlocks.push_back(headerBlock);
+    messages += MessageBlocks(message);
+    indexes[message.conference] += IndexRecord(headerBlock, message.conference);
+    if (IsPersonal(message, spec.userName)) personal += IndexRecord(headerBlock, message.conference);
+  }
+  packet.files.push_back({"CONTROL.DAT", ControlFile(spec)});
+  packet.files.push_back({"MESSAGES.DAT", std::move(messages)});
+  if (spec.indexFiles) {
+    for (auto& [conference, records] : indexes) packet.files.push_back({IndexFileName(conference), records});
+    if (!personal.empty()) packet.files.push_back({"PERSONAL.NDX", personal});
+  }
+  for (const GenFile& file : spec.extraFiles) packet.files.push_back(file);
+  return packet;
+}
+
+const GenFile* FindFile(const BuiltPacket& packet, const std::string& name) {
+  for (const GenFile& file : packet.files) {
+    if (file.name == name) return &file;
+  }
+  return nullptr;
+}
+
+bool WritePacketDirectory(const PacketSpec& spec, const std::string& directory) {
+  BuiltPacket packet = BuildPacket(spec);
+  for (const GenFile& file : packet.files) {
+    if (platform::WriteWholeFile(ui::AddBackslash(directory) + file.name, file.bytes) != 0) return false;
+  }
+  return true;
+}
+
+bool WritePacketArchive(const PacketSpec& spec, const std::string& path) {
+  BuiltPacket packet = BuildPacket(spec);
+  qwk::ZipWriter zip;
+  zip.Create(path, kArchiveStamp);
+  for (const GenFile& file : packet.files) {
+    zip.StartMember(file.name);
+    zip.Write(file.bytes);
+    zip.FinishMember();
+  }
+  return zip.Close() == 0;
+}
+
+}  // namespace qwkgen

@@ -1,0 +1,25 @@
+// A packet that looks like one a mail door delivers: threads with "Re:" subjects and quotes,
+// tear lines and taglines, long lines, tabs, a few ANSI-coloured messages, personal and
+// private messages, bulletins, a new-files list and welcome, news and goodbye screens.
+// The same options always give the same packet.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "qwkgen/packet_spec.h"
+
+namespace qwkgen {
+
+struct RealisticOptions {
+  int messages = 200;
+  int conferences = 10;
+  uint32_t variant = 1;
+  bool indexFiles = true;
+  bool doorId = true;
+  std::string boardId = "ORVOBBS";
+  std::string userName = "JOHN DOE";
+};
+
+PacketSpec RealisticPacket(const RealisticOptions& options);
+
+}  // namespace qwkgen
