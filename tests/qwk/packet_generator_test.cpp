@@ -125,7 +125,7 @@ TEST(PacketGeneratorTest, RealisticPacketHasTheAskedShape) {
       longLines += line.size() > 80;
     }
     EXPECT_LE(textSize, 95u * 128);
-    EXPECT_EQ(message.lines.back().substr(0, 7), " \xFE qwkgen");
+    EXPECT_EQ(message.lines.back().substr(0, 9), " \xFE qwkgen");
   }
   EXPECT_EQ(messageNumbers.size(), 500u);
   EXPECT_GT(replies, 100);

@@ -82,7 +82,7 @@ void ChooseTopic(VariantRandom& random, const std::vector<ThreadStart>& earlier,
                  GenMessage& message) {
   if (earlier.empty() || random.Percent(40)) {
     message.subject = TopicSubject(random);
-    message.to = random.Percent(70) ? "All" : (random.Percent(15) ? userName : PersonName(random));
+    message.to = random.Percent(8) ? userName : (random.Percent(75) ? "All" : PersonName(random));
     return;
   }
   const ThreadStart& original = earlier[random.Next() % earlier.size()];
@@ -108,7 +108,8 @@ void AddConferenceMessages(VariantRandom& random, const RealisticOptions& option
     int position = static_cast<int>(messages.size());
     message.date = MessageDate(30 - 30 * position / (totalMessages > 0 ? totalMessages : 1));
     message.time = TwoDigits(random.Between(0, 23)) + ":" + TwoDigits(random.Between(0, 59));
-    message.from = PersonName(random);
+    // The user's own messages draw replies addressed to the user.
+    message.from = random.Percent(4) ? options.userName : PersonName(random);
     ChooseTopic(random, earlier, options.userName, message);
     if (random.Percent(3)) message.status = '*';
     size_t bodyStart = message.lines.size();
