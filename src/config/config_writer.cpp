@@ -1,6 +1,9 @@
 #include "config/config_writer.h"
 
 #include "config/config_keywords.h"
+#include "config/config_location.h"
+#include "platform/files.h"
+#include "ui/io_errors.h"
 #include "ui/text_utilities.h"
 
 namespace config {
@@ -48,6 +51,13 @@ std::string FormatConfiguration(const ui::Settings& settings) {
     text += "\r\n";
   }
   return text;
+}
+
+bool WriteConfiguration() {
+  const std::string path = ConfigDirectory + ConfigFileName;
+  const bool written = platform::SafeRewrite(path, FormatConfiguration(ui::TheSettings)) == 0;
+  ui::ClearIoErrors();
+  return written;
 }
 
 }  // namespace config

@@ -1,0 +1,26 @@
+#include "config/apply_settings.h"
+
+#include "config/tagline_marks.h"
+#include "ui/settings.h"
+#include "ui/window.h"
+
+namespace config {
+
+namespace {
+constexpr int kStupidExplodeDelayMs = 10;
+}  // namespace
+
+void ApplySettings(platform::Keyboard* keyboard) {
+  const ui::Settings& settings = ui::TheSettings;
+  // Snow checking concerns CGA adapters only; there is none here.
+  bool mouse = false;
+  if (keyboard != nullptr) {
+    keyboard->EnableMouse(settings.MOUSE);
+    mouse = settings.MOUSE && keyboard->MousePresent();
+  }
+  ui::ScrollBarAttr = (mouse || settings.SCROLLBARS) ? settings.colours.SCROLL : 0;
+  ui::ExplodeDelay = settings.STUPID ? kStupidExplodeDelayMs : 0;
+  SetTaglineMarks(settings.FIDOTAGS);
+}
+
+}  // namespace config

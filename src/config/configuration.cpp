@@ -1,0 +1,43 @@
+#include "config/configuration.h"
+
+#include "config/config_location.h"
+#include "config/config_writer.h"
+#include "platform/dates.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "ui/io_errors.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+
+namespace config {
+
+namespace {
+// Below this much free memory the reader swaps itself out while children run.
+constexpr long kSwapBelowKb = 200;
+}  // namespace
+
+bool LoadConfiguration(const std::vector<std::string>& args, const std::string& startupDirectory,
+                       bool colourScreen, std::vector<ConfigProblem>& problems) {
+  ui::Settings& settings = ui::TheSettings;
+  DateOrder = platform::DateOrder();
+  const ConfigLocation location = FindConfigFile(args, startupDirectory);
+  if (location.found) {
+    ConfigDirectory = location.directory;
+    ConfigFileName = location.fileName;
+    std::string text;
+    // A file that cannot be read gives no lines; the defaults still apply.
+    if (platform::ReadWholeFile(ConfigDirectory + ConfigFileName, text) == 0) {
+      ParseConfiguration(text, settings, problems);
+    }
+  } else {
+    ConfigDirectory = ui::AddBackslash(startupDirectory);
+    ConfigFileName = kDefaultConfigName;
+    settings.SWAP = platform::FreeMemoryKb() < kSwapBelowKb;
+  }
+  ui::ClearIoErrors();
+  ui::ApplyColourDefaults(settings.colours, colourScreen);
+  if (!location.found) WriteConfiguration();
+  return location.found;
+}
+
+}  // namespace config

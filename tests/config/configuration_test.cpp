@@ -1,0 +1,119 @@
+#include "config/configuration.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "config/config_location.h"
+#include "ui/settings.h"
+
+namespace config {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConfigurationFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/orvo-config-XXXXXX";
+    root_ = fs::path(mkdtemp(pattern));
+    fs::create_directory(root_ / "start");
+    fs::create_directory(root_ / "env");
+    unsetenv("ORVO");
+    ui::TheSettings = ui::Settings();
+  }
+  void TearDown() override {
+    unsetenv("ORVO");
+    fs::remove_all(root_);
+  }
+
+  std::string Dir(const char* name) const { return (root_ / name).string() + "/"; }
+  void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path root_;
+};
+
+TEST(ConfigFileArgument, CommandLineForms) {
+  using Args = std::vector<std::string>;
+  EXPECT_EQ(ConfigFileArgument(Args{"MYBBS", "/c:other.qx"}), "other.qx");
+  EXPECT_EQ(ConfigFileArgument(Args{"/C:/etc/orvo.qx", "/C:second"}), "/etc/orvo.qx");
+  EXPECT_EQ(ConfigFileArgument(Args{"-c", "a.qx"}), "a.qx");
+  EXPECT_EQ(ConfigFileArgument(Args{"--config", "b.qx", "MYBBS"}), "b.qx");
+  EXPECT_EQ(ConfigFileArgument(Args{"/X:foo", "MYBBS", "-c"}), "");
+}
+
+TEST_F(ConfigurationFiles, StartupDirectoryComesBeforeTheOrvoVariable) {
+  WriteFile(root_ / "env" / "CONFIG.QX", "");
+  setenv("ORVO", (root_ / "env").c_str(), 1);
+  ConfigLocation location = FindConfigFile({}, Dir("start"));
+  EXPECT_TRUE(location.found);
+  EXPECT_EQ(location.directory, fs::canonical(root_ / "env").string() + "/");
+  EXPECT_EQ(location.fileName, "CONFIG.QX");
+
+  WriteFile(root_ / "start" / "CONFIG.QX", "");
+  location = FindConfigFile({}, Dir("start"));
+  EXPECT_EQ(location.directory, fs::canonical(root_ / "start").string() + "/");
+}
+
+TEST_F(ConfigurationFiles, NamedFileIsUsedEvenWhenMissing) {
+  const std::string named = Dir("env") + "../env/board.cfg";
+  const ConfigLocation location = FindConfigFile({"/C:" + named}, Dir("start"));
+  EXPECT_TRUE(location.found);
+  EXPECT_EQ(location.directory, fs::canonical(root_ / "env").string() + "/");
+  EXPECT_EQ(location.fileName, "board.cfg");
+}
+
+TEST_F(ConfigurationFiles, NoFileAnywhereWritesAFullDefaultFileInTheStartupDirectory) {
+  std::vector<ConfigProblem> problems;
+  EXPECT_FALSE(LoadConfiguration({}, Dir("start"), true, problems));
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(ConfigDirectory, Dir("start"));
+  EXPECT_EQ(ConfigFileName, "CONFIG.QX");
+  const std::string written = ReadFile(root_ / "start" / "CONFIG.QX");
+  EXPECT_EQ(written.find("F3"), std::string::npos);
+  EXPECT_NE(written.find("EDITOR       = ORVE\r\n"), std::string::npos);
+  EXPECT_NE(written.find("WINDOW       = 1E\r\n"), std::string::npos);
+  EXPECT_NE(written.find("POSTPRINT    = ^L\r\n"), std::string::npos);
+}
+
+TEST_F(ConfigurationFiles, ReadsTheFileAndFillsColourDefaults) {
+  WriteFile(root_ / "start" / "CONFIG.QX",
+            "EDITOR=vi\r\nTEXT=2F\r\nBORDER=4x\r\nREP\r\n");
+  std::vector<ConfigProblem> problems;
+  EXPECT_TRUE(LoadConfiguration({}, Dir("start"), false, problems));
+  const ui::Settings& settings = ui::TheSettings;
+  EXPECT_EQ(settings.EDITOR, "vi");
+  EXPECT_EQ(settings.colours.TEXT, 0x2F);
+  EXPECT_EQ(settings.colours.WINDOW, 0x2F);  // follows TEXT
+  EXPECT_EQ(settings.colours.BORDER, 0x07);  // the invalid value
+  EXPECT_EQ(settings.colours.BUTTON, 0x70);  // monochrome default
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].line, 3);
+  EXPECT_EQ(problems[1].line, 4);
+  // An existing file is never rewritten on reading.
+  EXPECT_EQ(ReadFile(root_ / "start" / "CONFIG.QX"),
+            "EDITOR=vi\r\nTEXT=2F\r\nBORDER=4x\r\nREP\r\n");
+}
+
+TEST_F(ConfigurationFiles, ColourScreenDefaultsWhenTheFileSetsNoColour) {
+  WriteFile(root_ / "start" / "CONFIG.QX", "MOUSE=N\r\n");
+  std::vector<ConfigProblem> problems;
+  LoadConfiguration({}, Dir("start"), true, problems);
+  EXPECT_EQ(ui::TheSettings.colours.WINDOW, 0x1E);
+  EXPECT_EQ(ui::TheSettings.colours.HPVT, 0x4F);
+  EXPECT_FALSE(ui::TheSettings.MOUSE);
+}
+
+}  // namespace
+}  // namespace config
