@@ -1,7 +1,6 @@
 // The DOS character devices: the printer (through `lpr`) and NUL.
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,8 +9,6 @@
 #include "platform/environment.h"
 #include "platform/file_internals.h"
 #include "platform/io_errors.h"
-
-extern char** environ;
 
 namespace platform {
 
@@ -31,31 +28,21 @@ int OpenPrinterPipe(int& writeFd, int& pid) {
   if (lpr.empty()) return kIoFileNotFound;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return ErrnoToIoError(errno, true);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-  char* argv[] = {const_cast<char*>(lpr.c_str()), nullptr};
-  pid_t child = 0;
-  int err = posix_spawn(&child, lpr.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
+  // A printer spooler that quits early must give a write error, not end the program.
+  signal(SIGPIPE, SIG_IGN);
+  int err = SpawnChild({lpr}, "", fds[0], pid);
   close(fds[0]);
   if (err != 0) {
     close(fds[1]);
     return ErrnoToIoError(err, true);
   }
   writeFd = fds[1];
-  pid = child;
   return kIoOk;
 }
 
 int ClosePrinterPipe(int writeFd, int pid) {
   close(writeFd);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return kIoOk;
-  }
-  bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return ok ? kIoOk : 160;  // device write fault
+  return WaitForChild(pid) == 0 ? kIoOk : 160;  // device write fault
 }
 
 }  // namespace platform

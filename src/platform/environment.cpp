@@ -1,5 +1,7 @@
 #include "platform/environment.h"
 
+#include "platform/file_internals.h"
+
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,21 +44,24 @@ std::string ExecutableDirectory() {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string FindOnPath(const std::string& name) {
+std::vector<std::string> PathDirectories() {
+  std::vector<std::string> directories;
   std::string path = GetEnvironment("PATH");
   size_t start = 0;
-  while (start <= path.size()) {
+  while (!path.empty() && start <= path.size()) {
     size_t colon = path.find(':', start);
     if (colon == std::string::npos) colon = path.size();
     std::string directory = path.substr(start, colon - start);
-    if (directory.empty()) directory = ".";
-    std::string candidate = directory + "/" + name;
-    struct stat st;
-    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        access(candidate.c_str(), X_OK) == 0) {
-      return candidate;
-    }
+    directories.push_back(directory.empty() ? "." : directory);
     start = colon + 1;
+  }
+  return directories;
+}
+
+std::string FindOnPath(const std::string& name) {
+  for (const std::string& directory : PathDirectories()) {
+    std::string candidate = directory + "/" + name;
+    if (IsExecutableFile(candidate)) return candidate;
   }
   return {};
 }

@@ -1,6 +1,7 @@
 // Environment variables, free memory and where the running program lives.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +16,9 @@ long FreeMemoryKb();
 
 // The directory of the running executable, without a trailing "/"; empty when unknown.
 std::string ExecutableDirectory();
+
+// The directories of PATH in order; an empty entry is the current directory ".".
+std::vector<std::string> PathDirectories();
 
 // The full path of an executable regular file called exactly `name` in a directory of
 // PATH; empty when there is none.

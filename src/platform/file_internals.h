@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,15 @@ DeviceKind DeviceFor(std::string_view path);
 int OpenPrinterPipe(int& writeFd, int& pid);
 // Closes the pipe and waits for `lpr`; 0, or 160 (device write fault) when it failed.
 int ClosePrinterPipe(int writeFd, int pid);
+
+// Starts argv[0] (a full path) with default signal handling and an empty signal mask,
+// in `directory` (empty: ours), with `stdinFd` as its input when not -1. Returns 0 or
+// the errno of the failure.
+int SpawnChild(const std::vector<std::string>& argv, const std::string& directory, int stdinFd,
+               int& pid);
+// Waits for the child; its exit status, or 128 + the signal that ended it.
+int WaitForChild(int pid);
+bool IsExecutableFile(const std::string& path);
 
 // errno of the last failing call, for the RunFileOperation attempt lambdas.
 int LastErrno();

@@ -216,5 +216,21 @@ TEST_F(FilesTest, NullDeviceSwallowsOutput) {
   EXPECT_EQ(file.Close(), 0);
 }
 
+TEST_F(FilesTest, PrinterPipesIntoLprOrFailsWithoutIt) {
+  std::string savedPath = getenv("PATH");
+  setenv("PATH", dir_.Path().c_str(), 1);
+  File printer;
+  EXPECT_EQ(printer.Create("PRN"), kIoFileNotFound);
+
+  dir_.Write("lpr", "#!/bin/sh\nexec /bin/cat > '" + (dir_ / "PRINTED") + "'\n");
+  chmod((dir_ / "lpr").c_str(), 0755);
+  int opened = printer.OpenAppend("lpt1:");
+  setenv("PATH", savedPath.c_str(), 1);
+  ASSERT_EQ(opened, 0);
+  EXPECT_EQ(printer.Write("page\f"), 0);
+  EXPECT_EQ(printer.Close(), 0);
+  EXPECT_EQ(dir_.Read("PRINTED"), "page\f");
+}
+
 }  // namespace
 }  // namespace platform
