@@ -1,0 +1,25 @@
+// ANSI escape sequences shown in a window. The caller feeds a text one character at a
+// time; the interpreter swallows escape sequences and form feeds and carries them out on
+// the window, and tells the caller to show every other character itself.
+#pragma once
+#include <string>
+
+#include "ui/window.h"
+
+namespace ui {
+
+// The attribute ordinary characters are written in; colour commands change it.
+extern Attr CurrentTextAttr;
+
+// Consumes ch when it belongs to an escape sequence (or is a form feed, which clears the
+// window). False: the caller writes ch with window.PutChar(ch, CurrentTextAttr, true).
+// Not re-entrant: one interpreter state for the whole program.
+bool AnsiWrite(char ch, Window& window);
+
+// Back to the normal state with the saved cursor position at the window's home.
+void AnsiReset();
+
+// Feeds a whole text through AnsiWrite, writing the characters it does not consume.
+void AnsiShow(const std::string& text, Window& window);
+
+}  // namespace ui
