@@ -127,7 +127,7 @@ bool Window::MoveResize(int row, int col, int height, int width) {
   width_ = width;
   cursorRow_ = std::max(0, std::min(cursorRow_, height - 1));
   cursorCol_ = std::max(0, std::min(cursorCol_, width - 1));
-  if (OnStack(*this, linked_, generation_)) RedrawScreen();
+  if (OnStack(*this, linked_, generation_)) WindowStack::ComposeAll();
   return true;
 }
 
@@ -155,11 +155,17 @@ void Window::Show() {
 
 void Window::SetFrame(int frameStyle, Attr frameAttr, const std::string& title, Attr titleAttr) {
   if (!open_ || IsScreenWindow()) return;
+  bool frameRemoved = frameStyle_ != kNoFrame && frameStyle == kNoFrame;
   frameStyle_ = frameStyle;
   frameAttr_ = frameAttr;
   titleAttr_ = titleAttr;
   title_ = title;
-  ComposeSelf();
+  if (!frameRemoved) {
+    ComposeSelf();
+  } else if (OnStack(*this, linked_, generation_)) {
+    // The old frame's cells belong to the windows below now.
+    WindowStack::Compose(&ScreenWindow(), {row_, col_, height_, width_}, true);
+  }
 }
 
 platform::Cell Window::CellAt(int row, int col) const {

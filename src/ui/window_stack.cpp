@@ -242,9 +242,14 @@ Window* TopWindow() { return State().top; }
 int ScreenRows() { return State().rows; }
 platform::Screen& ManagedScreen() { return *State().screen; }
 
+void WindowStack::ComposeAll() {
+  Compose(&TheScreenWindow(), {0, 0, Rows(), platform::kScreenColumns}, false);
+}
+
+// Also makes the display repaint everything: callers redraw when it may be garbled.
 void RedrawScreen() {
   if (!WindowStack::Running()) return;
-  WindowStack::Compose(&TheScreenWindow(), {0, 0, State().rows, platform::kScreenColumns}, false);
+  WindowStack::ComposeAll();
   State().screen->Invalidate();
 }
 

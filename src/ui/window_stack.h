@@ -27,6 +27,8 @@ class WindowStack {
   // Composes the windows from start upwards into the composition buffer and copies the
   // region (grown by one cell on every side with withFrame) to the screen.
   static void Compose(const Window* start, ScreenRect region, bool withFrame);
+  // The whole screen, composed from ScreenWindow.
+  static void ComposeAll();
   // The window's rectangle, composed from start.
   static void ComposeWindow(const Window* start, const Window& window);
   // True when a window above w covers screen cell (row, col), frames included.

@@ -96,6 +96,19 @@ TEST_F(WindowTest, FramedWindowDrawsFrameAndTitleCutAtWidth) {
   EXPECT_EQ(TopWindow(), &w);
 }
 
+TEST_F(WindowTest, SetFrameRedrawsTheFrameAndClearsARemovedOne) {
+  Window w;
+  ASSERT_TRUE(w.Open(5, 10, 2, 6, 0x1E, kSingleFrame, 0x1F, "Old", 0x1A));
+  w.SetFrame(kDoubleFrame, 0x4F, "New", 0x4E);
+  EXPECT_EQ(screen.RowText(4).substr(9, 8), std::string("\xC9New\xCD\xCD\xCD\xBB"));
+  EXPECT_EQ(AttrAt(4, 10), 0x4E);
+  EXPECT_EQ(AttrAt(4, 9), 0x4F);
+  w.SetFrame(kNoFrame, 0x07, "", 0x07);
+  EXPECT_EQ(screen.TrimmedRowText(4), "");
+  EXPECT_EQ(screen.TrimmedRowText(7), "");
+  EXPECT_EQ(CharAt(5, 9), ' ');
+}
+
 TEST_F(WindowTest, ZeroSizeFramedWindowShowsABareFrame) {
   Window flat, thin;
   ASSERT_TRUE(flat.Open(3, 10, 0, 3, 0x70, kSingleFrame, 0x1F, "Title", 0x1E));
