@@ -1,0 +1,158 @@
+#include "qwk/reply_packet.h"
+
+#include <algorithm>
+
+#include "platform/dates.h"
+#include "platform/files.h"
+#include "qwk/header_block_writer.h"
+#include "qwk/packet_info.h"
+#include "qwk/reply_store.h"
+#include "qwk/zip_writer.h"
+#include "ui/utilities.h"
+
+namespace qwk {
+
+std::string RepDirectory;
+
+namespace {
+
+const char kCreateError[] = "There was an error creating the reply file.~Your replies have NOT been saved on disk.";
+const char kCloseError[] =
+    "There was an error closing the reply file.~Your replies have NOT been properly saved on disk.";
+
+uint32_t DosStampOfNow() {
+  int32_t day = 0, seconds = 0;
+  platform::Now(day, seconds);
+  int year = 1980, month = 1, dayOfMonth = 1;
+  if (!platform::DateOfDay(day, year, month, dayOfMonth) || year < 1980) return (1u << 21) | (1u << 16);
+  uint32_t date = (static_cast<uint32_t>(year - 1980) << 9) | (static_cast<uint32_t>(month) << 5) |
+                  static_cast<uint32_t>(dayOfMonth);
+  uint32_t time = (static_cast<uint32_t>(seconds / 3600) << 11) | (static_cast<uint32_t>(seconds / 60 % 60) << 5) |
+                  static_cast<uint32_t>(seconds % 60 / 2);
+  return (date << 16) | time;
+}
+
+void ShowError(const std::string& text, const std::string& title) {
+  ui::ClearIoErrors();
+  if (TheReplyPacketServices.ShowMessage) TheReplyPacketServices.ShowMessage(text, title);
+}
+
+std::string EntryBlocks(const ReplyEntry& entry) {
+  HeaderBlockFields fields;
+  fields.status = entry.Status;
+  fields.number = entry.MsgNumber;
+  fields.date = platform::FormatDate(entry.Date, "mm-dd-yy");
+  fields.time = platform::FormatTime(entry.Time, "hh:mm");
+  fields.to = entry.To;
+  fields.from = entry.From;
+  fields.subject = entry.Subject;
+  fields.referTo = entry.ReferTo;
+  fields.blocks = std::max<int>(1, entry.Blocks);
+  fields.conference = entry.ConfNumber;
+  // The header's block count and the text written always agree, even for a damaged entry.
+  std::string text = entry.Text;
+  text.resize(static_cast<size_t>(fields.blocks - 1) * kBlockSize, ' ');
+  return HeaderBytes(FormatHeaderBlock(fields)) + text;
+}
+
+std::string BoardPath(const std::string& extension) { return RepDirectory + BoardFileBase() + extension; }
+
+void DeleteIfPresent(const std::string& path) {
+  if (platform::PathExists(path)) platform::RemoveFile(path);
+  ui::CheckIo();
+}
+
+// The plain reply file goes through a temporary file, so a failed write keeps the old one.
+int WritePlainReplyFile(const std::string& path, const std::string& bytes, bool& created) {
+  std::string temporary = path + ".$$$";
+  platform::File file;
+  created = file.Create(temporary) == 0;
+  if (!created) return ui::CheckIo(), ui::LastIoError();
+  int code = file.Write(bytes);
+  if (code == 0) code = file.Sync();
+  int closeCode = file.Close();
+  if (code == 0) code = closeCode;
+  if (code == 0) code = platform::RenameFile(temporary, path);
+  if (code != 0) platform::RemoveFile(temporary);
+  ui::CheckIo();
+  return code;
+}
+
+int WriteDirectReplyPacket(const std::string& path, const std::string& bytes, bool& created) {
+  ZipWriter zip;
+  uint32_t stamp = TheReplyPacketServices.DosStampNow ? TheReplyPacketServices.DosStampNow() : DosStampOfNow();
+  created = zip.Create(path, stamp) == 0;
+  if (!created) return zip.Close();
+  zip.StartMember(BoardFileBase() + ".MSG");
+  zip.Write(bytes);
+  zip.FinishMember();
+  int code = zip.Close();
+  ui::CheckIo();
+  return code;
+}
+
+}  // namespace
+
+ReplyPacketServices TheReplyPacketServices;
+
+std::string BoardFileBase() { return ui::StripFileNameChars(ThePacketInfo.BoardId); }
+
+std::string ReplyFileBytes() {
+  std::string bytes = ThePacketInfo.BoardId.substr(0, kBlockSize);
+  bytes.resize(kBlockSize, ' ');
+  for (int i = 0; i < ReplyCount(); ++i) bytes += EntryBlocks(ReplyAt(i));
+  return bytes;
+}
+
+bool WriteReplyPacket(ReplyWriteMode mode) {
+  if (BoardFileBase().empty()) {
+    ShowError(kCreateError, " Error ");
+    return false;
+  }
+  if (ReplyCount() == 0) {
+    DeleteIfPresent(BoardPath(".REP"));
+    return true;
+  }
+  std::string bytes = ReplyFileBytes();
+  bool created = false;
+  int code = mode == ReplyWriteMode::kPlain ? WritePlainReplyFile(BoardPath(".MSG"), bytes, created)
+                                            : WriteDirectReplyPacket(BoardPath(".REP"), bytes, created);
+  if (!created) {
+    ShowError(kCreateError, " Error ");
+    return false;
+  }
+  if (code != 0) {
+    ShowError(kCloseError, " Error ");
+    return false;
+  }
+  return true;
+}
+
+void FinishReplyPacket(const std::string& archiveType) {
+  bool written = WriteReplyPacket(ReplyWriteMode::kPlain);
+  std::string replyFile = BoardPath(".MSG");
+  std::string replyPacket = BoardPath(".REP");
+  if (ReplyCount() > 0 && !written) {
+    // Keep the replies on disk: the direct packet needs no packer.
+    WriteReplyPacket(ReplyWriteMode::kDirect);
+    return;
+  }
+  if (!platform::PathExists(replyFile)) {
+    DeleteIfPresent(replyPacket);
+    return;
+  }
+  DeleteIfPresent(replyPacket);
+  const auto& pack = TheReplyPacketServices.Pack;
+  bool packed = pack && pack(archiveType, RepDirectory, BoardFileBase() + ".REP", BoardFileBase() + ".MSG");
+  if (!packed) {
+    bool direct = WriteReplyPacket(ReplyWriteMode::kDirect);
+    ShowError("Could not pack replies!~Your " + BoardFileBase() + ".REP file has been~" +
+                  "created anyway, but you will want to check~your packer configuration.",
+              " Warning ");
+    // Without any reply packet the reply file is the only copy left on disk.
+    if (!direct) return;
+  }
+  DeleteIfPresent(replyFile);
+}
+
+}  // namespace qwk

@@ -1,0 +1,65 @@
+// The reply packet: the reply store written as the QWK reply file (BoardId + ".MSG") and
+// packed into the reply packet (BoardId + ".REP") in RepDirectory, either by the
+// configured packer when the packet closes or directly as a one-member stored ZIP every
+// time a reply is stored; and the replies of an old reply packet read back at opening.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace qwk {
+
+// Where the reply packet is written, with a trailing "/"; set by the open-packet cycle.
+extern std::string RepDirectory;
+
+// What the reply packet needs from the higher layers: the archivers of the open-packet
+// cycle and the message boxes. The program installs the real ones; tests install fakes.
+struct ReplyPacketServices {
+  // Packs fileName into archiveName, both bare names inside directory, with the packer of
+  // archiveType ("ZIP", "ARC", "LZH", "ARJ"). True when the archive was made.
+  std::function<bool(const std::string& archiveType, const std::string& directory,
+                     const std::string& archiveName, const std::string& fileName)>
+      Pack;
+  // The archive type of a file ("ZIP", ...), as the unpacker would choose it.
+  std::function<std::string(const std::string& archivePath)> DetectArchiveType;
+  // Unpacks archivePath into the empty directory targetDirectory; reports its own errors.
+  std::function<bool(const std::string& archiveType, const std::string& archivePath,
+                     const std::string& targetDirectory)>
+      Unpack;
+  std::function<void(const std::string& text, const std::string& title)> ShowMessage;
+  // A yes/no question with an empty title; true for Yes.
+  std::function<bool(const std::string& question)> AskYesNo;
+  std::function<void()> ShowNormalCursor;
+  // The DOS date and time stamp of the moment (for the members of a direct reply packet).
+  std::function<uint32_t()> DosStampNow;
+  // A private directory for unpacking an old reply packet; it must not be RepDirectory.
+  std::string unpackDirectory = "OLDREPLY.$$$";
+};
+extern ReplyPacketServices TheReplyPacketServices;
+
+enum class ReplyWriteMode { kPlain, kDirect };
+
+// The name the board's files get: BoardId without the characters that cannot stand in a
+// file name ("/", ".", blanks ...), so a packet's BoardId never leads outside RepDirectory.
+// Empty when nothing usable is left.
+std::string BoardFileBase();
+
+// The reply file as bytes: block 1 (BoardId padded to 128) and every stored entry's
+// header block and text blocks.
+std::string ReplyFileBytes();
+
+// Writes the reply store as RepDirectory + BoardId + ".MSG" (plain) or as the reply
+// packet RepDirectory + BoardId + ".REP" (direct). With an empty store, writes nothing and
+// deletes the reply packet. Reports failures itself; false when the replies were not saved.
+bool WriteReplyPacket(ReplyWriteMode mode);
+
+// The closing step: writes the reply file and packs it with the packer of archiveType; when
+// packing fails the reply packet is written directly and a warning shown.
+void FinishReplyPacket(const std::string& archiveType);
+
+// Reads the replies of RepDirectory + BoardId + ".REP" into the store. packetPath is the
+// packet file (empty when resuming), whose stamp decides whether the erase question is asked.
+// False only when the old reply packet could not be unpacked.
+bool LoadOldReplies(const std::string& packetPath);
+
+}  // namespace qwk

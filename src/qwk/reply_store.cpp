@@ -1,0 +1,49 @@
+#include "qwk/reply_store.h"
+
+#include <vector>
+
+#include "qwk/conference_table.h"
+
+namespace qwk {
+namespace {
+
+std::vector<std::unique_ptr<ReplyEntry>> replies;
+
+// Copies the store's order into the Replies list.
+void SyncRepliesList() {
+  if (!ConferenceTable.Contains(kRepliesIndex) || !ConferenceTable[kRepliesIndex]) return;
+  ConferenceEntry& list = *ConferenceTable[kRepliesIndex];
+  list.Messages.assign(kMaxReplies, nullptr);
+  for (size_t i = 0; i < replies.size(); ++i) list.Messages[i] = replies[i].get();
+  list.MessageCount = static_cast<uint16_t>(replies.size());
+}
+
+}  // namespace
+
+int ReplyCount() { return static_cast<int>(replies.size()); }
+
+ReplyEntry& ReplyAt(int index) { return *replies[static_cast<size_t>(index)]; }
+
+bool AppendReply(std::unique_ptr<ReplyEntry> entry) {
+  if (replies.size() >= static_cast<size_t>(kMaxReplies)) return false;
+  if (!ConferenceTable.Contains(kRepliesIndex) || !ConferenceTable[kRepliesIndex]) return false;
+  ConferenceEntry& list = *ConferenceTable[kRepliesIndex];
+  if (list.Messages.size() < static_cast<size_t>(kMaxReplies)) list.Messages.resize(kMaxReplies, nullptr);
+  list.Messages[replies.size()] = entry.get();
+  replies.push_back(std::move(entry));
+  list.MessageCount = static_cast<uint16_t>(replies.size());
+  return true;
+}
+
+void RemoveReply(int index) {
+  if (index < 0 || index >= ReplyCount()) return;
+  replies.erase(replies.begin() + index);
+  SyncRepliesList();
+}
+
+void ReleaseReplies() {
+  replies.clear();
+  SyncRepliesList();
+}
+
+}  // namespace qwk

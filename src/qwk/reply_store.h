@@ -1,0 +1,24 @@
+// The reply store: the ReplyEntry records of the user's replies, listed in order by the
+// Replies conference (index -2 of the conference table). The store owns the records; the
+// Replies list holds references to them.
+#pragma once
+#include <memory>
+
+#include "qwk/message_entry.h"
+
+namespace qwk {
+
+int ReplyCount();
+ReplyEntry& ReplyAt(int index);
+
+// Appends an entry to the store and to the Replies list. False (the entry is dropped)
+// when the store already holds 1000 entries or no conference table exists.
+bool AppendReply(std::unique_ptr<ReplyEntry> entry);
+
+// Removes the entry at index; the later entries move up one place.
+void RemoveReply(int index);
+
+// Frees every entry and empties the Replies list.
+void ReleaseReplies();
+
+}  // namespace qwk
