@@ -1,6 +1,7 @@
-// The DOS character devices: the printer (through `lpr`) and NUL.
+// The DOS character devices (the printer through `lpr`, NUL) and errno helpers.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,20 @@
 namespace platform {
 
 int LastErrno() { return errno; }
+
+int PathErrno(const std::string& path) {
+  int err = errno;
+  struct stat st;
+  if (err == ENOENT && stat(DirectoryOf(path).c_str(), &st) != 0) return ENOTDIR;
+  return err;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
 
 DeviceKind DeviceFor(std::string_view path) {
   if (!path.empty() && path.back() == ':') path.remove_suffix(1);

@@ -54,7 +54,7 @@ int File::Open(const std::string& path, int flags, bool writing) {
   int fd = -1;
   int code = RunFileOperation(writing, path, isDevice_, [&] {
     fd = open(real.c_str(), flags | O_CLOEXEC, 0666);
-    return fd < 0 ? LastErrno() : 0;
+    return fd < 0 ? PathErrno(real) : 0;
   });
   if (code != kIoOk) {
     Reset();

@@ -31,5 +31,10 @@ bool IsExecutableFile(const std::string& path);
 
 // errno of the last failing call, for the RunFileOperation attempt lambdas.
 int LastErrno();
+// The same for a call on `path`, except that a missing file whose directory is missing
+// too becomes ENOTDIR, so the caller reports "Path not found" as DOS does.
+int PathErrno(const std::string& path);
+// The directory part of a path ("." when there is none, "/" for the root).
+std::string DirectoryOf(const std::string& path);
 
 }  // namespace platform

@@ -14,17 +14,23 @@
 namespace platform {
 namespace {
 
-// Runs a path operation that sets errno on failure and maps the failure.
+// Runs a call on the resolved path `real` that sets errno on failure, and maps the
+// failure; `path` is the name shown by the critical-error handler.
 template <typename Call>
-int PathOperation(bool writing, const std::string& path, Call call) {
-  return RunFileOperation(writing, path, false, [&] { return call() == 0 ? 0 : LastErrno(); });
+int PathOperation(bool writing, const std::string& path, const std::string& real, Call call) {
+  return RunFileOperation(writing, path, false,
+                          [&] { return call() == 0 ? 0 : PathErrno(real); });
 }
 
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
+// The same for operations on a directory itself, where DOS reports a missing one as
+// "Path not found".
+template <typename Call>
+int DirectoryOperation(const std::string& path, Call call) {
+  return RunFileOperation(false, path, false, [&] {
+    if (call() == 0) return 0;
+    int err = LastErrno();
+    return err == ENOENT ? ENOTDIR : err;
+  });
 }
 
 mode_t NewFileMode() {
@@ -38,7 +44,7 @@ int WriteTemporaryCopy(const std::string& target, std::string_view data, std::st
   std::string directory = DirectoryOf(target);
   std::string pattern = directory + "/." + base + ".XXXXXX";
   int fd = -1;
-  int code = PathOperation(true, target, [&] {
+  int code = PathOperation(true, target, target, [&] {
     fd = mkostemp(pattern.data(), O_CLOEXEC);
     return fd < 0 ? -1 : 0;
   });
@@ -98,7 +104,8 @@ int SafeRewrite(const std::string& path, std::string_view data) {
   std::string temporary;
   int code = WriteTemporaryCopy(target, data, temporary);
   if (code == kIoOk) {
-    code = PathOperation(true, target, [&] { return rename(temporary.c_str(), target.c_str()); });
+    code = PathOperation(true, target, target,
+                         [&] { return rename(temporary.c_str(), target.c_str()); });
   }
   if (code != kIoOk && !temporary.empty()) unlink(temporary.c_str());
   return code;
@@ -108,8 +115,7 @@ int StatPath(const std::string& path, FileInfo& info) {
   info = FileInfo{};
   std::string real = ResolvePath(path);
   struct stat st;
-  int code = PathOperation(false, path, [&] { return stat(real.c_str(), &st); });
-  if (code != kIoOk) return code;
+  if (stat(real.c_str(), &st) != 0) return ErrnoToIoError(PathErrno(real), false);
   info.isDirectory = S_ISDIR(st.st_mode);
   info.isRegular = S_ISREG(st.st_mode);
   info.size = st.st_size;
@@ -124,41 +130,55 @@ bool PathExists(const std::string& path) {
 
 int RemoveFile(const std::string& path) {
   std::string real = ResolvePath(path);
-  return PathOperation(true, path, [&] { return unlink(real.c_str()); });
+  return PathOperation(true, path, real, [&] { return unlink(real.c_str()); });
 }
 
+// DOS refuses to rename onto an existing file; a change of case only is allowed and
+// takes the new spelling.
 int RenameFile(const std::string& from, const std::string& to) {
   std::string realFrom = ResolvePath(from);
   std::string realTo = ResolvePath(to);
-  return PathOperation(true, from, [&] { return rename(realFrom.c_str(), realTo.c_str()); });
+  struct stat source, target;
+  if (lstat(realTo.c_str(), &target) == 0) {
+    bool sameFile = lstat(realFrom.c_str(), &source) == 0 && source.st_dev == target.st_dev &&
+                    source.st_ino == target.st_ino;
+    if (!sameFile) {
+      RecordIoResult(kIoAccessDenied);
+      return kIoAccessDenied;
+    }
+    realTo = DirectoryOf(realTo) + "/" + to.substr(to.rfind('/') + 1);
+  }
+  return PathOperation(true, from, realFrom,
+                       [&] { return rename(realFrom.c_str(), realTo.c_str()); });
 }
 
 int MakeDirectory(const std::string& path) {
   std::string real = ResolvePath(path);
-  return PathOperation(true, path, [&] { return mkdir(real.c_str(), 0777); });
+  return DirectoryOperation(path, [&] { return mkdir(real.c_str(), 0777); });
 }
 
 int RemoveDirectory(const std::string& path) {
   std::string real = ResolvePath(path);
-  return PathOperation(true, path, [&] { return rmdir(real.c_str()); });
+  return DirectoryOperation(path, [&] { return rmdir(real.c_str()); });
 }
 
 int GetCurrentDirectory(std::string& path) {
   char buffer[PATH_MAX];
-  int code = PathOperation(false, ".", [&] { return getcwd(buffer, sizeof buffer) ? 0 : -1; });
+  int code = DirectoryOperation(".", [&] { return getcwd(buffer, sizeof buffer) ? 0 : -1; });
   path = code == kIoOk ? buffer : "";
   return code;
 }
 
 int ChangeDirectory(const std::string& path) {
   std::string real = ResolvePath(path);
-  return PathOperation(false, path, [&] { return chdir(real.c_str()); });
+  return DirectoryOperation(path, [&] { return chdir(real.c_str()); });
 }
 
 int RealPath(const std::string& path, std::string& real) {
   std::string resolved = ResolvePath(path);
   char buffer[PATH_MAX];
-  int code = PathOperation(false, path, [&] { return realpath(resolved.c_str(), buffer) ? 0 : -1; });
+  int code = PathOperation(false, path, resolved,
+                           [&] { return realpath(resolved.c_str(), buffer) ? 0 : -1; });
   real = code == kIoOk ? buffer : "";
   return code;
 }

@@ -6,7 +6,7 @@
 // that is created keeps the name as given unless such a match exists.
 //
 // Every operation returns 0 or a DOS error code (io_errors.h) and records a failure as
-// the pending I/O result; directory listings record theirs as the pending DOS error.
+// the pending I/O result (a missing directory in a path gives 3, as in DOS); directory listings record theirs as the pending DOS error.
 // The names PRN, LPT1-LPT3 (any case, optional ":") write to the printer through `lpr`;
 // NUL is the null device.
 #pragma once
@@ -39,11 +39,13 @@ struct FileInfo {
   int64_t size = 0;
   uint32_t stamp = 0;  // DOS packed date and time of the last modification
 };
-// Follows symbolic links. Code 2 when the path does not exist.
+// Follows symbolic links. Code 2 (3 when its directory is missing too) when the path
+// does not exist. A query: nothing is recorded as pending.
 int StatPath(const std::string& path, FileInfo& info);
 bool PathExists(const std::string& path);  // any kind of entry; records nothing
 
 int RemoveFile(const std::string& path);
+// Refuses (code 5) to replace an existing file; a change of case only is done.
 int RenameFile(const std::string& from, const std::string& to);
 int MakeDirectory(const std::string& path);
 int RemoveDirectory(const std::string& path);

@@ -44,6 +44,7 @@ int ErrnoToIoError(int err, bool writing) {
     case ENOENT:
       return kIoFileNotFound;
     case ENOTDIR:
+    case ENAMETOOLONG:
       return kIoPathNotFound;
     case EMFILE:
     case ENFILE:
@@ -51,6 +52,8 @@ int ErrnoToIoError(int err, bool writing) {
     case EACCES:
     case EPERM:
     case EISDIR:
+    case EEXIST:     // DOS refuses to make a directory or rename onto a name in use
+    case ENOTEMPTY:  // and to remove a directory that is not empty
     case ELOOP:  // a symbolic link refused by a no-follow open
       return kIoAccessDenied;
     case EBADF:
@@ -87,6 +90,7 @@ int RunFileOperation(bool writing, const std::string& name, bool isDevice,
   for (;;) {
     int err = attempt();
     if (err == 0) return kIoOk;
+    if (err == EINTR) continue;
     int critical = CriticalCode(err);
     if (critical != 0 && criticalHandler) {
       CriticalError info{writing, isDevice, name, critical};

@@ -54,10 +54,28 @@ TEST_F(FilesTest, MissingFileReportsCodeTwoAndLeavesItPending) {
   EXPECT_EQ(ReadWholeFile(dir_ / "NOPE.DAT", contents), kIoFileNotFound);
   EXPECT_EQ(TakeIoResult(), kIoFileNotFound);
   EXPECT_EQ(TakeIoResult(), 0);
-  EXPECT_EQ(ReadWholeFile(dir_ / "NODIR/X.DAT", contents), kIoFileNotFound);
+  EXPECT_EQ(ReadWholeFile(dir_ / "NODIR/X.DAT", contents), kIoPathNotFound);
+  TakeIoResult();
+  FileInfo info;
+  EXPECT_EQ(StatPath(dir_ / "NOPE.DAT", info), kIoFileNotFound);
+  EXPECT_EQ(TakeIoResult(), 0);  // a query leaves nothing pending
   std::vector<DirEntry> entries;
   EXPECT_EQ(ListDirectory(dir_ / "NODIR/*.*", kListFiles, entries), kIoPathNotFound);
   EXPECT_EQ(TakeDosError(), kIoPathNotFound);
+}
+
+TEST_F(FilesTest, RenameRefusesExistingTargetButChangesCase) {
+  dir_.Write("a.qwk", "A");
+  dir_.Write("b.qwk", "B");
+  EXPECT_EQ(RenameFile(dir_ / "A.QWK", dir_ / "B.QWK"), kIoAccessDenied);
+  EXPECT_EQ(dir_.Read("b.qwk"), "B");
+  EXPECT_EQ(RenameFile(dir_ / "a.qwk", dir_ / "A.QWK"), 0);
+  EXPECT_EQ(dir_.Read("A.QWK"), "A");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "a.qwk"));
+
+  EXPECT_EQ(MakeDirectory(dir_ / "WORK"), 0);
+  EXPECT_EQ(MakeDirectory(dir_ / "work"), kIoAccessDenied);
+  EXPECT_EQ(ChangeDirectory(dir_ / "nowhere"), kIoPathNotFound);
 }
 
 TEST(IoErrorsTest, ErrnoMapsToDosCodes) {
