@@ -14,19 +14,27 @@ namespace {
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // '*' matches any run of characters, '?' one character or, as in DOS, the end of the
-// text (so "????????" matches "ABC").
+// text (so "????????" matches "ABC"). Iterative, so hostile patterns stay linear-ish.
 bool MatchPart(std::string_view pattern, std::string_view text) {
-  if (pattern.empty()) return text.empty();
-  char p = pattern.front();
-  if (p == '*') {
-    for (size_t skip = 0; skip <= text.size(); ++skip) {
-      if (MatchPart(pattern.substr(1), text.substr(skip))) return true;
+  size_t p = 0, t = 0;
+  size_t star = std::string_view::npos, resume = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = t;
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || UpperAscii(pattern[p]) == UpperAscii(text[t]))) {
+      ++p;
+      ++t;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      t = ++resume;
+    } else {
+      return false;
     }
-    return false;
   }
-  if (text.empty()) return p == '?' && MatchPart(pattern.substr(1), text);
-  if (p != '?' && UpperAscii(p) != UpperAscii(text.front())) return false;
-  return MatchPart(pattern.substr(1), text.substr(1));
+  while (p < pattern.size() && (pattern[p] == '*' || pattern[p] == '?')) ++p;
+  return p == pattern.size();
 }
 
 std::pair<std::string_view, std::string_view> SplitExtension(std::string_view name) {
@@ -49,7 +57,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return MatchPart(patternBase, nameBase) && MatchPart(patternExt, nameExt);
 }
 
-int ListDirectory(const std::string& pattern, unsigned kinds, std::vector<DirEntry>& entries) {
+int ScanDirectory(const std::string& pattern, unsigned kinds, std::vector<DirEntry>& entries) {
   entries.clear();
   size_t slash = pattern.rfind('/');
   std::string directory = slash == std::string::npos ? "." : pattern.substr(0, slash + 1);
@@ -57,11 +65,7 @@ int ListDirectory(const std::string& pattern, unsigned kinds, std::vector<DirEnt
   if (namePattern.empty()) namePattern = "*";
   directory = ResolvePath(directory);
   DIR* dir = opendir(directory.c_str());
-  if (dir == nullptr) {
-    int code = errno == ENOENT ? kIoPathNotFound : ErrnoToIoError(errno, false);
-    RecordDosError(code);
-    return code;
-  }
+  if (dir == nullptr) return errno == ENOENT ? kIoPathNotFound : ErrnoToIoError(errno, false);
   if (directory.back() != '/') directory += '/';
   while (dirent* found = readdir(dir)) {
     std::string name = found->d_name;
@@ -78,6 +82,12 @@ int ListDirectory(const std::string& pattern, unsigned kinds, std::vector<DirEnt
   std::sort(entries.begin(), entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
   return kIoOk;
+}
+
+int ListDirectory(const std::string& pattern, unsigned kinds, std::vector<DirEntry>& entries) {
+  int code = ScanDirectory(pattern, kinds, entries);
+  if (code != kIoOk) RecordDosError(code);
+  return code;
 }
 
 }  // namespace platform

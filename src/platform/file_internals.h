@@ -5,9 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace platform {
 
 bool NamesEqualIgnoringCase(std::string_view a, std::string_view b);
+
+// ListDirectory without recording a failure as the pending DOS error.
+int ScanDirectory(const std::string& pattern, unsigned kinds, std::vector<DirEntry>& entries);
 
 enum class DeviceKind { kNone, kPrinter, kNull };
 // PRN, LPT1-LPT3 (any case, an optional trailing ":") are the printer; NUL is the null

@@ -101,6 +101,13 @@ int WriteWholeFile(const std::string& path, std::string_view data) {
 int SafeRewrite(const std::string& path, std::string_view data) {
   if (DeviceFor(path) != DeviceKind::kNone) return WriteWholeFile(path, data);
   std::string target = ResolvePath(path);
+  // A file kept as a link elsewhere is replaced where it really lives, keeping the link.
+  struct stat link;
+  char linked[PATH_MAX];
+  if (lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
+      realpath(target.c_str(), linked) != nullptr) {
+    target = linked;
+  }
   std::string temporary;
   int code = WriteTemporaryCopy(target, data, temporary);
   if (code == kIoOk) {

@@ -26,10 +26,7 @@ std::string FindInDirectory(std::string directory, std::string_view program) {
   if (directory.empty()) directory = ".";
   if (directory.back() != '/') directory += '/';
   std::vector<DirEntry> entries;
-  if (ListDirectory(directory + "*", kListFiles, entries) != kIoOk) {
-    TakeDosError();
-    return {};
-  }
+  if (ScanDirectory(directory + "*", kListFiles, entries) != kIoOk) return {};
   for (const DirEntry& entry : entries) {
     std::string path = ResolvePath(directory) + entry.name;
     if (ProgramNameMatches(program, entry.name) && IsExecutableFile(path)) return path;

@@ -146,6 +146,15 @@ TEST_F(FilesTest, SafeRewriteKeepsOldFileWhenWriteFails) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
 }
 
+TEST_F(FilesTest, SafeRewriteThroughLinkUpdatesLinkedFile) {
+  std::filesystem::create_directory(dir_ / "dotfiles");
+  dir_.Write("dotfiles/CONFIG.QX", "old");
+  ASSERT_EQ(symlink("dotfiles/CONFIG.QX", (dir_ / "CONFIG.QX").c_str()), 0);
+  ASSERT_EQ(SafeRewrite(dir_ / "CONFIG.QX", "new"), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "CONFIG.QX"));
+  EXPECT_EQ(dir_.Read("dotfiles/CONFIG.QX"), "new");
+}
+
 TEST_F(FilesTest, WriteToFullDeviceIsDiskWriteError) {
   // /dev/full fails every write with ENOSPC, as a full disk does.
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
@@ -158,7 +167,7 @@ TEST_F(FilesTest, WriteToFullDeviceIsDiskWriteError) {
 TEST(WildcardTest, DosPatterns) {
   struct Case {
     const char* pattern;
-    const char* name;
+    std::string name;
     bool match;
   } cases[] = {
       {"*.*", "MYBBS.QWK", true},       {"*.*", "README", true},
@@ -169,6 +178,7 @@ TEST(WildcardTest, DosPatterns) {
       {"BLT*.*", "XBLT.1", false},      {"*.", "NOEXT", true},
       {"*.", "HAS.EXT", false},         {"CONTROL.DAT", "control.dat", true},
       {"*.NDX", "001.ndx", true},       {"*.NDX", "001.ndx.bak", false},
+      {"*A*A*A*A*A*A*A*A*B", std::string(200, 'a').c_str(), false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;

@@ -88,7 +88,9 @@ TEST(ProcessTest, FindsProgramsByDosName) {
   EXPECT_EQ(FindProgram("pkunzip", dirs), second / "PKUNZIP.EXE");
   EXPECT_EQ(FindProgram(second / "ORVE", dirs), second / "orve");  // own directory first
   EXPECT_EQ(FindProgram("NOTEXEC", dirs), "");
-  EXPECT_EQ(FindProgram("missing-program-xyz", dirs), "");
+  RecordDosError(kIoAccessDenied);
+  EXPECT_EQ(FindProgram("missing-program-xyz", {"/nonexistent"}), "");
+  EXPECT_EQ(TakeDosError(), kIoAccessDenied);  // a search leaves earlier errors alone
   EXPECT_NE(FindProgram("sh", {}), "");  // from PATH
 }
 
