@@ -51,12 +51,23 @@ platform::Cell& ComposedAt(int row, int col) {
   return State().composed[static_cast<size_t>(row) * platform::kScreenColumns + col];
 }
 
-bool OnScreen(int row, int col) {
-  return row >= 0 && row < State().rows && col >= 0 && col < platform::kScreenColumns;
+bool Contains(const ScreenRect& rect, int row, int col) {
+  return row >= rect.row && row < rect.row + rect.height && col >= rect.col &&
+         col < rect.col + rect.width;
 }
 
-void ComposeCell(int row, int col, uint8_t ch, Attr attr) {
-  if (OnScreen(row, col)) ComposedAt(row, col) = {ch, attr};
+ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
+  int top = std::max(a.row, b.row);
+  int left = std::max(a.col, b.col);
+  int bottom = std::min(a.row + a.height, b.row + b.height);
+  int right = std::min(a.col + a.width, b.col + b.width);
+  return {top, left, std::max(bottom - top, 0), std::max(right - left, 0)};
+}
+
+// Only cells inside clip (the region being composed, already cut to the screen) are
+// touched: the rest of the buffer is brought up to date when its region is composed.
+void ComposeCell(const ScreenRect& clip, int row, int col, uint8_t ch, Attr attr) {
+  if (Contains(clip, row, col)) ComposedAt(row, col) = {ch, attr};
 }
 
 // Rows and columns a window occupies on the screen, frame included.
@@ -65,45 +76,41 @@ ScreenRect OuterRect(const Window& w) {
   return {w.Row() - border, w.Col() - border, w.Height() + 2 * border, w.Width() + 2 * border};
 }
 
-void DrawFrame(const Window& w) {
+void DrawFrame(const Window& w, const ScreenRect& clip) {
   const FrameChars& f = kFrames[w.Frame() == kDoubleFrame ? 1 : 0];
   int top = w.Row() - 1;
   int bottom = w.Row() + w.Height();
   int left = w.Col() - 1;
   int right = w.Col() + w.Width();
   const std::string& title = w.Title();
-  ComposeCell(top, left, f.topLeft, w.FrameAttr());
+  ComposeCell(clip, top, left, f.topLeft, w.FrameAttr());
   for (int i = 0; i < w.Width(); ++i) {
     if (i < static_cast<int>(title.size())) {
-      ComposeCell(top, w.Col() + i, static_cast<uint8_t>(title[i]), w.TitleAttr());
+      ComposeCell(clip, top, w.Col() + i, static_cast<uint8_t>(title[i]), w.TitleAttr());
     } else {
-      ComposeCell(top, w.Col() + i, f.horizontal, w.FrameAttr());
+      ComposeCell(clip, top, w.Col() + i, f.horizontal, w.FrameAttr());
     }
   }
-  ComposeCell(top, right, f.topRight, w.FrameAttr());
+  ComposeCell(clip, top, right, f.topRight, w.FrameAttr());
   for (int r = w.Row(); r < bottom; ++r) {
-    ComposeCell(r, left, f.vertical, w.FrameAttr());
-    ComposeCell(r, right, f.vertical, w.FrameAttr());
+    ComposeCell(clip, r, left, f.vertical, w.FrameAttr());
+    ComposeCell(clip, r, right, f.vertical, w.FrameAttr());
   }
-  ComposeCell(bottom, left, f.bottomLeft, w.FrameAttr());
-  for (int i = 0; i < w.Width(); ++i) ComposeCell(bottom, w.Col() + i, f.horizontal, w.FrameAttr());
-  ComposeCell(bottom, right, f.bottomRight, w.FrameAttr());
+  ComposeCell(clip, bottom, left, f.bottomLeft, w.FrameAttr());
+  for (int i = 0; i < w.Width(); ++i) ComposeCell(clip, bottom, w.Col() + i, f.horizontal, w.FrameAttr());
+  ComposeCell(clip, bottom, right, f.bottomRight, w.FrameAttr());
 }
 
-void DrawInto(const Window& w) {
+void DrawInto(const Window& w, const ScreenRect& clip) {
   if (w.HasCells()) {
-    for (int r = 0; r < w.Height(); ++r) {
-      for (int c = 0; c < w.Width(); ++c) {
-        if (OnScreen(w.Row() + r, w.Col() + c)) ComposedAt(w.Row() + r, w.Col() + c) = w.CellAt(r, c);
+    ScreenRect inside = Intersect(clip, {w.Row(), w.Col(), w.Height(), w.Width()});
+    for (int r = inside.row; r < inside.row + inside.height; ++r) {
+      for (int c = inside.col; c < inside.col + inside.width; ++c) {
+        ComposedAt(r, c) = w.CellAt(r - w.Row(), c - w.Col());
       }
     }
   }
-  if (w.Frame() != kNoFrame) DrawFrame(w);
-}
-
-bool Contains(const ScreenRect& rect, int row, int col) {
-  return row >= rect.row && row < rect.row + rect.height && col >= rect.col &&
-         col < rect.col + rect.width;
+  if (w.Frame() != kNoFrame) DrawFrame(w, clip);
 }
 
 }  // namespace
@@ -127,14 +134,11 @@ bool WindowStack::GeometryFits(int row, int col, int height, int width, int fram
 
 void WindowStack::Compose(const Window* start, ScreenRect region, bool withFrame) {
   if (!Running()) return;
-  for (const Window* w = start; w != nullptr; w = w->next_) DrawInto(*w);
   if (withFrame) region = {region.row - 1, region.col - 1, region.height + 2, region.width + 2};
-  int firstRow = std::max(region.row, 0);
-  int lastRow = std::min(region.row + region.height, Rows());
-  int firstCol = std::max(region.col, 0);
-  int lastCol = std::min(region.col + region.width, platform::kScreenColumns);
-  for (int r = firstRow; r < lastRow; ++r) {
-    for (int c = firstCol; c < lastCol; ++c) Screen().Put(r, c, ComposedAt(r, c));
+  const ScreenRect clip = Intersect(region, {0, 0, Rows(), platform::kScreenColumns});
+  for (const Window* w = start; w != nullptr; w = w->next_) DrawInto(*w, clip);
+  for (int r = clip.row; r < clip.row + clip.height; ++r) {
+    for (int c = clip.col; c < clip.col + clip.width; ++c) Screen().Put(r, c, ComposedAt(r, c));
   }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/scripted_keyboard.h"
 #include "window_test_support.h"
 
 namespace ui {
@@ -154,6 +155,29 @@ TEST_F(WindowTest, PanelMoveRedrawsBarsWithoutThumbs) {
   EXPECT_EQ(CharAt(7, 18), 0x19);
   EXPECT_EQ(CharAt(8, 18), 0xD9);  // the frame's corner and blank screen below
   EXPECT_EQ(CharAt(9, 18), ' ');
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(PanelMouse, PlaceMouseMovesThePointerToTheInteriorCell) {
+  platform::MemoryScreen screen(25);
+  platform::ScriptedKeyboard keyboard;
+  std::string message;
+  ASSERT_TRUE(StartWindowManager(screen, message, &keyboard));
+  PanelWindow panel;
+  ASSERT_TRUE(panel.Open(5, 10, 4, 20, 0x07, kSingleFrame, 0x0F, "", 0x0F, 0, 0, 0));
+  panel.PlaceMouse(2, 3);
+  EXPECT_EQ(keyboard.Mouse().row, 7);
+  EXPECT_EQ(keyboard.Mouse().col, 13);
+  keyboard.SetMousePresent(false);
+  panel.PlaceMouse(0, 0);
+  EXPECT_EQ(keyboard.Mouse().row, 7);
+  panel.Close();
+  StopWindowManager();
 }
 
 }  // namespace
