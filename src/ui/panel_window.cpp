@@ -78,6 +78,8 @@ PanelWindow::~PanelWindow() {
 bool PanelWindow::Open(int row, int col, int height, int width, Attr fillAttr, int frameStyle,
                        Attr frameAttr, const std::string& title, Attr titleAttr,
                        int explodeDelay, Attr vBarAttr, Attr hBarAttr) {
+  if (IsOpen()) return false;
+  CloseParts();  // parts left over from an earlier run of the manager
   if (!Window::Open(row, col, height, width, fillAttr, frameStyle, frameAttr, title, titleAttr,
                     explodeDelay)) {
     return false;

@@ -18,14 +18,15 @@ Window::~Window() {
 bool Window::IsScreenWindow() const { return this == &ScreenWindow(); }
 
 // Screen output only for a window that is on the stack of the running manager.
-static bool OnStack(const Window& w, bool linked, unsigned generation) {
-  return linked && WindowStack::Running() && generation == WindowStack::Generation() &&
-         w.IsOpen();
+static bool OnStack(const Window& w, bool linked) { return linked && w.IsOpen(); }
+
+bool Window::IsOpen() const {
+  return open_ && WindowStack::Running() && generation_ == WindowStack::Generation();
 }
 
 bool Window::Open(int row, int col, int height, int width, Attr fillAttr, int frameStyle,
                   Attr frameAttr, const std::string& title, Attr titleAttr, int explodeDelay) {
-  if (open_ || !WindowStack::Running()) return false;
+  if (IsOpen() || !WindowStack::Running()) return false;
   if (frameStyle < kNoFrame || frameStyle > kDoubleFrame) frameStyle = kSingleFrame;
   if (!WindowStack::GeometryFits(row, col, height, width, frameStyle)) return false;
   row_ = row;
@@ -76,7 +77,7 @@ void Window::Explode(int explodeDelay) {
 }
 
 void Window::ComposeSelf() {
-  if (OnStack(*this, linked_, generation_)) WindowStack::ComposeWindow(this, *this);
+  if (OnStack(*this, linked_)) WindowStack::ComposeWindow(this, *this);
 }
 
 void Window::LinkOnTop() {
@@ -99,7 +100,7 @@ void Window::Unlink() {
 
 void Window::Close() {
   if (!open_ || IsScreenWindow()) return;
-  bool repaint = OnStack(*this, linked_, generation_);
+  bool repaint = OnStack(*this, linked_);
   if (repaint) Unlink();
   next_ = nullptr;
   prev_ = nullptr;
@@ -112,7 +113,7 @@ void Window::Close() {
 }
 
 bool Window::MoveResize(int row, int col, int height, int width) {
-  if (!open_ || IsScreenWindow()) return false;
+  if (!IsOpen() || IsScreenWindow()) return false;
   if (!WindowStack::GeometryFits(row, col, height, width, frameStyle_)) return false;
   std::vector<platform::Cell> cells(static_cast<size_t>(height) * width, kGreySpace);
   for (int r = 0; r < std::min(height, height_); ++r) {
@@ -127,12 +128,12 @@ bool Window::MoveResize(int row, int col, int height, int width) {
   width_ = width;
   cursorRow_ = std::max(0, std::min(cursorRow_, height - 1));
   cursorCol_ = std::max(0, std::min(cursorCol_, width - 1));
-  if (OnStack(*this, linked_, generation_)) WindowStack::ComposeAll();
+  if (OnStack(*this, linked_)) WindowStack::ComposeAll();
   return true;
 }
 
 void Window::BringToFront() {
-  if (!OnStack(*this, linked_, generation_) || IsScreenWindow()) return;
+  if (!OnStack(*this, linked_) || IsScreenWindow()) return;
   if (WindowStack::Top() == this) return;
   Unlink();
   LinkOnTop();
@@ -140,21 +141,19 @@ void Window::BringToFront() {
 }
 
 void Window::Hide() {
-  if (!OnStack(*this, linked_, generation_) || IsScreenWindow()) return;
+  if (!OnStack(*this, linked_) || IsScreenWindow()) return;
   Unlink();
   WindowStack::ComposeWindow(&ScreenWindow(), *this);
 }
 
 void Window::Show() {
-  if (!open_ || linked_ || !WindowStack::Running() || generation_ != WindowStack::Generation()) {
-    return;
-  }
+  if (!IsOpen() || linked_) return;
   LinkOnTop();
   ComposeSelf();
 }
 
 void Window::SetFrame(int frameStyle, Attr frameAttr, const std::string& title, Attr titleAttr) {
-  if (!open_ || IsScreenWindow()) return;
+  if (!IsOpen() || IsScreenWindow()) return;
   bool frameRemoved = frameStyle_ != kNoFrame && frameStyle == kNoFrame;
   frameStyle_ = frameStyle;
   frameAttr_ = frameAttr;
@@ -162,7 +161,7 @@ void Window::SetFrame(int frameStyle, Attr frameAttr, const std::string& title, 
   title_ = title;
   if (!frameRemoved) {
     ComposeSelf();
-  } else if (OnStack(*this, linked_, generation_)) {
+  } else if (OnStack(*this, linked_)) {
     // The old frame's cells belong to the windows below now.
     WindowStack::Compose(&ScreenWindow(), {row_, col_, height_, width_}, true);
   }
@@ -180,7 +179,7 @@ void Window::Clear(uint8_t ch, Attr attr) {
 }
 
 void Window::StoreVisibleRun(int row, int col, int count) {
-  if (!OnStack(*this, linked_, generation_)) return;
+  if (!OnStack(*this, linked_)) return;
   std::array<bool, 82> visible;
   int screenRow = row_ + row;
   WindowStack::VisibleColumns(*this, screenRow, visible);
@@ -217,7 +216,7 @@ void Window::WriteCells(int row, int col, const std::string& cells) {
 void Window::PutCell(int row, int col, uint8_t ch, Attr attr) {
   if (cells_.empty() || row < 0 || col < 0 || row >= height_ || col >= width_) return;
   cells_[static_cast<size_t>(row) * width_ + col] = {ch, attr};
-  if (!OnStack(*this, linked_, generation_)) return;
+  if (!OnStack(*this, linked_)) return;
   if (!WindowStack::Covered(*this, row_ + row, col_ + col)) {
     WindowStack::Screen().Put(row_ + row, col_ + col, {ch, attr});
   }
@@ -250,7 +249,7 @@ void Window::LineFeed(Attr attr) {
 }
 
 void Window::PlaceHardwareCursor() {
-  if (OnStack(*this, linked_, generation_)) {
+  if (OnStack(*this, linked_)) {
     WindowStack::Screen().SetCursor(row_ + cursorRow_, col_ + cursorCol_);
   }
 }
@@ -290,7 +289,7 @@ void Window::ShowCursorAt(int row, int col, bool big) {
   if (row < 0 || col < 0 || row >= height_ || col >= width_) return;
   cursorRow_ = row;
   cursorCol_ = col;
-  if (!OnStack(*this, linked_, generation_)) return;
+  if (!OnStack(*this, linked_)) return;
   uint16_t shape = NormalCursorShape();
   if (big) shape = static_cast<uint16_t>((((shape >> 8) >> 1) << 8) | (shape & 0xFF));
   WindowStack::Screen().SetCursorShape(shape);
@@ -301,7 +300,7 @@ void Window::HideCursorAt(int row, int col) {
   if (row < 0 || col < 0 || row >= height_ || col >= width_) return;
   cursorRow_ = row;
   cursorCol_ = col;
-  if (!OnStack(*this, linked_, generation_)) return;
+  if (!OnStack(*this, linked_)) return;
   WindowStack::Screen().SetCursorShape(platform::kCursorHidden);
   PlaceHardwareCursor();
 }

@@ -78,8 +78,10 @@ class Window {
   void HideCursorAt(int row, int col);
 
   // State, for owners and tests.
-  bool IsOpen() const { return open_; }
-  bool IsHidden() const { return open_ && !linked_; }
+  // Open in the running manager (a window left open across a restart of the manager
+  // counts as closed and may be opened again).
+  bool IsOpen() const;
+  bool IsHidden() const { return IsOpen() && !linked_; }
   bool HasCells() const { return !cells_.empty(); }
   int Row() const { return row_; }  // screen position of the top-left interior cell
   int Col() const { return col_; }

@@ -49,6 +49,14 @@ TEST(WindowManagerStart, WindowsLeftOpenAcrossARestartAreHarmless) {
   platform::MemoryScreen second(25);
   ASSERT_TRUE(StartWindowManager(second, message));
   stale->WriteText(0, 0, "X", 0x70);
+  EXPECT_FALSE(stale->IsOpen());
+  PanelWindow reused;  // a long-lived window is opened again in the new run
+  ASSERT_TRUE(StartWindowManager(first, message));
+  ASSERT_TRUE(reused.Open(5, 5, 3, 10, 0x70, kSingleFrame, 0x70, "", 0x70, 0, 0x13, 0));
+  ASSERT_TRUE(StartWindowManager(second, message));
+  ASSERT_TRUE(reused.Open(5, 5, 3, 10, 0x70, kSingleFrame, 0x70, "", 0x70, 0, 0x13, 0));
+  EXPECT_EQ(second.Get(5, 15).ch, 0x18);
+  reused.Close();
   stale.reset();
   EXPECT_EQ(TopWindow(), &ScreenWindow());
   EXPECT_EQ(second.Find("X"), std::make_pair(-1, -1));
