@@ -3,29 +3,7 @@
 #include <algorithm>
 
 #include "ui/text_utilities.h"
-#if __has_include("platform/files.h")
 #include "platform/files.h"
-#else
-// Stop-gap until the platform file services land; removed then.
-#include <cstdio>
-namespace platform {
-inline int ReadWholeFile(const std::string& path, std::string& out) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return 2;
-  char buf[4096];
-  size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, got);
-  std::fclose(f);
-  return 0;
-}
-inline int SafeRewrite(const std::string& path, const std::string& data) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return 5;
-  std::fwrite(data.data(), 1, data.size(), f);
-  return std::fclose(f) == 0 ? 0 : 101;
-}
-}  // namespace platform
-#endif
 
 namespace editor {
 
@@ -61,7 +39,10 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
 bool LoadFile(EditWindow& w, const std::string& name, int insertLine) {
   StoreLine(w);
   std::string bytes;
-  if (name.empty() || platform::ReadWholeFile(name, bytes) != 0) return false;
+  if (name.empty()) return false;
+  const int result = platform::ReadWholeFile(name, bytes);
+  platform::TakeIoResult();  // a missing file is an answer here, not an error to report
+  if (result != 0) return false;
   const int room = kMaxLines - w.LineCount();
   int at = std::min(insertLine, w.LineCount());
   for (const std::string& line : SplitTextLines(bytes, kMaxLoadedLineLength, room)) {
@@ -73,7 +54,10 @@ bool LoadFile(EditWindow& w, const std::string& name, int insertLine) {
 
 void SaveFile(EditWindow& w) {
   StoreLine(w);
-  if (!w.FileName.empty()) platform::SafeRewrite(w.FileName, JoinTextLines(w.Lines));
+  if (!w.FileName.empty()) {
+    platform::SafeRewrite(w.FileName, JoinTextLines(w.Lines));
+    platform::TakeIoResult();  // saving errors are not reported
+  }
   w.Changed = false;
 }
 
