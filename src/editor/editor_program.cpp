@@ -1,0 +1,177 @@
+#include "editor/editor_program.h"
+
+#include "editor/edit_draw.h"
+#include "editor/editor_keys.h"
+#include "editor/editor_screen.h"
+#include "editor/help_text.h"
+#include "editor/read_file_prompt.h"
+#include "editor/text_file.h"
+
+namespace editor {
+
+namespace key = platform::key;
+
+namespace {
+
+constexpr int kEditColumn = 1;
+constexpr int kEditWidth = 78;
+constexpr ui::Attr kPlainAttr = 0x07;
+
+}  // namespace
+
+int RunEditor(platform::Screen& screen, platform::Keyboard& keyboard,
+              const std::vector<std::string>& files, const std::function<void()>& shell,
+              std::string& message) {
+  if (!ui::StartWindowManager(screen, message, &keyboard)) return ui::kStartFailureExitCode;
+  keyboard.EnableMouse(false);
+  EditorProgram program(keyboard, shell);
+  program.Start(files);
+  program.Run();
+  return 0;
+}
+
+EditorProgram::EditorProgram(platform::Keyboard& keyboard, std::function<void()> shell)
+    : keyboard_(keyboard), shell_(std::move(shell)), helpLines_(UnscrambleHelpLines()) {
+  for (EditWindow& w : windows_) w.Shared = &shared_;
+}
+
+void EditorProgram::Start(const std::vector<std::string>& files) {
+  FillScreen(colours_.MHeader);
+  if (ReadReplyHeader(kHeaderFileName, header_, colours_)) {
+    headerRows_ = kHeaderRows;
+    FillScreen(colours_.MHeader);
+    DrawHeaderRows(header_, colours_);
+  }
+  DrawKeyLine(colours_);
+  const int height = ui::ScreenRows() - 3 - headerRows_;
+  for (ui::Window& view : views_) {
+    view.Open(headerRows_ + 1, kEditColumn, height, kEditWidth, colours_.Text, ui::kSingleFrame,
+              colours_.Border, "", colours_.Border);
+  }
+  LoadCommandLineFiles(files);
+  Activate(0);
+  DrawWindows();
+}
+
+// Each name goes to the next window; a file that cannot be read stays as a new file of
+// that name, and a following name replaces it in the same window.
+void EditorProgram::LoadCommandLineFiles(const std::vector<std::string>& files) {
+  int next = 0;
+  for (const std::string& name : files) {
+    if (next > 1) break;
+    EditWindow& w = windows_[next];
+    w.FileName = name;
+    if (LoadFile(w, name, 0)) {
+      w.Changed = false;
+      ++next;
+    }
+  }
+}
+
+void EditorProgram::Activate(int index) {
+  views_[active_].SetFrame(ui::kSingleFrame, colours_.Border, "", colours_.Border);
+  StoreLine(windows_[active_]);
+  active_ = index;
+  views_[active_].BringToFront();
+  views_[active_].SetFrame(ui::kDoubleFrame, colours_.Border, "", colours_.Border);
+  windows_[active_].Redraw = true;
+}
+
+void EditorProgram::SplitOrJoin() {
+  split_ = !split_;
+  PlaceWindows();
+  for (EditWindow& w : windows_) w.Redraw = true;
+}
+
+void EditorProgram::PlaceWindows() {
+  const int rows = ui::ScreenRows();
+  const int h = headerRows_;
+  if (split_) {
+    const int m = (rows - 2 + h) / 2;
+    views_[0].MoveResize(h + 1, kEditColumn, m - h - 2, kEditWidth);
+    views_[1].MoveResize(m + 1, kEditColumn, rows - 3 - m, kEditWidth);
+  } else {
+    for (ui::Window& view : views_) view.MoveResize(h + 1, kEditColumn, rows - 3 - h, kEditWidth);
+  }
+}
+
+// The inactive window first, so the active one places the cursor.
+void EditorProgram::DrawWindows() {
+  const int other = 1 - active_;
+  if (windows_[other].Redraw) {
+    DrawEditWindow(windows_[other], views_[other], colours_.Text, colours_.Highlight);
+  }
+  DrawEditWindow(windows_[active_], views_[active_], colours_.Text, colours_.Highlight);
+}
+
+void EditorProgram::RedrawAll() {
+  for (EditWindow& w : windows_) w.Redraw = true;
+  ui::RedrawScreen();
+}
+
+void EditorProgram::RunShell() {
+  StoreLine(windows_[active_]);
+  if (shell_) shell_();
+  RedrawAll();
+}
+
+void EditorProgram::Run() {
+  for (;;) {
+    DrawWindows();
+    const platform::KeyCode k = ReadKey(keyboard_);
+    switch (k) {
+      case key::kEsc: case keys::kAltX:
+        StoreLine(windows_[active_]);
+        if (ConfirmLeaving()) return Finish();
+        break;
+      case key::kF10:
+        SaveFile(windows_[active_]);
+        if (ConfirmLeaving()) return Finish();
+        break;
+      case keys::kAltN: Activate(1 - active_); break;
+      case keys::kAlt1: Activate(0); break;
+      case keys::kAlt2: Activate(1); break;
+      case key::F(2): SplitOrJoin(); break;
+      case keys::kAltS: RunShell(); break;
+      case key::kF1: case keys::kAltH: ShowHelpWindow(helpLines_, colours_.Help, keyboard_); break;
+      default: HandleEditKey(windows_[active_], k, *this);
+    }
+  }
+}
+
+bool EditorProgram::ConfirmLeaving() {
+  const int wasActive = active_;
+  for (ui::Window& view : views_) view.SetFrame(ui::kSingleFrame, colours_.Border, "", colours_.Border);
+  for (int i = 0; i < 2; ++i) {
+    if (!windows_[i].Changed) continue;
+    views_[i].BringToFront();
+    views_[i].SetFrame(ui::kDoubleFrame, colours_.Border, "", colours_.Border);
+    DrawEditWindow(windows_[i], views_[i], colours_.Text, colours_.Highlight);
+    const platform::KeyCode answer = ShowMessageBox(kSaveQuestion, colours_.Message, keyboard_);
+    views_[i].SetFrame(ui::kSingleFrame, colours_.Border, "", colours_.Border);
+    if (answer == key::kEsc) {
+      active_ = i;  // Activate() works from the window now in front
+      Activate(wasActive);
+      return false;
+    }
+    if (answer != 'N' && answer != 'n') SaveFile(windows_[i]);
+  }
+  return true;
+}
+
+void EditorProgram::Finish() {
+  for (ui::Window& view : views_) view.Close();
+  FillScreen(kPlainAttr);
+  ui::ScreenWindow().ShowCursorAt(0, 0);
+  ui::FlushScreen();
+}
+
+void EditorProgram::ShowMessage(const std::string& text) {
+  ShowMessageBox(text, colours_.Message, keyboard_);
+}
+
+bool EditorProgram::AskFileName(std::string& name) {
+  return AskReadFileName(keyboard_, colours_.Message, name);
+}
+
+}  // namespace editor

@@ -1,0 +1,64 @@
+// The editor program: start-up, the two edit windows, the main key loop and leaving.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/edit_keys.h"
+#include "editor/edit_window.h"
+#include "editor/reply_header.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "ui/window.h"
+
+namespace editor {
+
+inline constexpr const char* kSaveQuestion = "File changed. Save (Y/n)?";
+
+// Runs the editor on the screen and keyboard: files are the command line's file names
+// (at most two are used); shell runs the command interpreter (Alt-S). Returns the exit
+// code: 0, or 1 when the screen is unusable (the reason is then in message).
+int RunEditor(platform::Screen& screen, platform::Keyboard& keyboard,
+              const std::vector<std::string>& files, const std::function<void()>& shell,
+              std::string& message);
+
+class EditorProgram : private EditDialogs {
+ public:
+  EditorProgram(platform::Keyboard& keyboard, std::function<void()> shell);
+  EditorProgram(const EditorProgram&) = delete;
+  EditorProgram& operator=(const EditorProgram&) = delete;
+
+  // Start-up after the window manager runs: header, key line, windows, files.
+  void Start(const std::vector<std::string>& files);
+  // The main loop until the user leaves; closes the windows and clears the screen.
+  void Run();
+
+ private:
+  void ShowMessage(const std::string& text) override;
+  bool AskFileName(std::string& name) override;
+
+  void LoadCommandLineFiles(const std::vector<std::string>& files);
+  void Activate(int index);
+  void SplitOrJoin();
+  void PlaceWindows();
+  void DrawWindows();
+  void RunShell();
+  void RedrawAll();
+  // Asks about changed windows; false when the user pressed Esc to go on editing.
+  bool ConfirmLeaving();
+  void Finish();
+
+  platform::Keyboard& keyboard_;
+  std::function<void()> shell_;
+  ReplyHeader header_;
+  EditorColours colours_;
+  int headerRows_ = 0;
+  std::vector<std::string> helpLines_;
+  EditShared shared_;
+  EditWindow windows_[2];
+  ui::Window views_[2];
+  int active_ = 0;
+  bool split_ = false;
+};
+
+}  // namespace editor

@@ -1,0 +1,85 @@
+#include "editor/editor_screen.h"
+
+#include "editor/help_text.h"
+#include "ui/text_utilities.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int kValueColumn = 6;
+constexpr int kRightLabelColumn = 35;
+constexpr int kRightValueColumn = 47;
+constexpr int kHelpColumn = 10;
+constexpr const char* kHelpTitle = " ORVE Help ";
+
+void WriteField(int row, int col, const std::string& text, ui::Attr attr) {
+  ui::ScreenWindow().WriteText(row, col, text, attr);
+}
+
+}  // namespace
+
+platform::KeyCode ReadKey(platform::Keyboard& keyboard) {
+  for (;;) {
+    ui::FlushScreen();
+    const platform::InputEvent event = keyboard.Read(-1);
+    if (event.kind == platform::InputEvent::Kind::Key) return event.key;
+    if (event.kind == platform::InputEvent::Kind::Resize) ui::RedrawScreen();
+  }
+}
+
+void FillScreen(ui::Attr attr) { ui::ScreenWindow().Clear(' ', attr); }
+
+void DrawHeaderRows(const ReplyHeader& header, const EditorColours& colours) {
+  const ui::Attr label = colours.MHeader;
+  const ui::Attr value = colours.HFrom;
+  WriteField(0, 0, "From:", label);
+  WriteField(0, kValueColumn, header.From, value);
+  WriteField(0, kRightLabelColumn, "  Reply-to:", label);
+  WriteField(0, kRightValueColumn, ui::IntToStr(header.ReferTo), value);
+  WriteField(1, 0, "  To:", label);
+  WriteField(1, kValueColumn, header.To, value);
+  WriteField(1, kRightLabelColumn, "   Private:", label);
+  WriteField(1, kRightValueColumn, ui::YesNoText(header.Private), value);
+  WriteField(2, 0, "Subj:", label);
+  WriteField(2, kValueColumn, header.Subject, value);
+  WriteField(2, kRightLabelColumn, "Conference:", label);
+  WriteField(2, kRightValueColumn,
+             "(" + ui::IntToStr(header.Conference) + ") " + header.ConferenceName, value);
+}
+
+void DrawKeyLine(const EditorColours& colours) {
+  WriteField(ui::ScreenRows() - 1, 0, kKeyLine, colours.Status);
+}
+
+platform::KeyCode ShowMessageBox(const std::string& text, ui::Attr attr,
+                                 platform::Keyboard& keyboard) {
+  const int width = static_cast<int>(text.size());
+  ui::Window box;
+  box.Open(ui::ScreenRows() / 2 - 2, 40 - width / 2, 1, width, attr, ui::kSingleFrame, attr, "",
+           attr);
+  box.WriteText(0, 0, text, attr);
+  ui::PushCursor();
+  box.HideCursorAt(0, 0);
+  const platform::KeyCode key = ReadKey(keyboard);
+  box.Close();
+  ui::PopCursor();
+  return key;
+}
+
+void ShowHelpWindow(const std::vector<std::string>& lines, ui::Attr attr,
+                    platform::Keyboard& keyboard) {
+  ui::Window help;
+  help.Open(ui::ScreenRows() / 2 - 10, kHelpColumn, kHelpLineCount, kHelpLineWidth, attr,
+            ui::kSingleFrame, attr, kHelpTitle, attr);
+  for (int row = 0; row < static_cast<int>(lines.size()) && row < kHelpLineCount; ++row) {
+    help.WriteText(row, 0, lines[row], attr);
+  }
+  ui::PushCursor();
+  help.HideCursorAt(0, 0);
+  ReadKey(keyboard);
+  help.Close();
+  ui::PopCursor();
+}
+
+}  // namespace editor

@@ -1,0 +1,52 @@
+#include "editor/reply_header.h"
+
+#include <vector>
+
+#include "editor/text_file.h"
+#include "platform/files.h"
+#include "ui/text_utilities.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int kHeaderLines = 17;
+constexpr size_t kNameLength = 25;
+constexpr size_t kConferenceNameLength = 20;
+constexpr int kLongestLine = 255;
+
+std::string Cut(const std::string& text, size_t length) { return text.substr(0, length); }
+
+void ReadColour(const std::string& line, uint8_t& colour) {
+  int32_t value = 0;
+  if (ui::StrToLong(line, value) && value >= 0 && value <= 255) colour = static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+bool ParseReplyHeader(const std::string& bytes, ReplyHeader& header, EditorColours& colours) {
+  std::vector<std::string> lines = SplitTextLines(bytes, kLongestLine, kHeaderLines);
+  if (lines.empty() || lines[0] != kHeaderFirstLine) return false;
+  lines.resize(kHeaderLines);
+  header.From = Cut(lines[1], kNameLength);
+  header.To = Cut(lines[2], kNameLength);
+  header.Subject = Cut(lines[3], kNameLength);
+  header.Conference = static_cast<int16_t>(ui::StrToInt(lines[4]));
+  header.ConferenceName = Cut(lines[5], kConferenceNameLength);
+  header.ReferTo = ui::StrToInt(lines[6]);
+  header.Private = lines[7] == "TRUE";
+  uint8_t* const order[] = {&colours.Text,   &colours.Quote,  &colours.Highlight,
+                            &colours.Border, &colours.MHeader, &colours.HFrom,
+                            &colours.Message, &colours.Help,  &colours.Status};
+  for (int i = 0; i < 9; ++i) ReadColour(lines[8 + i], *order[i]);
+  return true;
+}
+
+bool ReadReplyHeader(const std::string& path, ReplyHeader& header, EditorColours& colours) {
+  std::string bytes;
+  const int result = platform::ReadWholeFile(path, bytes);
+  platform::TakeIoResult();  // no header file simply means no header
+  return result == 0 && ParseReplyHeader(bytes, header, colours);
+}
+
+}  // namespace editor

@@ -1,0 +1,218 @@
+// The editor program on the in-memory screen: header, key line, windows, dialogs, leaving.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "editor/block_commands.h"
+#include "editor/edit_draw.h"
+#include "editor/edit_keys.h"
+#include "editor/editor_keys.h"
+#include "editor/editor_program.h"
+#include "editor/editor_screen.h"
+#include "platform/memory_screen.h"
+#include "platform/scripted_keyboard.h"
+#include "ui/window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace key = platform::key;
+namespace keys = editor::keys;
+
+constexpr int kRows = 25;
+
+std::string HeaderFile(const std::string& firstLine, bool isPrivate) {
+  return firstLine + "\r\nSYSOP JOE\r\nALL\r\nNew release\r\n7\r\nGENERAL\r\n1234\r\n" +
+         (isPrivate ? "TRUE" : "FALSE") + "\r\n30\r\n7\r\n78\r\n27\r\n31\r\n14\r\n79\r\n112\r\n32\r\n";
+}
+
+class EditorProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldDir_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("orve_prog_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    ui::StopWindowManager();
+    fs::current_path(oldDir_);
+    fs::remove_all(dir_);
+  }
+  void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::string ReadFile(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  int Run(const std::vector<std::string>& files) {
+    std::string message;
+    return editor::RunEditor(screen, keyboard, files, [this] { ++shells; }, message);
+  }
+  // Checks that the script reached this point while the editor still runs.
+  void At(std::function<void()> check) { keyboard.Then(std::move(check)); }
+  platform::KeyCode KeyAt(int row, int col) const { return screen.Get(row, col).ch; }
+
+  platform::MemoryScreen screen{kRows};
+  platform::ScriptedKeyboard keyboard;
+  int shells = 0;
+  fs::path oldDir_;
+  fs::path dir_;
+};
+
+TEST_F(EditorProgramTest, HeaderRowsKeyLineAndTheReadersColours) {
+  WriteFile("HEADER.DAT", HeaderFile("Reply Header File", true));
+  WriteFile("NOTE.TXT", "hello\r\n");
+  At([&] {
+    EXPECT_EQ(screen.TrimmedRowText(0), "From: SYSOP JOE                      Reply-to: 1234");
+    EXPECT_EQ(screen.TrimmedRowText(1), "  To: ALL                             Private: Yes");
+    EXPECT_EQ(screen.TrimmedRowText(2), "Subj: New release                  Conference: (7) GENERAL");
+    EXPECT_EQ(screen.Get(0, 0).attr, 31);   // MHEADER
+    EXPECT_EQ(screen.Get(0, 6).attr, 14);   // HFROM
+    EXPECT_EQ(screen.RowText(kRows - 1), editor::kKeyLine);
+    EXPECT_EQ(screen.Get(kRows - 1, 0).attr, 32);  // STATUS
+    // The edit window: double frame (active) from row 3, text bright on TEXT 30.
+    EXPECT_EQ(screen.Get(3, 0).ch, 0xC9);
+    EXPECT_EQ(screen.Get(3, 0).attr, 27);  // BORDER
+    EXPECT_EQ(screen.TrimmedRowText(4), "\xBAhello" + std::string(73, ' ') + "\xBA");
+    EXPECT_EQ(screen.Get(4, 1).attr, 30 | 8);
+    EXPECT_EQ(screen.Get(5, 1).ch, editor::kEndOfTextMark);
+    EXPECT_EQ(screen.Get(kRows - 2, 0).ch, 0xC8);
+  });
+  keyboard.Key(key::kEsc);
+  EXPECT_EQ(Run({"NOTE.TXT"}), 0);
+  EXPECT_EQ(screen.TrimmedRowText(0), "");
+  EXPECT_EQ(screen.Get(0, 0).attr, 0x07);
+}
+
+TEST_F(EditorProgramTest, AWrongFirstLineMeansNoHeaderAndDefaultColours) {
+  WriteFile("HEADER.DAT", HeaderFile("Reply header file", false));
+  At([&] {
+    EXPECT_EQ(screen.Get(0, 0).ch, 0xC9);
+    EXPECT_EQ(screen.Get(0, 0).attr, 0x07);
+    EXPECT_EQ(screen.Get(1, 1).ch, editor::kEndOfTextMark);
+    EXPECT_EQ(screen.Get(kRows - 1, 0).attr, 0x70);
+  });
+  keyboard.Key(key::kF10);  // no file name: nothing saved, no question
+  EXPECT_EQ(Run({}), 0);
+  EXPECT_TRUE(keyboard.Exhausted());
+}
+
+TEST_F(EditorProgramTest, TypedTextIsSavedWithF10AsCrLfLines) {
+  keyboard.Type("first line").Key(key::kEnter).Type("second").Key(key::kF10);
+  EXPECT_EQ(Run({"NEW.TXT"}), 0);
+  EXPECT_EQ(ReadFile("NEW.TXT"), "first line\r\nsecond\r\n");
+}
+
+TEST_F(EditorProgramTest, LeavingAsksOnlyAboutTheChangedWindow) {
+  WriteFile("ONE.TXT", "one\r\n");
+  WriteFile("TWO.TXT", "two\r\n");
+  keyboard.Keys({key::F(2), keys::kAltN}).Type("x").Key(key::kEsc);
+  At([&] {
+    auto [row, col] = screen.Find(editor::kSaveQuestion);
+    EXPECT_EQ(row, kRows / 2 - 2);
+    EXPECT_EQ(col, 40 - 25 / 2);
+    EXPECT_EQ(screen.Get(row, col).attr, 0x0F);
+    // Window 2 (frame from row 11) is the one asked about: its frame is double.
+    EXPECT_EQ(screen.Get(11, 0).ch, 0xC9);
+    EXPECT_EQ(screen.Get(0, 0).ch, 0xDA);
+  });
+  keyboard.Key('y');
+  EXPECT_EQ(Run({"ONE.TXT", "TWO.TXT"}), 0);
+  EXPECT_EQ(ReadFile("TWO.TXT"), "xtwo\r\n");
+  EXPECT_EQ(ReadFile("ONE.TXT"), "one\r\n");
+}
+
+TEST_F(EditorProgramTest, EscAtTheSaveQuestionReturnsToTheSameWindow) {
+  WriteFile("ONE.TXT", "one\r\n");
+  WriteFile("TWO.TXT", "two\r\n");
+  keyboard.Keys({keys::kAlt2}).Type("a").Keys({key::kEsc, key::kEsc});
+  At([&] { EXPECT_EQ(screen.Find(editor::kSaveQuestion).first, -1); });
+  keyboard.Type("b").Key(key::kEsc).Key('n');
+  EXPECT_EQ(Run({"ONE.TXT", "TWO.TXT"}), 0);
+  EXPECT_EQ(ReadFile("TWO.TXT"), "two\r\n");  // answered No in the end
+}
+
+TEST_F(EditorProgramTest, ASecondNameReplacesAMissingFirstFileInTheSameWindow) {
+  WriteFile("TWO.TXT", "two\r\n");
+  keyboard.Type("z").Keys({key::kF10});
+  EXPECT_EQ(Run({"MISSING.TXT", "TWO.TXT"}), 0);
+  EXPECT_EQ(ReadFile("TWO.TXT"), "ztwo\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "MISSING.TXT"));
+}
+
+TEST_F(EditorProgramTest, SplitGivesEachWindowHalfTheEditArea) {
+  WriteFile("HEADER.DAT", HeaderFile("Reply Header File", false));
+  keyboard.Key(key::F(2));
+  At([&] {
+    // H = 3, m = 13: window 1 rows 4-11, window 2 rows 14-22.
+    EXPECT_EQ(screen.Get(3, 0).ch, 0xC9);
+    EXPECT_EQ(screen.Get(12, 0).ch, 0xC8);
+    EXPECT_EQ(screen.Get(13, 0).ch, 0xDA);
+    EXPECT_EQ(screen.Get(23, 0).ch, 0xC0);
+    EXPECT_EQ(screen.Get(14, 1).ch, editor::kEndOfTextMark);
+  });
+  keyboard.Key(key::F(2));
+  At([&] { EXPECT_EQ(screen.Get(23, 0).ch, 0xC8); });
+  keyboard.Key(key::kEsc);
+  Run({});
+}
+
+TEST_F(EditorProgramTest, HelpWindowShowsItsTitleAndPlainLines) {
+  keyboard.Key(key::kF1);
+  At([&] {
+    const int top = kRows / 2 - 10;
+    EXPECT_NE(screen.RowText(top - 1).find(" ORVE Help "), std::string::npos);
+    EXPECT_NE(screen.RowText(top).find("ORVE, the reply editor"), std::string::npos);
+    EXPECT_EQ(screen.Get(top, 10).attr, 0x70);
+  });
+  keyboard.Keys({'q', key::kEsc});
+  Run({});
+  EXPECT_EQ(shells, 0);
+}
+
+TEST_F(EditorProgramTest, BlockMessageAndReadFileDialogs) {
+  WriteFile("PART.TXT", "inserted\r\n");
+  keyboard.Key(keys::kAltC);
+  At([&] {
+    const auto [row, col] = screen.Find(editor::kNoLinesMarked);
+    EXPECT_EQ(row, kRows / 2 - 2);
+    EXPECT_EQ(col, 40 - 15 / 2);
+  });
+  keyboard.Keys({' ', keys::kAltR}).Type("PART.TXX");
+  At([&] { EXPECT_NE(screen.RowText(kRows / 2 - 1).find(" Read file "), std::string::npos); });
+  keyboard.Keys({key::kBackspace, 'T', key::kEnter, keys::kAltR}).Type("NOPE.TXT").Key(key::kEnter);
+  At([&] { EXPECT_NE(screen.Find(editor::kFileNotFound).first, -1); });
+  keyboard.Keys({' ', key::kF10});
+  EXPECT_EQ(Run({"OUT.TXT"}), 0);
+  EXPECT_EQ(ReadFile("OUT.TXT"), "inserted\r\n");
+}
+
+TEST_F(EditorProgramTest, BlockLinesHighlightAndTheCursorShowsTheMode) {
+  WriteFile("T.TXT", "a\r\nb\r\nc\r\n");
+  keyboard.Keys({key::kDown, key::F(7)});
+  At([&] {
+    EXPECT_EQ(screen.Get(2, 1).attr, 0x70);
+    EXPECT_EQ(screen.Get(1, 1).attr, 0x0F);
+    EXPECT_EQ(screen.CursorShape(), ui::NormalCursorShape());
+  });
+  keyboard.Key(key::kIns);
+  At([&] { EXPECT_NE(screen.CursorShape(), ui::NormalCursorShape()); });
+  keyboard.Key(key::kEsc);
+  Run({"T.TXT"});
+}
+
+TEST_F(EditorProgramTest, AltSRunsTheShellAndRepaints) {
+  keyboard.Key(keys::kAltS).Key(key::kEsc);
+  Run({});
+  EXPECT_EQ(shells, 1);
+}
+
+}  // namespace
