@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/mouse_tracking.h"
+
 namespace platform {
 
 namespace {
@@ -81,18 +83,7 @@ void ScriptedKeyboard::RunActions() {
 }
 
 void ScriptedKeyboard::Track(const InputEvent& event) {
-  if (event.kind != InputEvent::Kind::Mouse) return;
-  const MouseEvent& m = event.mouse;
-  mouse_.row = m.row;
-  mouse_.col = m.col;
-  if (m.kind == MouseEvent::Kind::Motion) return;
-  bool down = m.kind == MouseEvent::Kind::Press;
-  switch (m.button) {
-    case MouseButton::Left: mouse_.left = down; break;
-    case MouseButton::Right: mouse_.right = down; break;
-    case MouseButton::Middle: mouse_.middle = down; break;
-    case MouseButton::None: break;
-  }
+  if (event.kind == InputEvent::Kind::Mouse) TrackMouse(event.mouse, mouse_);
 }
 
 InputEvent ScriptedKeyboard::Read(int timeoutMs) {

@@ -1,0 +1,28 @@
+// Code page 437 at the edge of the program: every cell byte becomes a Unicode glyph on the
+// way to the terminal, and typed Unicode characters are mapped back to CP437 bytes.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// The Unicode character shown for a CP437 byte (0x00 is a blank, 0x01-0x1F and 0x7F are
+// their PC glyphs).
+char32_t Cp437ToUnicode(uint8_t byte);
+
+// The UTF-8 bytes of the glyph for a CP437 byte.
+std::string_view Cp437ToUtf8(uint8_t byte);
+
+// The CP437 byte for a typed character, or -1 when the code page has no such character.
+// Only printable characters map: a typed character never becomes a control code.
+int UnicodeToCp437(char32_t ch);
+
+// How a byte is shown when the terminal cannot take UTF-8: an ASCII character, or a
+// character of the VT100 line-drawing set (selected with ESC ( 0) when lineDrawing is set.
+struct FallbackGlyph {
+  char ch;
+  bool lineDrawing;
+};
+FallbackGlyph Cp437Fallback(uint8_t byte);
+
+}  // namespace platform

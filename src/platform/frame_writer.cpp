@@ -1,0 +1,143 @@
+#include "platform/frame_writer.h"
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+// Unchanged cells shorter than this are rewritten rather than jumped over: a cursor
+// move costs more bytes.
+constexpr int kMaxRewrite = 4;
+
+void AppendCsi(std::string& out, int n, char final) {
+  out += "\x1b[";
+  out += std::to_string(n);
+  out += final;
+}
+
+bool IsHidden(uint16_t shape) { return (shape & 0x2000) != 0; }
+
+// A cursor that covers more than the bottom lines of the cell is the block ("big") one.
+bool IsBlock(uint16_t shape) {
+  int start = (shape >> 8) & 0x1F;
+  int end = shape & 0x1F;
+  return end - start >= 3;
+}
+
+}  // namespace
+
+FrameWriter::FrameWriter(int rows, TerminalTraits traits)
+    : rows_(rows), traits_(traits), last_(static_cast<size_t>(rows) * kScreenColumns) {}
+
+void FrameWriter::Repaint(std::string& out) {
+  out += "\x1b[0m";
+  if (!traits_.utf8) out += "\x1b(B";
+  out += "\x1b[H\x1b[2J";
+  termRow_ = 0;
+  termCol_ = 0;
+  attr_ = -1;
+  lineDrawing_ = false;
+  cursorVisible_ = -1;
+  cursorStyle_ = -1;
+}
+
+void FrameWriter::MoveTo(std::string& out, const std::vector<Cell>& frame, int row, int col) {
+  if (termRow_ == row && termCol_ == col) return;
+  if (termRow_ == row && termCol_ >= 0 && termCol_ < col) {
+    int gap = col - termCol_;
+    size_t first = static_cast<size_t>(row) * kScreenColumns + termCol_;
+    bool rewrite = gap <= kMaxRewrite;
+    for (int i = 0; rewrite && i < gap; ++i) rewrite = frame[first + i].attr == attr_;
+    if (rewrite) {
+      for (int i = 0; i < gap; ++i) PutCell(out, frame[first + i]);
+      return;
+    }
+    AppendCsi(out, gap, 'C');
+  } else {
+    out += "\x1b[";
+    out += std::to_string(row + 1);
+    out += ';';
+    out += std::to_string(col + 1);
+    out += 'H';
+  }
+  termRow_ = row;
+  termCol_ = col;
+}
+
+void FrameWriter::SetAttribute(std::string& out, uint8_t attr) {
+  if (attr_ == attr) return;
+  out += AttributeSgr(attr, traits_.depth);
+  attr_ = attr;
+}
+
+void FrameWriter::PutGlyph(std::string& out, uint8_t ch) {
+  if (traits_.utf8) {
+    out += Cp437ToUtf8(ch);
+    return;
+  }
+  FallbackGlyph glyph = Cp437Fallback(ch);
+  if (glyph.lineDrawing != lineDrawing_) {
+    out += glyph.lineDrawing ? "\x1b(0" : "\x1b(B";
+    lineDrawing_ = glyph.lineDrawing;
+  }
+  out += glyph.ch;
+}
+
+void FrameWriter::PutCell(std::string& out, Cell cell) {
+  SetAttribute(out, cell.attr);
+  PutGlyph(out, cell.ch);
+  // Autowrap is off, but terminals differ about where the cursor sits after the last
+  // column: find it again with an absolute move.
+  if (++termCol_ >= kScreenColumns) termRow_ = termCol_ = -1;
+}
+
+void FrameWriter::PlaceCursor(std::string& out, const CursorState& cursor) {
+  bool inside = cursor.row >= 0 && cursor.row < rows_ && cursor.col >= 0 && cursor.col < kScreenColumns;
+  int visible = inside && !IsHidden(cursor.shape) ? 1 : 0;
+  if (visible) {
+    if (termRow_ != cursor.row || termCol_ != cursor.col) {
+      out += "\x1b[";
+      out += std::to_string(cursor.row + 1);
+      out += ';';
+      out += std::to_string(cursor.col + 1);
+      out += 'H';
+      termRow_ = cursor.row;
+      termCol_ = cursor.col;
+    }
+    // Blinking underline for the normal cursor, blinking block for the big one, as on a PC.
+    int style = IsBlock(cursor.shape) ? 1 : 3;
+    if (traits_.cursorShapes && style != cursorStyle_) {
+      AppendCsi(out, style, ' ');
+      out += 'q';
+      cursorStyle_ = style;
+    }
+  }
+  if (visible != cursorVisible_) {
+    out += visible ? "\x1b[?25h" : "\x1b[?25l";
+    cursorVisible_ = visible;
+  }
+}
+
+std::string FrameWriter::Render(const std::vector<Cell>& frame, const CursorState& cursor) {
+  std::string out;
+  if (!valid_) Repaint(out);
+  for (int row = 0; row < rows_; ++row) {
+    size_t start = static_cast<size_t>(row) * kScreenColumns;
+    for (int col = 0; col < kScreenColumns; ++col) {
+      size_t i = start + col;
+      if (valid_ && frame[i] == last_[i]) continue;
+      MoveTo(out, frame, row, col);
+      PutCell(out, frame[i]);
+    }
+  }
+  if (lineDrawing_) {
+    out += "\x1b(B";
+    lineDrawing_ = false;
+  }
+  last_ = frame;
+  valid_ = true;
+  PlaceCursor(out, cursor);
+  return out;
+}
+
+}  // namespace platform
