@@ -1,7 +1,27 @@
-// Entry point of the reply editor.
+// Entry point of the reply editor: orve [file [second-file]].
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("ORVE 2.1a");
-  return 0;
+#include "editor/dos_shell.h"
+#include "editor/editor_program.h"
+#include "platform/terminal_keyboard.h"
+#include "platform/terminal_screen.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> files(argv + 1, argv + argc);
+  std::string message;
+  int exitCode = 0;
+  {
+    std::unique_ptr<platform::Screen> screen = platform::OpenTerminalScreen();
+    std::unique_ptr<platform::Keyboard> keyboard = screen ? platform::OpenTerminalKeyboard() : nullptr;
+    if (!screen || !keyboard) {
+      std::fputs("ORVE needs a terminal.\n", stderr);
+      return 1;
+    }
+    exitCode = editor::RunEditor(*screen, *keyboard, files,
+                                 [&screen] { editor::RunDosShell(*screen); }, message);
+  }  // the terminal is given back here
+  if (!message.empty()) std::puts(message.c_str());
+  return exitCode;
 }

@@ -1,0 +1,100 @@
+// ORVE in a real terminal emulator (tmux, 80x25): header rows, key line, typing, saving
+// with F10 and the exit code.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shell(const std::string& command) {
+  std::string output;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char chunk[4096];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, n);
+  pclose(pipe);
+  return output;
+}
+
+std::string Quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+class OrveInTmux : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+    const std::string id = std::to_string(getpid());
+    socket_ = "/tmp/orve-smoke-" + id;
+    dir_ = fs::temp_directory_path() / ("orve_smoke_" + id);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    Tmux("kill-server");
+    fs::remove_all(dir_);
+  }
+
+  void Start(const std::string& arguments) {
+    const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orve";
+    const std::string script = "cd " + Quoted(dir_.string()) + " && " + Quoted(program) + " " +
+                               arguments + "; echo EXIT=$?; sleep 60";
+    Tmux("-f /dev/null -u new-session -d -x 80 -y 25 -s orve " +
+         Quoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + Quoted(script)));
+  }
+  std::string Tmux(const std::string& arguments) const {
+    return Shell("tmux -S " + Quoted(socket_) + " " + arguments + " 2>/dev/null");
+  }
+  std::string Capture() const { return Tmux("capture-pane -p -t orve"); }
+  void Send(const std::string& keys) const { Tmux("send-keys -t orve " + keys); }
+
+  // Polls the pane until it shows text; false after the deadline.
+  bool WaitFor(const std::string& text) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Capture().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::string socket_;
+  fs::path dir_;
+};
+
+TEST_F(OrveInTmux, ShowsTheHeaderTakesTypedTextAndSavesItWithF10) {
+  std::ofstream(dir_ / "HEADER.DAT", std::ios::binary)
+      << "Reply Header File\r\nJOE USER\r\nSYSOP\r\nHello there\r\n2\r\nCHAT\r\n77\r\nTRUE\r\n"
+         "7\r\n7\r\n112\r\n7\r\n7\r\n7\r\n15\r\n112\r\n112\r\n";
+  Start("NOTE.TXT");
+  ASSERT_TRUE(WaitFor("F10-Save&Exit")) << Capture();
+  const std::string screen = Capture();
+  EXPECT_NE(screen.find("From: JOE USER"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("  To: SYSOP"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Private: Yes"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Conference: (2) CHAT"), std::string::npos) << screen;
+
+  Send("'Typed in tmux' Enter 'second line'");
+  ASSERT_TRUE(WaitFor("second line")) << Capture();
+  EXPECT_NE(Capture().find("Typed in tmux"), std::string::npos);
+  Send("F10");
+  ASSERT_TRUE(WaitFor("EXIT=0")) << Capture();
+  EXPECT_EQ(ReadFile("NOTE.TXT"), "Typed in tmux\r\nsecond line\r\n");
+}
+
+}  // namespace
