@@ -3,6 +3,12 @@
 #include "ui/text_utilities.h"
 
 namespace qwk {
+namespace {
+
+// Ends every line of a message text.
+constexpr char kTextLineEnd = static_cast<char>(0xE3);
+
+}  // namespace
 
 QwkHeader FormatHeaderBlock(const HeaderBlockFields& fields) {
   QwkHeader header;
@@ -30,7 +36,7 @@ std::string QwkTextFromLines(const std::string* lines, size_t count) {
   std::string text;
   for (size_t i = 0; i < count; ++i) {
     text += lines[i];
-    text += kLineEnd;
+    text += kTextLineEnd;
   }
   text.resize(static_cast<size_t>(BlocksFor(text.size())) * kBlockSize, ' ');
   return text;

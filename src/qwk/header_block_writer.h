@@ -10,7 +10,6 @@
 
 namespace qwk {
 
-constexpr char kLineEnd = static_cast<char>(0xE3);
 constexpr char kActiveMessage = static_cast<char>(0xE1);
 
 // One header as written. Text fields are cut to their width and padded with blanks.
