@@ -62,18 +62,10 @@ void DeleteIfPresent(const std::string& path) {
   ui::CheckIo();
 }
 
-// The plain reply file goes through a temporary file, so a failed write keeps the old one.
 int WritePlainReplyFile(const std::string& path, const std::string& bytes, bool& created) {
-  std::string temporary = path + ".$$$";
-  platform::File file;
-  created = file.Create(temporary) == 0;
-  if (!created) return ui::CheckIo(), ui::LastIoError();
-  int code = file.Write(bytes);
-  if (code == 0) code = file.Sync();
-  int closeCode = file.Close();
-  if (code == 0) code = closeCode;
-  if (code == 0) code = platform::RenameFile(temporary, path);
-  if (code != 0) platform::RemoveFile(temporary);
+  created = CheckCreatable(path) == 0;
+  if (!created) return platform::kIoPathNotFound;
+  int code = platform::SafeRewrite(path, bytes);
   ui::CheckIo();
   return code;
 }
@@ -82,7 +74,7 @@ int WriteDirectReplyPacket(const std::string& path, const std::string& bytes, bo
   ZipWriter zip;
   uint32_t stamp = TheReplyPacketServices.DosStampNow ? TheReplyPacketServices.DosStampNow() : DosStampOfNow();
   created = zip.Create(path, stamp) == 0;
-  if (!created) return zip.Close();
+  if (!created) return platform::kIoPathNotFound;
   zip.StartMember(BoardFileBase() + ".MSG");
   zip.Write(bytes);
   zip.FinishMember();

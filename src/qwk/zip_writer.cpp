@@ -40,74 +40,60 @@ std::string MemberFields(uint32_t stamp) {
 
 }  // namespace
 
-ZipWriter::~ZipWriter() {
-  if (file_.IsOpen()) Abandon();
-}
-
-int ZipWriter::Fail(int code) {
-  if (error_ == 0) error_ = code;
-  return error_;
-}
-
-void ZipWriter::Abandon() {
-  file_.Close();
-  platform::RemoveFile(temporaryPath_);
+int CheckCreatable(const std::string& path) {
+  if (platform::IsWritable(path)) return 0;
+  size_t slash = path.rfind('/');
+  std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  platform::FileInfo info;
+  return platform::StatPath(directory, info) == 0 && info.isDirectory ? platform::kIoAccessDenied
+                                                                       : platform::kIoPathNotFound;
 }
 
 int ZipWriter::Create(const std::string& path, uint32_t dosStamp) {
   path_ = path;
-  temporaryPath_ = path + ".$$$";
+  archive_.clear();
   stamp_ = dosStamp;
   entries_.clear();
   inMember_ = false;
-  error_ = 0;
-  int code = file_.Create(temporaryPath_);
-  return code == 0 ? 0 : Fail(code);
+  error_ = CheckCreatable(path);
+  return error_;
 }
 
 int ZipWriter::StartMember(const std::string& name) {
   if (error_ != 0) return error_;
-  member_ = CentralEntry{name, 0, 0, static_cast<uint32_t>(file_.Position())};
+  member_ = CentralEntry{name, 0, 0, static_cast<uint32_t>(archive_.size())};
   crcRegister_ = 0xFFFFFFFFu;
   inMember_ = true;
-  std::string header = "PK\x03\x04";
-  header += MemberFields(stamp_);
-  header += CrcAndSizes(0, 0);
-  PutWord(header, static_cast<uint32_t>(name.size()));
-  PutWord(header, 0);
-  header += name;
-  int code = file_.Write(header);
-  return code == 0 ? 0 : Fail(code);
+  archive_ += "PK\x03\x04";
+  archive_ += MemberFields(stamp_);
+  archive_ += CrcAndSizes(0, 0);
+  PutWord(archive_, static_cast<uint32_t>(name.size()));
+  PutWord(archive_, 0);
+  archive_ += name;
+  return 0;
 }
 
 int ZipWriter::Write(std::string_view bytes) {
   if (error_ != 0) return error_;
   for (char byte : bytes) crcRegister_ = ui::Crc32Update(static_cast<uint8_t>(byte), crcRegister_);
   member_.size += static_cast<uint32_t>(bytes.size());
-  int code = file_.Write(bytes);
-  return code == 0 ? 0 : Fail(code);
+  archive_ += bytes;
+  return 0;
 }
 
 int ZipWriter::FinishMember() {
   if (error_ != 0) return error_;
   member_.crc = ~crcRegister_;
   inMember_ = false;
-  int64_t end = file_.Position();
-  int code = file_.Seek(member_.headerOffset + kCrcOffsetInLocalHeader);
-  if (code == 0) code = file_.Write(CrcAndSizes(member_.crc, member_.size));
-  if (code == 0) code = file_.Seek(end);
-  if (code != 0) return Fail(code);
+  archive_.replace(member_.headerOffset + kCrcOffsetInLocalHeader, 12, CrcAndSizes(member_.crc, member_.size));
   entries_.push_back(member_);
   return 0;
 }
 
 int ZipWriter::Close() {
   if (error_ == 0 && inMember_) FinishMember();
-  if (error_ != 0) {
-    Abandon();
-    return error_;
-  }
-  uint32_t directoryStart = static_cast<uint32_t>(file_.Position());
+  if (error_ != 0) return error_;
+  uint32_t directoryStart = static_cast<uint32_t>(archive_.size());
   std::string directory;
   for (const CentralEntry& entry : entries_) {
     directory += "PK\x01\x02";
@@ -123,27 +109,19 @@ int ZipWriter::Close() {
     PutLong(directory, entry.headerOffset);
     directory += entry.name;
   }
-  std::string end = "PK\x05\x06";
-  PutWord(end, 0);
-  PutWord(end, 0);
-  PutWord(end, static_cast<uint32_t>(entries_.size()));
-  PutWord(end, static_cast<uint32_t>(entries_.size()));
-  PutLong(end, static_cast<uint32_t>(directory.size()));
-  PutLong(end, directoryStart);
-  PutWord(end, 0);
-  int code = file_.Write(directory + end);
-  if (code == 0) code = file_.Sync();
-  if (code != 0) {
-    Abandon();
-    return Fail(code);
-  }
-  code = file_.Close();
-  if (code == 0) code = platform::RenameFile(temporaryPath_, path_);
-  if (code != 0) {
-    platform::RemoveFile(temporaryPath_);
-    return Fail(code);
-  }
-  return 0;
+  archive_ += directory;
+  archive_ += "PK\x05\x06";
+  PutWord(archive_, 0);
+  PutWord(archive_, 0);
+  PutWord(archive_, static_cast<uint32_t>(entries_.size()));
+  PutWord(archive_, static_cast<uint32_t>(entries_.size()));
+  PutLong(archive_, static_cast<uint32_t>(directory.size()));
+  PutLong(archive_, directoryStart);
+  PutWord(archive_, 0);
+  error_ = platform::SafeRewrite(path_, archive_);
+  archive_.clear();
+  archive_.shrink_to_fit();
+  return error_;
 }
 
 }  // namespace qwk

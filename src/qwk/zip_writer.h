@@ -1,23 +1,21 @@
 // A ZIP archive writer for stored (uncompressed) members: the direct reply packet and the
-// packets the generator makes. The archive is written to a temporary file beside the
-// target and renamed over it by Close, so a failed write never destroys an old archive.
+// packets the generator makes. The archive is gathered in memory and put in place by
+// Close as a whole (through a temporary file renamed over the target), so a failed write
+// never destroys an old archive.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/file_handle.h"
-
 namespace qwk {
+
+// 0 when a file can be created or replaced at path, otherwise the DOS error code that
+// creating it would meet (3 for a missing directory, 5 when writing is not allowed).
+int CheckCreatable(const std::string& path);
 
 class ZipWriter {
  public:
-  ZipWriter() = default;
-  ~ZipWriter();  // abandons an archive that was not closed
-  ZipWriter(const ZipWriter&) = delete;
-  ZipWriter& operator=(const ZipWriter&) = delete;
-
   // Each returns 0 or the DOS error code of the first failure; after a failure the later
   // steps do nothing and return that code again.
   // dosStamp is the DOS date (high 16 bits) and time (low 16) written for every member.
@@ -35,12 +33,9 @@ class ZipWriter {
     uint32_t size = 0;
     uint32_t headerOffset = 0;
   };
-  int Fail(int code);
-  void Abandon();
 
-  platform::File file_;
   std::string path_;
-  std::string temporaryPath_;
+  std::string archive_;
   uint32_t stamp_ = 0;
   std::vector<CentralEntry> entries_;
   CentralEntry member_;

@@ -59,19 +59,23 @@ TEST(ZipWriterTest, SeveralMembersPassZipAndUnzipTests) {
   EXPECT_EQ(dir.Read("BIG.DAT"), big);
 }
 
-TEST(ZipWriterTest, FailedCreateKeepsTheOldArchive) {
+TEST(ZipWriterTest, ArchiveAppearsOnlyWhenClosed) {
   testing_support::TempDirectory dir;
   dir.Write("OLD.ZIP", "old archive");
-  qwk::ZipWriter zip;
-  EXPECT_NE(zip.Create(dir / "MISSING/OLD.ZIP", kStamp), 0);
-  EXPECT_NE(zip.Close(), 0);
+  qwk::ZipWriter missing;
+  EXPECT_EQ(missing.Create(dir / "MISSING/NEW.ZIP", kStamp), 3);
+  EXPECT_EQ(missing.StartMember("X"), 3);
+  EXPECT_EQ(missing.Close(), 3);
   {
-    qwk::ZipWriter abandoned;  // never closed: nothing replaces the old archive
+    qwk::ZipWriter abandoned;
     ASSERT_EQ(abandoned.Create(dir / "OLD.ZIP", kStamp), 0);
     abandoned.StartMember("X");
   }
   EXPECT_EQ(dir.Read("OLD.ZIP"), "old archive");
-  EXPECT_FALSE(std::ifstream(dir / "OLD.ZIP.$$$").good());
+  qwk::ZipWriter replacing;
+  ASSERT_EQ(replacing.Create(dir / "OLD.ZIP", kStamp), 0);
+  ASSERT_EQ(replacing.Close(), 0);
+  EXPECT_EQ(dir.Read("OLD.ZIP"), "PK" + Bytes({5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
