@@ -1,0 +1,117 @@
+#include "qwk/index_rebuild.h"
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "qwk/message_file.h"
+#include "qwk/message_scan.h"
+#include "qwk/packet_info.h"
+#include "qwk/packet_report.h"
+#include "qwk/qwk_header.h"
+#include "ui/binary_utilities.h"
+#include "ui/io_errors.h"
+#include "ui/text_utilities.h"
+
+namespace qwk {
+namespace {
+
+constexpr int kStatusColumn = 19;
+constexpr int kPercentColumn = 42;
+
+// Records gathered per index file; each file is written in one piece at the end, which
+// gives the same files as appending record by record.
+struct CollectedIndexes {
+  std::map<uint16_t, std::string> conferences;
+  std::string personal;
+};
+
+void AppendRecord(std::string& file, int32_t blockNumber, uint16_t conference) {
+  uint8_t record[kIndexRecordSize];
+  ui::LongToMbf(blockNumber, record);
+  record[4] = static_cast<uint8_t>(conference & 0xFF);
+  file.append(reinterpret_cast<const char*>(record), kIndexRecordSize);
+}
+
+bool IsPersonal(const char* block) {
+  std::string_view to(block + 21, kNameMax);
+  return ui::UpperCase(ui::Trim(to)) == ui::UpperCase(ThePacketInfo.UserName);
+}
+
+// Blocks a header says its message takes, header included; 0 when the field is not a
+// positive number (the next block is then looked at as a possible header).
+int32_t StatedBlockCount(const char* block) {
+  int32_t count = 0;
+  if (!ui::StrToLong(std::string_view(block + 116, 3), count) || count < 1) return 0;
+  return count;
+}
+
+void ShowPercent(int64_t position, int64_t size, int& shown) {
+  int percent = size > 0 ? static_cast<int>(position * 100 / size) : 100;
+  if (percent == shown) return;
+  shown = percent;
+  ReportStatus(kPercentColumn, ui::IntToStr(percent, 3));
+}
+
+CollectedIndexes CollectIndexRecords() {
+  CollectedIndexes indexes;
+  const uint16_t mask = ConferenceMask();
+  const int64_t size = MessageFileSize();
+  int shownPercent = -1;
+  int64_t position = kBlockSize;
+  while (const char* block = ReadMessageBlock(position)) {
+    int32_t blockNumber = static_cast<int32_t>(position / kBlockSize + 1);
+    if (!IsHeaderBlock(block)) {
+      position += kBlockSize;
+      continue;
+    }
+    ShowPercent(position, size, shownPercent);
+    uint16_t conference = HeaderFromBlock(block).ConferenceWord() & mask;
+    AppendRecord(indexes.conferences[conference], blockNumber, conference);
+    if (IsPersonal(block)) AppendRecord(indexes.personal, blockNumber, conference);
+    int32_t count = StatedBlockCount(block);
+    position += int64_t{count > 0 ? count : 1} * kBlockSize;
+  }
+  return indexes;
+}
+
+// Each returns 0 or the DOS error code of the first failing operation.
+int DeleteIndexFiles() {
+  std::vector<platform::DirEntry> files;
+  int code = platform::ListDirectory("*.NDX", platform::kListFiles, files);
+  for (size_t i = 0; code == 0 && i < files.size(); ++i) code = platform::RemoveFile(files[i].name);
+  return code;
+}
+
+int WriteIndexFiles(const CollectedIndexes& indexes) {
+  for (const auto& [conference, records] : indexes.conferences) {
+    int code = platform::WriteWholeFile(IndexFileName(conference), records);
+    if (code != 0) return code;
+  }
+  if (indexes.personal.empty()) return 0;
+  return platform::WriteWholeFile("PERSONAL.NDX", indexes.personal);
+}
+
+}  // namespace
+
+std::string IndexFileName(uint16_t conferenceNumber) {
+  return ui::IntToStrZero(conferenceNumber, 3) + ".NDX";
+}
+
+bool RebuildIndexFiles() {
+  ReportStatus(kStatusColumn, "Rebuilding index files:   %");
+  ui::ClearIoErrors();
+  int code = DeleteIndexFiles();
+  if (code == 0) {
+    CollectedIndexes indexes = CollectIndexRecords();
+    code = ui::CheckIo() ? ui::LastIoError() : WriteIndexFiles(indexes);
+  }
+  ui::ClearIoErrors();
+  if (code != 0) {
+    ReportMessage(ui::IoErrorText(code) + "~error creating new index files.", " Error ");
+  }
+  return code == 0;
+}
+
+}  // namespace qwk

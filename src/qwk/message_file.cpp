@@ -1,0 +1,88 @@
+#include "qwk/message_file.h"
+
+#include <vector>
+
+#include "platform/files.h"
+#include "qwk/message_entry.h"
+
+namespace qwk {
+namespace {
+
+constexpr size_t kWindowSize = 128 * 1024;
+
+struct MessageFile {
+  platform::File file;
+  int64_t size = 0;
+  std::vector<char> window;
+  int64_t windowStart = 0;
+  size_t windowLength = 0;
+};
+
+MessageFile messages;
+
+bool InWindow(int64_t offset, size_t length) {
+  return offset >= messages.windowStart &&
+         offset + static_cast<int64_t>(length) <=
+             messages.windowStart + static_cast<int64_t>(messages.windowLength);
+}
+
+bool FillWindow(int64_t offset) {
+  messages.window.resize(kWindowSize);
+  messages.windowStart = offset;
+  messages.windowLength = 0;
+  if (messages.file.Seek(offset) != 0) return false;
+  size_t got = 0;
+  if (messages.file.Read(messages.window.data(), kWindowSize, got) != 0) return false;
+  messages.windowLength = got;
+  return true;
+}
+
+}  // namespace
+
+int OpenMessageFile(const std::string& path) {
+  CloseMessageFile();
+  int code = messages.file.OpenRead(path, true);
+  if (code != 0) return code;
+  code = messages.file.Size(messages.size);
+  if (code != 0) CloseMessageFile();
+  return code;
+}
+
+void CloseMessageFile() {
+  if (messages.file.IsOpen()) messages.file.Close();
+  messages.size = 0;
+  messages.window.clear();
+  messages.window.shrink_to_fit();
+  messages.windowStart = 0;
+  messages.windowLength = 0;
+}
+
+bool MessageFileIsOpen() { return messages.file.IsOpen(); }
+
+int64_t MessageFileSize() { return messages.size; }
+
+const char* ReadMessageBlock(int64_t offset) {
+  if (!messages.file.IsOpen() || offset < 0 || offset + kBlockSize > messages.size) {
+    return nullptr;
+  }
+  if (!InWindow(offset, kBlockSize) && (!FillWindow(offset) || !InWindow(offset, kBlockSize))) {
+    return nullptr;
+  }
+  return messages.window.data() + (offset - messages.windowStart);
+}
+
+bool ReadMessageBytes(int64_t offset, size_t length, std::string& out) {
+  out.clear();
+  if (!messages.file.IsOpen() || offset < 0) return false;
+  if (InWindow(offset, length)) {
+    out.assign(messages.window.data() + (offset - messages.windowStart), length);
+    return true;
+  }
+  out.resize(length);
+  size_t got = 0;
+  bool ok = messages.file.Seek(offset) == 0 && messages.file.Read(out.data(), length, got) == 0;
+  out.resize(ok ? got : 0);
+  return ok && got == length;
+}
+
+}  // namespace qwk

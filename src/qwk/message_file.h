@@ -1,0 +1,25 @@
+// MESSAGES.DAT of the open packet, opened read-only while the packet is open. Reads go
+// through a window of the file kept in memory, so walking the headers in file order
+// costs about one sequential read of the file.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qwk {
+
+// Opens the file (a symbolic link is refused); 0 or a DOS error code.
+int OpenMessageFile(const std::string& path);
+void CloseMessageFile();
+bool MessageFileIsOpen();
+int64_t MessageFileSize();
+
+// The 128 bytes at offset, or nullptr when they do not lie wholly inside the file or
+// cannot be read. The pointer stays valid until the next read.
+const char* ReadMessageBlock(int64_t offset);
+
+// Reads up to length bytes at offset into out. False when the read failed or the file
+// ended first; out then holds the bytes that were read.
+bool ReadMessageBytes(int64_t offset, size_t length, std::string& out);
+
+}  // namespace qwk

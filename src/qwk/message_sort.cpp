@@ -1,0 +1,160 @@
+#include "qwk/message_sort.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "qwk/conference_table.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+
+namespace qwk {
+namespace {
+
+// Byte-wise comparison of the upper-cased texts (a prefix sorts first), at most
+// `limit` characters of each.
+int CompareUpper(std::string_view a, std::string_view b, size_t limit) {
+  size_t lengthA = std::min(a.size(), limit);
+  size_t lengthB = std::min(b.size(), limit);
+  size_t common = std::min(lengthA, lengthB);
+  for (size_t i = 0; i < common; ++i) {
+    auto x = static_cast<unsigned char>(ui::UpperChar(a[i]));
+    auto y = static_cast<unsigned char>(ui::UpperChar(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (lengthA == lengthB) return 0;
+  return lengthA < lengthB ? -1 : 1;
+}
+
+int CompareKeys(const MessageEntry& a, const MessageEntry& b, SortOrder order) {
+  switch (order) {
+    case SortOrder::From: return CompareUpper(a.From, b.From, std::string_view::npos);
+    case SortOrder::To: return CompareUpper(a.To, b.To, std::string_view::npos);
+    case SortOrder::Subject: return CompareUpper(a.Subject, b.Subject, kSubjectKeyLength);
+    default: return 0;
+  }
+}
+
+struct Greater {
+  SortOrder order;
+  bool operator()(const MessageEntry* a, const MessageEntry* b) const {
+    int byKey = CompareKeys(*a, *b, order);
+    if (byKey != 0) return byKey > 0;
+    return a->MsgNumber > b->MsgNumber;
+  }
+};
+
+// Puts the median of first, middle and last entries first.
+void MedianOfThreeFirst(MessageEntry** part, int count, const Greater& greater) {
+  int middle = count / 2;
+  int last = count - 1;
+  if (greater(part[middle], part[last])) std::swap(part[middle], part[last]);
+  if (greater(part[middle], part[0])) {
+    std::swap(part[middle], part[0]);
+  } else if (greater(part[0], part[last])) {
+    std::swap(part[0], part[last]);
+  }
+}
+
+// Partitions around the pivot at part[0]; returns the left cursor, the start of the
+// upper part. On return part[0 .. left-2] are smaller and part[left-1] is the pivot.
+int Partition(MessageEntry** part, int count, const Greater& greater) {
+  MessageEntry* pivot = part[0];
+  int left = 1;
+  int right = count - 1;
+  while (true) {
+    while (left <= right && greater(pivot, part[left])) ++left;
+    while (right >= left && !greater(pivot, part[right])) --right;
+    if (left >= right) break;
+    std::swap(part[left], part[right]);
+  }
+  int beforeLeft = left - 1;
+  if (beforeLeft > 0 && greater(pivot, part[beforeLeft])) std::swap(part[0], part[beforeLeft]);
+  return left;
+}
+
+// The parts are disjoint, so the order in which they are finished does not change the
+// result; recursing into the smaller one keeps the stack shallow on hostile input.
+void QuickSort(MessageEntry** part, int count, const Greater& greater) {
+  while (count > 1) {
+    if (count == 2) {
+      if (greater(part[0], part[1])) std::swap(part[0], part[1]);
+      return;
+    }
+    MedianOfThreeFirst(part, count, greater);
+    if (count == 3) {
+      std::swap(part[0], part[1]);
+      return;
+    }
+    int upper = Partition(part, count, greater);
+    int lowerCount = upper - 1;
+    int upperCount = count - upper;
+    if (upperCount < lowerCount) {
+      QuickSort(part + upper, upperCount, greater);
+      count = lowerCount;
+    } else {
+      QuickSort(part, lowerCount, greater);
+      part += upper;
+      count = upperCount;
+    }
+  }
+}
+
+std::string ThreadKey(const MessageEntry& entry) {
+  return ui::UpperCase(std::string_view(entry.Subject).substr(0, kSubjectKeyLength));
+}
+
+}  // namespace
+
+void SortEntries(MessageEntry** entries, int count, SortOrder order) {
+  QuickSort(entries, count, Greater{order});
+}
+
+void ThreadSortEntries(MessageEntry** entries, int count) {
+  if (count < 2) return;
+  struct Item {
+    int group;
+    int32_t number;
+    MessageEntry* entry;
+  };
+  std::unordered_map<std::string, int> groupOfKey;
+  groupOfKey.reserve(static_cast<size_t>(count));
+  std::vector<Item> items;
+  items.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    int nextGroup = static_cast<int>(groupOfKey.size());
+    int group = groupOfKey.try_emplace(ThreadKey(*entries[i]), nextGroup).first->second;
+    items.push_back({group, entries[i]->MsgNumber, entries[i]});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.group != b.group) return a.group < b.group;
+    return a.number < b.number;
+  });
+  for (int i = 0; i < count; ++i) entries[i] = items[static_cast<size_t>(i)].entry;
+}
+
+void SortList(int conferenceIndex, SortOrder order) {
+  ConferenceEntry& list = *ConferenceTable[conferenceIndex];
+  int count = std::min<int>(list.MessageCount, static_cast<int>(list.Messages.size()));
+  if (order == SortOrder::Thread) {
+    ThreadSortEntries(list.Messages.data(), count);
+  } else {
+    SortEntries(list.Messages.data(), count, order);
+  }
+}
+
+void ThreadSortList(int conferenceIndex) { SortList(conferenceIndex, SortOrder::Thread); }
+
+void SortMessages() {
+  uint8_t setting = ui::TheSettings.CONFSORT;
+  SortOrder order = setting >= 1 && setting <= 5 ? static_cast<SortOrder>(setting)
+                                                 : SortOrder::Thread;
+  for (int index = kPersonalIndex; index <= LastConference; ++index) {
+    if (ConferenceTable[index]) SortList(index, order);
+  }
+}
+
+}  // namespace qwk

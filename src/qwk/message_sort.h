@@ -1,0 +1,32 @@
+// Orders of the message lists: the quicksort behind the Number, From, To and Subject
+// orders, the thread order, and the sort of every list of the open packet.
+#pragma once
+#include <cstdint>
+
+#include "qwk/message_entry.h"
+
+namespace qwk {
+
+// Values of the setting CONFSORT.
+enum class SortOrder : uint8_t { Thread = 1, Number = 2, From = 3, To = 4, Subject = 5 };
+
+// Number of subject characters that decide the Subject and Thread orders.
+constexpr int kSubjectKeyLength = 19;
+
+// Sorts the first `count` references in place (Number, From, To or Subject order). Not
+// stable: every order falls back on MsgNumber, so only entries equal in both may swap.
+void SortEntries(MessageEntry** entries, int count, SortOrder order);
+
+// Gathers entries of one subject (first 19 characters, ignoring case) at the place of
+// the first of them, in ascending MsgNumber, equal numbers keeping their list order.
+void ThreadSortEntries(MessageEntry** entries, int count);
+
+// Sorts the list at a table index (the thread order included).
+void SortList(int conferenceIndex, SortOrder order);
+void ThreadSortList(int conferenceIndex);
+
+// Sorts Personal and every conference list by the CONFSORT setting; Replies keep the
+// order in which they were stored.
+void SortMessages();
+
+}  // namespace qwk
