@@ -13,6 +13,7 @@
 #include "qwk/index_rebuild.h"
 #include "qwk/message_file.h"
 #include "qwk/packet_report.h"
+#include "qwk/qwk_header.h"
 #include "ui/binary_utilities.h"
 #include "ui/text_utilities.h"
 

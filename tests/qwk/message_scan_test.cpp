@@ -1,0 +1,220 @@
+#include "qwk/message_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "packet_fixture.h"
+#include "platform/dates.h"
+#include "qwk/conference_table.h"
+#include "qwk/index_rebuild.h"
+#include "qwk/message_file.h"
+#include "qwk/packet_info.h"
+
+namespace qwk::testing {
+namespace {
+
+using MessageScanTest = PacketTest;
+
+std::vector<int32_t> Numbers(int index) {
+  std::vector<int32_t> numbers;
+  const ConferenceEntry& list = *ConferenceTable[index];
+  for (int i = 0; i < list.MessageCount; ++i) numbers.push_back(list.Messages[i]->MsgNumber);
+  return numbers;
+}
+
+TEST_F(MessageScanTest, BuildsEntriesFromHeaderFields) {
+  TestMessage message;
+  message.number = 4711;
+  message.to = "  john doe ";
+  message.from = "Jane Roe";
+  message.subject = "  Re: Hello  ";
+  message.referTo = "4700";
+  message.date = "12-31-99";
+  message.time = "23:59";
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, {message}, &blocks);
+  MessageEntry entry;
+  ASSERT_TRUE(BuildEntry(entry, blocks[0]));
+  EXPECT_EQ(entry.TextOffset, blocks[0] * 128);
+  EXPECT_EQ(entry.MsgNumber, 4711);
+  EXPECT_EQ(entry.To, "JOHN DOE");
+  EXPECT_EQ(entry.From, "JANE ROE");
+  EXPECT_EQ(entry.Subject, "Re: Hello");
+  EXPECT_EQ(entry.ReferTo, 4700);
+  EXPECT_EQ(entry.Date, platform::DayNumber(1999, 12, 31));
+  EXPECT_EQ(entry.Time, 23 * 3600 + 59 * 60);
+  EXPECT_EQ(entry.Blocks, 2);
+  EXPECT_EQ(entry.ConfNumber, 1);
+}
+
+TEST_F(MessageScanTest, BlockCountFieldIsClamped) {
+  struct Case {
+    std::string field;
+    int blocks;
+  } cases[] = {{"12    ", 12}, {"0", 1}, {"ab", 1}, {"-4", 1}, {"150", 96}, {"96", 96}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    TestMessage message;
+    message.blocksField = c.field;
+    std::vector<int32_t> blocks;
+    OpenPacket({{1, "One"}}, {message}, &blocks);
+    MessageEntry entry;
+    ASSERT_TRUE(BuildEntry(entry, blocks[0]));
+    EXPECT_EQ(entry.Blocks, c.blocks);
+    CloseMessageFile();
+  }
+}
+
+TEST_F(MessageScanTest, ConferenceWordIsMaskedWhenAllNumbersFitOneByte) {
+  TestMessage message;
+  message.conference = 0x2003;
+  for (auto [lastNumber, expected] : {std::pair{3, 3}, std::pair{300, 0x2003}}) {
+    SCOPED_TRACE(lastNumber);
+    std::vector<int32_t> blocks;
+    OpenPacket({{1, "One"}, {lastNumber, "Last"}}, {message}, &blocks);
+    MessageEntry entry;
+    ASSERT_TRUE(BuildEntry(entry, blocks[0]));
+    EXPECT_EQ(entry.ConfNumber, expected);
+    CloseMessageFile();
+  }
+}
+
+TEST_F(MessageScanTest, RebuildsMissingIndexFilesAndFindsPersonalMessages) {
+  std::vector<TestMessage> packet(4);
+  packet[0].number = 10;
+  packet[1].number = 11;
+  packet[1].conference = 2;
+  packet[1].to = "Someone Else";
+  packet[2].number = 12;
+  packet[2].to = " John Doe";
+  packet[2].text = std::string(300, 'x');
+  packet[3].number = 13;
+  packet[3].conference = 2;
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}, {2, "Two"}}, packet, &blocks);
+  ScanMessages();
+
+  EXPECT_EQ(ReadFile("001.NDX"), IndexRecord(blocks[0], 1) + IndexRecord(blocks[2], 1));
+  EXPECT_EQ(ReadFile("002.NDX"), IndexRecord(blocks[1], 2) + IndexRecord(blocks[3], 2));
+  EXPECT_EQ(ReadFile("PERSONAL.NDX"), IndexRecord(blocks[0], 1) + IndexRecord(blocks[2], 1) +
+                                          IndexRecord(blocks[3], 2));
+  EXPECT_EQ(Numbers(0), (std::vector<int32_t>{10, 12}));
+  EXPECT_EQ(Numbers(1), (std::vector<int32_t>{11, 13}));
+  EXPECT_EQ(Numbers(-1), (std::vector<int32_t>{10, 12, 13}));
+  // Personal shares the conference lists' entries.
+  EXPECT_EQ(ConferenceTable[-1]->Messages[2], ConferenceTable[1]->Messages[1]);
+  EXPECT_EQ(ConferenceTable[0]->PersonalCount, 2);
+  EXPECT_EQ(ConferenceTable[1]->PersonalCount, 1);
+  EXPECT_EQ(ConferenceTable[-1]->PersonalCount, 3);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MessageScanTest, RebuildLooksAtTheNextBlockWhenTheCountIsNoNumber) {
+  std::vector<TestMessage> packet(2);
+  packet[0].blocksField = "xx";
+  packet[0].text = std::string(128, 'a');  // one text block, read as a possible header
+  packet[1].number = 2;
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, packet, &blocks);
+  ScanMessages();
+  EXPECT_EQ(Numbers(0), (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(MessageScanTest, ReadFileMarkerForcesARebuild) {
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, {TestMessage{}, TestMessage{}}, &blocks);
+  WriteFile("001.NDX", IndexRecord(blocks[0], 1));
+  WriteFile("MYBBS.RD", "");
+  ScanMessages();
+  EXPECT_EQ(ConferenceTable[0]->MessageCount, 2);
+  EXPECT_EQ(ReadFile("001.NDX").size(), 10u);
+}
+
+TEST_F(MessageScanTest, HostileIndexRecordsAreLeftOut) {
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, {TestMessage{}}, &blocks);
+  int32_t pastEnd = static_cast<int32_t>(MessageFileSize() / 128 + 1);
+  WriteFile("001.NDX", IndexRecord(0, 1) + IndexRecord(1, 1) + IndexRecord(pastEnd, 1) +
+                           IndexRecord(0x7FFFFF, 1) + IndexRecord(blocks[0], 1) + "\x81");
+  ScanMessages();
+  ASSERT_EQ(ConferenceTable[0]->MessageCount, 1);
+  EXPECT_EQ(ConferenceTable[0]->Messages[0]->TextOffset, blocks[0] * 128);
+}
+
+TEST_F(MessageScanTest, TruncatedMessageFileKeepsOnlyWholeHeaders) {
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, {TestMessage{}, TestMessage{}}, &blocks);
+  CloseMessageFile();
+  std::string data = ReadFile("MESSAGES.DAT");
+  WriteFile("MESSAGES.DAT", data.substr(0, static_cast<size_t>(blocks[1] - 1) * 128 + 60));
+  ASSERT_EQ(OpenMessageFile("MESSAGES.DAT"), 0);
+  ScanMessages();
+  EXPECT_EQ(ConferenceTable[0]->MessageCount, 1);
+}
+
+TEST_F(MessageScanTest, UnusableIndexFilesAreSkipped) {
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}, {2, "Two"}}, {TestMessage{}}, &blocks);
+  std::string record = IndexRecord(blocks[0], 1);
+  WriteFile("001.NDX", record);
+  WriteFile("1.NDX", record + record);  // the same conference again: not used
+  WriteFile("002.NDX", "\x81");         // shorter than one record
+  WriteFile("ABC.NDX", record);
+  WriteFile("009.NDX", record);         // no such conference
+  ScanMessages();
+  EXPECT_EQ(ConferenceTable[0]->MessageCount, 1);
+  EXPECT_EQ(ConferenceTable[1]->MessageCount, 0);
+}
+
+TEST_F(MessageScanTest, PersonalRecordOutsideTheConferencesGetsItsOwnEntry) {
+  std::vector<TestMessage> packet(2);
+  packet[1].number = 99;
+  packet[1].conference = 5;
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, packet, &blocks);
+  WriteFile("001.NDX", IndexRecord(blocks[0], 1));
+  WriteFile("PERSONAL.NDX", IndexRecord(blocks[1], 5) + IndexRecord(blocks[0], 1) +
+                                IndexRecord(9999, 1));
+  ScanMessages();
+  EXPECT_EQ(Numbers(-1), (std::vector<int32_t>{99, 1}));
+  EXPECT_EQ(ConferenceTable[-1]->Messages[1], ConferenceTable[0]->Messages[0]);
+  EXPECT_EQ(ConferenceTable[0]->PersonalCount, 1);
+  EXPECT_EQ(ConferenceTable[-1]->PersonalCount, 2);
+}
+
+TEST_F(MessageScanTest, ListsStopAtTenThousandMessages) {
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, {TestMessage{}}, &blocks);
+  std::string records;
+  for (int i = 0; i < 12000; ++i) records += IndexRecord(blocks[0], 1);
+  WriteFile("001.NDX", records);
+  ScanMessages();
+  EXPECT_EQ(ConferenceTable[0]->MessageCount, 10000);
+}
+
+TEST_F(MessageScanTest, ShowsProgressOnTheStatusLine) {
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, {TestMessage{}}, &blocks);
+  ScanMessages();
+  EXPECT_EQ(statusTexts.front(), "0:Scanning messages:");
+  EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), "19:Rebuilding index files:   %"),
+            statusTexts.end());
+  EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), "19:(1) One"), statusTexts.end());
+  EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), "36:1"), statusTexts.end());
+}
+
+TEST_F(MessageScanTest, RebuildFailureIsReportedAndLeavesListsEmpty) {
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, {TestMessage{}}, &blocks);
+  std::filesystem::create_directory("001.NDX");  // the index file cannot be written
+  ScanMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("~error creating new index files."), std::string::npos);
+  EXPECT_EQ(messages[0].substr(0, 7), " Error ");
+  EXPECT_EQ(ConferenceTable[0]->MessageCount, 0);
+}
+
+}  // namespace
+}  // namespace qwk::testing
