@@ -118,6 +118,31 @@ bool ParseWithMask(std::string_view text, std::string_view mask, std::string_vie
   return true;
 }
 
+constexpr size_t kNone = std::string_view::npos;
+
+// Where the first strftime conversion with one of `letters` starts (flags and the E and O
+// modifiers skipped), or kNone.
+size_t FirstConversion(std::string_view format, std::string_view letters) {
+  for (size_t at = format.find('%'); at != kNone; at = format.find('%', at + 1)) {
+    size_t letter = format.find_first_not_of("EO-_0^#", at + 1);
+    if (letter == kNone) return kNone;
+    if (format[letter] == '%') {
+      at = letter;  // "%%" is a literal percent sign
+      continue;
+    }
+    if (letters.find(format[letter]) != kNone) return at;
+  }
+  return kNone;
+}
+
+void ReplaceConversion(std::string& format, std::string_view conversion, std::string_view by) {
+  size_t at = format.find(conversion);
+  while (at != std::string::npos) {
+    format.replace(at, conversion.size(), by);
+    at = format.find(conversion, at + by.size());
+  }
+}
+
 }  // namespace
 
 int32_t DayNumber(int year, int month, int day) {
@@ -242,34 +267,13 @@ int32_t ParseTime(std::string_view text, std::string_view mask) {
 }
 
 int DateOrderOfFormat(std::string_view format) {
-  size_t dayAt = std::string_view::npos, monthAt = dayAt, yearAt = dayAt;
-  for (size_t at = 0; at + 1 < format.size(); ++at) {
-    if (format[at] != '%') continue;
-    size_t spec = at + 1;
-    while (spec < format.size() && (format[spec] == 'E' || format[spec] == 'O' ||
-                                    format[spec] == '-' || format[spec] == '_' ||
-                                    format[spec] == '0' || format[spec] == '^')) {
-      ++spec;
-    }
-    if (spec >= format.size()) break;
-    switch (format[spec]) {
-      case 'd': case 'e': if (dayAt == std::string_view::npos) dayAt = at; break;
-      case 'm': case 'b': case 'B': case 'h':
-        if (monthAt == std::string_view::npos) monthAt = at;
-        break;
-      case 'y': case 'Y': case 'C': case 'G': case 'g':
-        if (yearAt == std::string_view::npos) yearAt = at;
-        break;
-      case 'D': return 0;  // %m/%d/%y
-      case 'F': return 2;  // %Y-%m-%d
-      default: break;
-    }
-    at = spec;
-  }
-  if (dayAt == std::string_view::npos || monthAt == std::string_view::npos ||
-      yearAt == std::string_view::npos) {
-    return 0;
-  }
+  std::string expanded(format);
+  ReplaceConversion(expanded, "%D", "%m/%d/%y");
+  ReplaceConversion(expanded, "%F", "%Y-%m-%d");
+  size_t dayAt = FirstConversion(expanded, "de");
+  size_t monthAt = FirstConversion(expanded, "mbBh");
+  size_t yearAt = FirstConversion(expanded, "yYCGg");
+  if (dayAt == kNone || monthAt == kNone || yearAt == kNone) return 0;
   if (yearAt < monthAt && yearAt < dayAt) return 2;
   return dayAt < monthAt ? 1 : 0;
 }

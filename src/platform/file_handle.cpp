@@ -166,7 +166,8 @@ int File::Truncate(int64_t size) {
 
 int File::Sync() {
   if (isDevice_) return kIoOk;
-  return RunFileOperation(true, path_, false, [&] { return fdatasync(fd_) == 0 ? 0 : LastErrno(); });
+  return RunFileOperation(true, path_, false,
+                          [&] { return fdatasync(fd_) == 0 ? 0 : LastErrno(); });
 }
 
 int File::Close() {

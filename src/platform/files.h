@@ -6,7 +6,8 @@
 // that is created keeps the name as given unless such a match exists.
 //
 // Every operation returns 0 or a DOS error code (io_errors.h) and records a failure as
-// the pending I/O result (a missing directory in a path gives 3, as in DOS); directory listings record theirs as the pending DOS error.
+// the pending I/O result (a missing directory in a path gives 3, as in DOS); directory
+// listings record theirs as the pending DOS error.
 // The names PRN, LPT1-LPT3 (any case, optional ":") write to the printer through `lpr`;
 // NUL is the null device.
 #pragma once

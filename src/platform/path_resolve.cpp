@@ -4,20 +4,13 @@
 
 #include <string>
 
+#include "platform/file_internals.h"
 #include "platform/files.h"
 
 namespace platform {
 namespace {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
 
 bool EntryExists(const std::string& path) {
   struct stat st;
@@ -32,7 +25,7 @@ std::string FindCaseInsensitive(const std::string& directory, const std::string&
   std::string best;
   while (dirent* entry = readdir(dir)) {
     std::string candidate = entry->d_name;
-    if (EqualIgnoringCase(candidate, name) && (best.empty() || candidate < best)) {
+    if (NamesEqualIgnoringCase(candidate, name) && (best.empty() || candidate < best)) {
       best = candidate;
     }
   }
@@ -71,6 +64,12 @@ std::string ResolvePath(const std::string& path) {
   return resolved;
 }
 
-bool NamesEqualIgnoringCase(std::string_view a, std::string_view b) { return EqualIgnoringCase(a, b); }
+bool NamesEqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
 
 }  // namespace platform

@@ -84,6 +84,7 @@ TEST(DatesTest, DateOrderFromLocaleFormat) {
   } cases[] = {
       {"%m/%d/%y", 0}, {"%d/%m/%y", 1}, {"%d.%m.%Y", 1}, {"%Y-%m-%d", 2},
       {"%F", 2},       {"%D", 0},       {"%Ey/%m/%d", 2}, {"", 0},
+      {"%%d %m/%d/%Y", 0}, {"%e. %B %Y", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(DateOrderOfFormat(c.format), c.order) << c.format;
   EXPECT_EQ(DateOrderMask(1), "dd-mm-yy");

@@ -25,7 +25,10 @@ TEST(ProcessTest, ReportsExitStatusErrorlevelAndSignal) {
   struct Case {
     const char* command;
     int exitCode;
-  } cases[] = {{"true", 0}, {"exit 3", 3}, {"kill -TERM $$", 128 + 15}, {"no-such-program-xyz 2>/dev/null", 127}};
+  } cases[] = {{"true", 0},
+               {"exit 3", 3},
+               {"kill -TERM $$", 128 + 15},
+               {"no-such-program-xyz 2>/dev/null", 127}};
   for (const Case& c : cases) {
     int exitCode = -99;
     EXPECT_EQ(RunShell(c.command, exitCode), 0) << c.command;
