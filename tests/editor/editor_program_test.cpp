@@ -135,9 +135,16 @@ TEST_F(EditorProgramTest, EscAtTheSaveQuestionReturnsToTheSameWindow) {
   WriteFile("TWO.TXT", "two\r\n");
   keyboard.Keys({keys::kAlt2}).Type("a").Keys({key::kEsc, key::kEsc});
   At([&] { EXPECT_EQ(screen.Find(editor::kSaveQuestion).first, -1); });
-  keyboard.Type("b").Key(key::kEsc).Key('n');
+  keyboard.Type("b").Key(key::kF10);  // F10 saves the active window: still window 2
   EXPECT_EQ(Run({"ONE.TXT", "TWO.TXT"}), 0);
-  EXPECT_EQ(ReadFile("TWO.TXT"), "two\r\n");  // answered No in the end
+  EXPECT_EQ(ReadFile("TWO.TXT"), "abtwo\r\n");
+  EXPECT_EQ(ReadFile("ONE.TXT"), "one\r\n");
+}
+
+TEST_F(EditorProgramTest, NoQuestionForAnUnchangedWindow2) {
+  WriteFile("ONE.TXT", "one\r\n");
+  keyboard.Keys({key::F(2), keys::kAltN, key::kDown, key::kRight, key::kEsc});
+  EXPECT_EQ(Run({"ONE.TXT"}), 0);  // a question would read past the end of the keys
 }
 
 TEST_F(EditorProgramTest, ASecondNameReplacesAMissingFirstFileInTheSameWindow) {
