@@ -125,8 +125,8 @@ void EditorProgram::Run() {
         if (ConfirmLeaving()) return Finish();
         break;
       case key::kF10:
-        SaveFile(windows_[active_]);
-        if (ConfirmLeaving()) return Finish();
+        // A text that could not be written stays in the window.
+        if (SaveFile(windows_[active_]) && ConfirmLeaving()) return Finish();
         break;
       case keys::kAltN: Activate(1 - active_); break;
       case keys::kAlt1: Activate(0); break;
@@ -149,12 +149,12 @@ bool EditorProgram::ConfirmLeaving() {
     DrawEditWindow(windows_[i], views_[i], colours_.Text, colours_.Highlight);
     const platform::KeyCode answer = ShowMessageBox(kSaveQuestion, colours_.Message, keyboard_);
     views_[i].SetFrame(ui::kSingleFrame, colours_.Border, "", colours_.Border);
-    if (answer == key::kEsc) {
+    const bool save = answer != 'N' && answer != 'n';
+    if (answer == key::kEsc || (save && !SaveFile(windows_[i]))) {
       active_ = i;  // Activate() works from the window now in front
-      Activate(wasActive);
+      Activate(answer == key::kEsc ? wasActive : i);
       return false;
     }
-    if (answer != 'N' && answer != 'n') SaveFile(windows_[i]);
   }
   return true;
 }

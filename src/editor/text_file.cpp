@@ -52,13 +52,15 @@ bool LoadFile(EditWindow& w, const std::string& name, int insertLine) {
   return true;
 }
 
-void SaveFile(EditWindow& w) {
+bool SaveFile(EditWindow& w) {
   StoreLine(w);
   if (!w.FileName.empty()) {
-    platform::SafeRewrite(w.FileName, JoinTextLines(w.Lines));
+    const int result = platform::SafeRewrite(w.FileName, JoinTextLines(w.Lines));
     platform::TakeIoResult();  // saving errors are not reported
+    if (result != 0) return false;
   }
   w.Changed = false;
+  return true;
 }
 
 }  // namespace editor

@@ -18,8 +18,9 @@ std::string JoinTextLines(const std::vector<std::string>& lines);
 // that lies beyond it) while the text holds fewer than kMaxLines lines, and loads the
 // cursor line. False when the file cannot be read; the text is then unchanged.
 bool LoadFile(EditWindow& w, const std::string& name, int insertLine);
-// Stores the cursor line and writes the text to FileName (nothing when it is empty).
-// Errors are not reported; the text stays in the window. Changed is cleared either way.
-void SaveFile(EditWindow& w);
+// Stores the cursor line and writes the text to FileName (nothing when it is empty) and
+// clears Changed. Errors are not reported, but a text that could not be written keeps
+// Changed set and the result is false, so the caller never drops it silently.
+bool SaveFile(EditWindow& w);
 
 }  // namespace editor

@@ -147,6 +147,18 @@ TEST_F(EditorProgramTest, NoQuestionForAnUnchangedWindow2) {
   EXPECT_EQ(Run({"ONE.TXT"}), 0);  // a question would read past the end of the keys
 }
 
+TEST_F(EditorProgramTest, AFileThatCannotBeWrittenKeepsTheEditorRunning) {
+  keyboard.Type("reply text").Keys({key::kF10, key::kEsc});
+  At([&] {
+    EXPECT_EQ(screen.TrimmedRowText(1), "\xBAreply text" + std::string(68, ' ') + "\xBA");
+    EXPECT_NE(screen.Find(editor::kSaveQuestion).first, -1);
+  });
+  keyboard.Key('y');  // fails again: back to editing
+  At([&] { EXPECT_EQ(screen.Find(editor::kSaveQuestion).first, -1); });
+  keyboard.Keys({key::kEsc, 'n'});
+  EXPECT_EQ(Run({"gone/NOTE.TXT"}), 0);
+}
+
 TEST_F(EditorProgramTest, ASecondNameReplacesAMissingFirstFileInTheSameWindow) {
   WriteFile("TWO.TXT", "two\r\n");
   keyboard.Type("z").Keys({key::kF10});

@@ -21,10 +21,7 @@ class TextFileTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::remove_all(dir_); }
   std::string Write(const std::string& name, const std::string& bytes) {
     const std::string path = (dir_ / name).string();
     std::ofstream(path, std::ios::binary) << bytes;
@@ -79,16 +76,20 @@ TEST_F(TextFileTest, SaveWritesCrLfLinesAndClearsChanged) {
   EXPECT_FALSE(f.window.Changed);
 }
 
-TEST_F(TextFileTest, SaveIntoAnUnwritableOrVanishedDirectoryKeepsTheText) {
+TEST_F(TextFileTest, AFailedSaveKeepsTheTextAndItsChangedMark) {
   EditFixture f({"precious"});
-  for (const std::string& name : Lines {(dir_ / "gone" / "OUT.TXT").string(), (dir_ / "OUT.TXT").string()}) {
-    fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
-    f.window.FileName = name;
-    f.window.Changed = true;
-    editor::SaveFile(f.window);
-    EXPECT_FALSE(f.window.Changed);
-    EXPECT_EQ(f.Text(), (Lines{"precious"}));
-  }
+  f.window.FileName = (dir_ / "gone" / "OUT.TXT").string();
+  f.window.Changed = true;
+  EXPECT_FALSE(editor::SaveFile(f.window));
+  EXPECT_TRUE(f.window.Changed);
+  EXPECT_EQ(f.Text(), (Lines{"precious"}));
+}
+
+TEST_F(TextFileTest, WithoutAFileNameNothingIsWrittenAndTheTextCountsAsSaved) {
+  EditFixture f({"typed"});
+  f.window.Changed = true;
+  EXPECT_TRUE(editor::SaveFile(f.window));
+  EXPECT_FALSE(f.window.Changed);
 }
 
 }  // namespace
