@@ -136,6 +136,7 @@ void EditorProgram::Run() {
       case key::kF1: case keys::kAltH: ShowHelpWindow(helpLines_, colours_.Help, keyboard_); break;
       default: HandleEditKey(windows_[active_], k, *this);
     }
+    shared_.LastKey = k;  // any key in between breaks a run of Home or End presses
   }
 }
 
