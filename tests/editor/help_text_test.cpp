@@ -1,0 +1,29 @@
+// The help lines are stored scrambled and come back as plain text.
+#include <gtest/gtest.h>
+
+#include "editor/help_text.h"
+#include "editor/scramble.h"
+
+namespace {
+
+TEST(HelpText, UnscramblesToTwentyPrintableLinesThatFitTheWindow) {
+  const std::vector<std::string> lines = editor::UnscrambleHelpLines();
+  ASSERT_EQ(static_cast<int>(lines.size()), editor::kHelpLineCount);
+  for (const std::string& line : lines) {
+    EXPECT_LE(static_cast<int>(line.size()), editor::kHelpLineWidth) << line;
+    for (unsigned char c : line) EXPECT_TRUE(c >= 32 && c < 127) << line;
+  }
+  EXPECT_NE(lines[16].find("F10 save and exit"), std::string::npos);
+}
+
+TEST(Scramble, ChangesEveryTextAndIsItsOwnInverse) {
+  const std::string text(40, ' ');
+  for (int index : {0, 1, 65}) {
+    const std::string scrambled = editor::ScrambleText(text, index);
+    EXPECT_NE(scrambled, text);
+    EXPECT_EQ(editor::ScrambleText(scrambled, index), text);
+  }
+  EXPECT_NE(editor::ScrambleText(text, 1), editor::ScrambleText(text, 2));
+}
+
+}  // namespace
