@@ -1,0 +1,87 @@
+#include "platform/frame_writer.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+constexpr int kRows = 2;
+
+class FrameWriterTest : public ::testing::Test {
+ protected:
+  void SetText(int row, int col, const std::string& text, uint8_t attr) {
+    for (size_t i = 0; i < text.size(); ++i) {
+      frame_[static_cast<size_t>(row) * kScreenColumns + col + i] = {static_cast<uint8_t>(text[i]), attr};
+    }
+  }
+  std::string Render(FrameWriter& writer) { return writer.Render(frame_, cursor_); }
+
+  std::vector<Cell> frame_ = std::vector<Cell>(kRows * kScreenColumns);
+  CursorState cursor_;
+};
+
+TEST_F(FrameWriterTest, SendsOnlyTheChangedCellsBetweenTwoFrames) {
+  FrameWriter writer(kRows, TerminalTraits{});
+  SetText(0, 0, "AB", 0x1F);
+  std::string first = Render(writer);
+  EXPECT_EQ(first.substr(0, 14), "\x1b[0m\x1b[H\x1b[2J\x1b[0");  // cleared, then every cell
+
+  SetText(0, 1, "C", 0x1F);
+  SetText(1, 10, "\xC9", 0x1F);
+  EXPECT_EQ(Render(writer),
+            "\x1b[1C"              // skip the unchanged A
+            "\x1b[0;97;44mC"       // white on blue
+            "\x1b[2;11H\xe2\x95\x94"  // next change, same colour: no SGR
+            "\x1b[1;1H");          // cursor back where the program keeps it
+  EXPECT_EQ(Render(writer), "");   // nothing changed, nothing sent
+}
+
+TEST_F(FrameWriterTest, ShortUnchangedGapsAreRewrittenInsteadOfJumped) {
+  FrameWriter writer(kRows, TerminalTraits{});
+  SetText(0, 0, "abcdefgh", 0x07);
+  Render(writer);
+  SetText(0, 0, "X", 0x07);
+  SetText(0, 3, "Y", 0x07);
+  SetText(0, 9, "Z", 0x07);
+  EXPECT_EQ(Render(writer), "X" "bc" "Y" "\x1b[5C" "Z" "\x1b[1;1H");
+}
+
+TEST_F(FrameWriterTest, CursorShapeAndVisibility) {
+  FrameWriter writer(kRows, TerminalTraits{});
+  cursor_ = {1, 5, kCursorNormal};
+  std::string first = Render(writer);
+  EXPECT_NE(first.find("\x1b[2;6H\x1b[3 q\x1b[?25h"), std::string::npos);
+  cursor_.shape = kCursorBig;
+  EXPECT_EQ(Render(writer), "\x1b[1 q");
+  cursor_.shape = kCursorHidden;
+  EXPECT_EQ(Render(writer), "\x1b[?25l");
+
+  TerminalTraits console;
+  console.cursorShapes = false;
+  FrameWriter consoleWriter(kRows, console);
+  cursor_.shape = kCursorBig;
+  EXPECT_EQ(Render(consoleWriter).find(" q"), std::string::npos);
+}
+
+TEST_F(FrameWriterTest, WithoutUtf8BoxesUseTheLineDrawingSet) {
+  TerminalTraits traits;
+  traits.utf8 = false;
+  FrameWriter writer(kRows, traits);
+  Render(writer);
+  SetText(0, 0, "\xC9\xCD\xBB \x82", 0x07);
+  EXPECT_EQ(Render(writer), "\x1b(0lqk\x1b(B e\x1b[1;1H");
+}
+
+TEST_F(FrameWriterTest, InvalidateRepaintsEverything) {
+  FrameWriter writer(kRows, TerminalTraits{});
+  SetText(1, 79, "Q", 0x07);
+  Render(writer);
+  writer.Invalidate();
+  std::string again = Render(writer);
+  EXPECT_EQ(again.substr(0, 11), "\x1b[0m\x1b[H\x1b[2J");
+  EXPECT_NE(again.find('Q'), std::string::npos);
+  EXPECT_GE(again.size(), static_cast<size_t>(kRows * kScreenColumns));
+}
+
+}  // namespace
+}  // namespace platform
