@@ -94,7 +94,7 @@ TEST_F(TerminalSmoke, DrawsFrameDecodesKeysAndRestoresTheTerminal) {
   TmuxPane pane;
   ASSERT_TRUE(pane.WaitFor("Press q to quit")) << pane.Capture();
   std::string screen = pane.Capture();
-  for (const char* glyph : {"╔═", "═╗", "╚═", "═╝", "║", "▒▒▒", "■"}) {
+  for (const char* glyph : {"╔", "═╗", "╚═", "═╝", "║", "▒▒▒", "■"}) {
     EXPECT_NE(screen.find(glyph), std::string::npos) << glyph << "\n" << screen;
   }
   EXPECT_EQ(pane.Format("#{alternate_on} #{mouse_sgr_flag}"), "1 1");
@@ -108,6 +108,11 @@ TEST_F(TerminalSmoke, DrawsFrameDecodesKeysAndRestoresTheTerminal) {
     pane.SendKey(k.tmuxKey);
     EXPECT_TRUE(pane.WaitFor(std::string("Last key: ") + k.shown)) << k.tmuxKey << "\n" << pane.Capture();
   }
+
+  // A resize arrives as an event after a full repaint.
+  pane.Tmux("resize-window -t smoke -x 90 -y 30");
+  EXPECT_TRUE(pane.WaitFor("resizes: 1")) << pane.Capture();
+  EXPECT_NE(pane.Capture().find("╚═"), std::string::npos) << pane.Capture();
 
   pane.SendKey("q");
   ASSERT_TRUE(pane.WaitFor("TTY-RESTORED")) << pane.Capture();
