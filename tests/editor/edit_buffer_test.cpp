@@ -62,6 +62,27 @@ TEST(EditLines, InsertRefusesTheThousandAndFirstLine) {
   EXPECT_EQ(f.window.LineCount(), editor::kMaxLines);
 }
 
+TEST(EditLines, NoKeyMakesAFullTextLonger) {
+  struct Case { const char* what; int line; int column; std::vector<platform::KeyCode> keys; };
+  const Case cases[] = {
+      {"Alt-A", 5, 1, {keys::kAltA}},
+      {"restore", 5, 1, {key::Ctrl('U')}},
+      {"typing at the end mark", editor::kMaxLines, 1, {'x'}},
+      {"Enter", 5, 2, {key::kEnter}},
+      {"wrap needing a line", editor::kMaxLines - 1, 1, {'a', ' ', 'b'}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = NumberedLines(editor::kMaxLines);
+    lines.back() = std::string(71, 'w');
+    EditFixture f(lines);
+    f.shared.DeletedLines.push_front("deleted earlier");
+    f.PutCursor(c.line, c.column);
+    for (platform::KeyCode k : c.keys) f.Press({k});
+    EXPECT_LE(f.window.LineCount(), editor::kMaxLines) << c.what;
+    EXPECT_LE(static_cast<int>(f.Text().size()), editor::kMaxLines) << c.what;
+  }
+}
+
 TEST(WordWrap, TypingAtTheEndOfAFullLineReflowsTheParagraph) {
   const std::string full = LineOfLength(72, "last");
   EditFixture f({full, "next line", "", "other paragraph"});
