@@ -69,12 +69,17 @@ void EditorProgram::LoadCommandLineFiles(const std::vector<std::string>& files) 
 }
 
 void EditorProgram::Activate(int index) {
-  views_[active_].SetFrame(ui::kSingleFrame, colours_.Border, "", colours_.Border);
+  SetFrameStyle(active_, ui::kSingleFrame);
   StoreLine(windows_[active_]);
   active_ = index;
   views_[active_].BringToFront();
-  views_[active_].SetFrame(ui::kDoubleFrame, colours_.Border, "", colours_.Border);
+  SetFrameStyle(active_, ui::kDoubleFrame);
   windows_[active_].Redraw = true;
+}
+
+// Single line for a waiting window, double line for the one in use.
+void EditorProgram::SetFrameStyle(int index, int style) {
+  views_[index].SetFrame(style, colours_.Border, "", colours_.Border);
 }
 
 void EditorProgram::SplitOrJoin() {
@@ -142,14 +147,14 @@ void EditorProgram::Run() {
 
 bool EditorProgram::ConfirmLeaving() {
   const int wasActive = active_;
-  for (ui::Window& view : views_) view.SetFrame(ui::kSingleFrame, colours_.Border, "", colours_.Border);
+  for (int i = 0; i < 2; ++i) SetFrameStyle(i, ui::kSingleFrame);
   for (int i = 0; i < 2; ++i) {
     if (!windows_[i].Changed) continue;
     views_[i].BringToFront();
-    views_[i].SetFrame(ui::kDoubleFrame, colours_.Border, "", colours_.Border);
+    SetFrameStyle(i, ui::kDoubleFrame);
     DrawEditWindow(windows_[i], views_[i], colours_.Text, colours_.Highlight);
     const platform::KeyCode answer = ShowMessageBox(kSaveQuestion, colours_.Message, keyboard_);
-    views_[i].SetFrame(ui::kSingleFrame, colours_.Border, "", colours_.Border);
+    SetFrameStyle(i, ui::kSingleFrame);
     const bool save = answer != 'N' && answer != 'n';
     if (answer == key::kEsc || (save && !SaveFile(windows_[i]))) {
       active_ = i;  // Activate() works from the window now in front

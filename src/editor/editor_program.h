@@ -39,6 +39,7 @@ class EditorProgram : private EditDialogs {
 
   void LoadCommandLineFiles(const std::vector<std::string>& files);
   void Activate(int index);
+  void SetFrameStyle(int index, int style);
   void SplitOrJoin();
   void PlaceWindows();
   void DrawWindows();
