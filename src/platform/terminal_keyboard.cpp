@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/mouse_tracking.h"
+#include "platform/terminal_session.h"
 
 namespace platform {
 namespace {
@@ -31,13 +32,10 @@ int EscDelayFromEnvironment() {
   return static_cast<int>(value);
 }
 
-TerminalKeyboard::TerminalKeyboard(TerminalSession& session, int rows)
-    : session_(session), rows_(rows), escDelayMs_(EscDelayFromEnvironment()) {
-  options_.utf8 = session.Traits().utf8;
-  options_.eraseChar = session.EraseChar();
-}
+TerminalKeyboard::TerminalKeyboard(TerminalPort& port, int rows, int escDelayMs)
+    : port_(port), rows_(rows), options_(port.KeyOptions()), escDelayMs_(escDelayMs) {}
 
-TerminalKeyboard::~TerminalKeyboard() { session_.SetMouseReporting(false); }
+TerminalKeyboard::~TerminalKeyboard() { port_.SetMouseReporting(false); }
 
 void TerminalKeyboard::PlaceMouse(int row, int col) {
   mouse_.row = row;
@@ -86,7 +84,7 @@ bool TerminalKeyboard::TakeBuffered(bool expired, InputEvent& event) {
     partial_ = false;
     buffer_.erase(0, decoded.used);
     if (Accept(decoded, event)) {
-      if (session_.Log() != nullptr) session_.Log()->Event(event);
+      if (port_.Log() != nullptr) port_.Log()->Event(event);
       return true;
     }
   }
@@ -95,24 +93,24 @@ bool TerminalKeyboard::TakeBuffered(bool expired, InputEvent& event) {
 }
 
 bool TerminalKeyboard::TakeWake(InputEvent& event) {
-  if (!session_.TakeWake()) return false;
-  session_.Repaint();
+  if (!port_.TakeWake()) return false;
+  port_.Repaint();
   event = {};
   event.kind = InputEvent::Kind::Resize;
-  if (session_.Log() != nullptr) session_.Log()->Event(event);
+  if (port_.Log() != nullptr) port_.Log()->Event(event);
   return true;
 }
 
 bool TerminalKeyboard::WaitAndRead(int timeoutMs) {
-  pollfd fds[2] = {{session_.InputFd(), POLLIN, 0}, {session_.WakeFd(), POLLIN, 0}};
+  pollfd fds[2] = {{port_.InputFd(), POLLIN, 0}, {port_.WakeFd(), POLLIN, 0}};
   int ready = poll(fds, 2, timeoutMs);
   if (ready <= 0) return ready < 0 && errno == EINTR;
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     char chunk[4096];
-    ssize_t n = ::read(session_.InputFd(), chunk, sizeof chunk);
+    ssize_t n = ::read(port_.InputFd(), chunk, sizeof chunk);
     if (n > 0) {
       buffer_.append(chunk, static_cast<size_t>(n));
-      if (session_.Log() != nullptr) session_.Log()->Input({chunk, static_cast<size_t>(n)});
+      if (port_.Log() != nullptr) port_.Log()->Input({chunk, static_cast<size_t>(n)});
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
       // The terminal is gone: end as a hang-up does, with the terminal state restored.
       raise(SIGHUP);
@@ -148,7 +146,7 @@ InputEvent TerminalKeyboard::Read(int timeoutMs) {
 
 bool TerminalKeyboard::Pending() {
   InputEvent ignored;
-  pollfd fds[2] = {{session_.InputFd(), POLLIN, 0}, {session_.WakeFd(), POLLIN, 0}};
+  pollfd fds[2] = {{port_.InputFd(), POLLIN, 0}, {port_.WakeFd(), POLLIN, 0}};
   if (poll(fds, 2, 0) > 0) WaitAndRead(0);
   if (fds[1].revents & POLLIN) return true;
   // Skip bytes that are no event, so Pending does not promise a key that never comes.
@@ -163,7 +161,8 @@ bool TerminalKeyboard::Pending() {
 std::unique_ptr<Keyboard> OpenTerminalKeyboard() {
   TerminalSession* session = TerminalSession::Current();
   if (session == nullptr) return nullptr;
-  return std::make_unique<TerminalKeyboard>(*session, std::min(session->Rows(), kMaxScreenRows));
+  return std::make_unique<TerminalKeyboard>(*session, std::min(session->Rows(), kMaxScreenRows),
+                                            EscDelayFromEnvironment());
 }
 
 }  // namespace platform

@@ -8,20 +8,21 @@
 
 #include "platform/key_decoder.h"
 #include "platform/keyboard.h"
-#include "platform/terminal_session.h"
+#include "platform/terminal_port.h"
 
 namespace platform {
 
 class TerminalKeyboard : public Keyboard {
  public:
-  // rows: the screen rows in use; mouse events outside rows x 80 are not reported.
-  TerminalKeyboard(TerminalSession& session, int rows);
+  // rows: the screen rows in use; presses outside rows x 80 are not reported.
+  // escDelayMs: how long a lone Esc (or any started sequence) waits for more bytes.
+  TerminalKeyboard(TerminalPort& port, int rows, int escDelayMs);
   ~TerminalKeyboard() override;
 
   InputEvent Read(int timeoutMs) override;
   bool Pending() override;
-  bool MousePresent() const override { return session_.MouseCapable(); }
-  void EnableMouse(bool on) override { session_.SetMouseReporting(on); }
+  bool MousePresent() const override { return port_.MouseCapable(); }
+  void EnableMouse(bool on) override { port_.SetMouseReporting(on); }
   MouseStatus Mouse() const override { return mouse_; }
   void PlaceMouse(int row, int col) override;
 
@@ -36,7 +37,7 @@ class TerminalKeyboard : public Keyboard {
   bool TakeWake(InputEvent& event);
   void Track(MouseEvent& mouse);
 
-  TerminalSession& session_;
+  TerminalPort& port_;
   int rows_;
   DecoderOptions options_;
   int escDelayMs_;

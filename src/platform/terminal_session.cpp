@@ -232,6 +232,13 @@ void TerminalSession::Leave() {
   RestoreTerminal();
 }
 
+DecoderOptions TerminalSession::KeyOptions() const {
+  DecoderOptions options;
+  options.utf8 = traits_.utf8;
+  options.eraseChar = eraseChar_;
+  return options;
+}
+
 bool TerminalSession::Active() const { return g_active != 0; }
 
 bool TerminalSession::Write(std::string_view bytes) {

@@ -9,11 +9,12 @@
 #include <string_view>
 
 #include "platform/frame_writer.h"
+#include "platform/terminal_port.h"
 #include "platform/tty_log.h"
 
 namespace platform {
 
-class TerminalSession {
+class TerminalSession : public TerminalPort {
  public:
   // Opens /dev/tty and takes it over (raw mode, alternate screen). Later calls return the
   // same session; nullptr when there is no controlling terminal.
@@ -29,25 +30,23 @@ class TerminalSession {
   // Writes all of bytes, through EINTR and partial writes. False when the terminal is gone.
   bool Write(std::string_view bytes);
 
-  int InputFd() const { return fd_; }
-  // Becomes readable after a resize or a continue from a stop: the key loop drains it
-  // with TakeWake and has the screen repainted.
-  int WakeFd() const;
-  bool TakeWake();
+  int InputFd() const override { return fd_; }
+  int WakeFd() const override;
+  bool TakeWake() override;
 
   // Terminal size now (columns and rows as the terminal reports them).
   int Columns() const;
   int Rows() const;
 
-  void SetMouseReporting(bool on);
+  void SetMouseReporting(bool on) override;
   const TerminalTraits& Traits() const { return traits_; }
-  bool MouseCapable() const { return mouseCapable_; }
-  uint8_t EraseChar() const { return eraseChar_; }
-  TtyLog* Log() const { return log_; }
+  bool MouseCapable() const override { return mouseCapable_; }
+  DecoderOptions KeyOptions() const override;
+  TtyLog* Log() const override { return log_; }
 
-  // Called by the key loop after a resize or a continue, to repaint everything.
+  // What Repaint runs: the open screen's full repaint.
   void SetRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
-  void Repaint() {
+  void Repaint() override {
     if (repaint_) repaint_();
   }
 
