@@ -101,15 +101,16 @@ bool TerminalKeyboard::TakeWake(InputEvent& event) {
   return true;
 }
 
-bool TerminalKeyboard::WaitAndRead(int timeoutMs) {
+void TerminalKeyboard::WaitAndRead(int timeoutMs) {
   pollfd fds[2] = {{port_.InputFd(), POLLIN, 0}, {port_.WakeFd(), POLLIN, 0}};
-  int ready = poll(fds, 2, timeoutMs);
-  if (ready <= 0) return ready < 0 && errno == EINTR;
+  if (poll(fds, 2, timeoutMs) <= 0) return;  // time-out, or a signal: the caller loops
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     char chunk[4096];
     ssize_t n = ::read(port_.InputFd(), chunk, sizeof chunk);
     if (n > 0) {
       buffer_.append(chunk, static_cast<size_t>(n));
+      // A slow link may deliver a sequence in pieces: the Esc delay counts from the last.
+      partialSince_ = Clock::now();
       if (port_.Log() != nullptr) port_.Log()->Input({chunk, static_cast<size_t>(n)});
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
       // The terminal is gone: end as a hang-up does, with the terminal state restored.
@@ -117,7 +118,6 @@ bool TerminalKeyboard::WaitAndRead(int timeoutMs) {
       std::exit(1);  // reached only when hang-ups are ignored
     }
   }
-  return true;
 }
 
 InputEvent TerminalKeyboard::Read(int timeoutMs) {
@@ -145,7 +145,6 @@ InputEvent TerminalKeyboard::Read(int timeoutMs) {
 }
 
 bool TerminalKeyboard::Pending() {
-  InputEvent ignored;
   pollfd fds[2] = {{port_.InputFd(), POLLIN, 0}, {port_.WakeFd(), POLLIN, 0}};
   if (poll(fds, 2, 0) > 0) WaitAndRead(0);
   if (fds[1].revents & POLLIN) return true;

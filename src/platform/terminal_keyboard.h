@@ -32,8 +32,8 @@ class TerminalKeyboard : public Keyboard {
   // Decodes buffered bytes; true with event set when one is complete.
   bool TakeBuffered(bool expired, InputEvent& event);
   bool Accept(const DecodedInput& decoded, InputEvent& event);
-  // Waits up to timeoutMs for input or a wake-up and reads what came; false on time-out.
-  bool WaitAndRead(int timeoutMs);
+  // Waits up to timeoutMs for input or a wake-up and reads what came.
+  void WaitAndRead(int timeoutMs);
   bool TakeWake(InputEvent& event);
   void Track(MouseEvent& mouse);
 
