@@ -5,3 +5,4 @@
 #include "ui/colour_name.h"
 #include "ui/io_errors.h"
 #include "ui/text_utilities.h"
+#include "ui/file_utilities.h"

@@ -1,0 +1,61 @@
+// One-line entry fields for texts, numbers and Yes/No values.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/keys.h"
+
+namespace ui {
+
+class Window;
+
+// EntryField flags.
+enum EntryFlags : int {
+  kUpperCase = 1,       // initial text and typed characters upper-cased (a-z)
+  kReplace = 2,         // the first typed character clears the text; dropped after the first key
+  kPickAsStored = 4,    // pick-list entries taken without macro expansion (EditWithPickList)
+  kKeepBlanks = 8,      // the initial text is not trimmed
+  kReturnSpace = 0x80,  // a Space typed while kReplace is still set is returned
+};
+
+// One field being edited; the caller owns the string, which changes as the user types.
+struct EntryField {
+  Window* window = nullptr;
+  int row = 0;
+  int col = 0;
+  int maxLen = 1;
+  int flags = 0;
+  int helpTopic = 0;
+  std::string* text = nullptr;
+  int cursor = 1;  // 1-based, 1..maxLen
+  bool insertMode = false;
+};
+
+// Prepares a field: trims the text (unless kKeepBlanks), cuts it to maxLen, upper-cases it
+// with kUpperCase; the cursor at 1 with kReplace, else behind the text; overwrite mode.
+void StartEntryField(EntryField& field, Window& window, int row, int col, std::string& text,
+                     int maxLen, int flags, int helpTopic);
+// Edits until a key ends editing and returns that key; the field's state is kept, so
+// editing can go on with another call. A left click on the field returns F2, elsewhere
+// kMouseLeft.
+platform::KeyCode EditEntryField(EntryField& field);
+// Puts a new text into the field with the cursor behind it and kReplace set again.
+void SetEntryFieldText(EntryField& field, const std::string& text);
+// Types one character as if it were a key of the field.
+void TypeIntoEntryField(EntryField& field, char ch);
+
+// StartEntryField and EditEntryField in one: returns the key that ended editing.
+platform::KeyCode EditString(Window& window, int row, int col, std::string& text, int maxLen,
+                             int flags, int helpTopic);
+
+// "Yes" or "No " in the EDIT colour; Y sets, N clears, Space inverts, F2 (or a click on
+// it) opens the " Toggle " choice menu. Returns the key read.
+platform::KeyCode EditYesNo(Window& window, int row, int col, bool& flag, int helpTopic);
+
+// A number field of width characters that accepts minimum..maximum; an invalid entry is
+// refused with a message and edited again (except on Esc). value takes the text's value,
+// 0 for a text that is not a number, also after Esc. Returns the last key.
+platform::KeyCode EditNumber(Window& window, int row, int col, uint16_t& value, uint16_t minimum,
+                             uint16_t maximum, int width, int helpTopic);
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#include "ui/status_line.h"
+
+#include <algorithm>
+
+#include "platform/dates.h"
+#include "platform/environment.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+#include "ui/window.h"
+
+namespace ui {
+
+namespace {
+constexpr long kMaxShownMemoryKb = 9999;  // keeps room for the clock
+
+// "Mem: @MEMORY@k @TIME@" without the macro table: free memory and the 12-hour time.
+std::string PlainClockText() {
+  long memory = std::min(platform::FreeMemoryKb(), kMaxShownMemoryKb);
+  return "Mem: " + std::to_string(memory) + "k " + Trim(platform::FormatTime(platform::SecondsNow(), "HH:mm te"));
+}
+
+StatusClockSource clockSource = PlainClockText;
+std::string shownClockText;
+bool clockShown = false;
+
+void WriteBottomRow(int column, const std::string& text) {
+  ScreenWindow().WriteText(ScreenRows() - 1, column, text, TheSettings.colours.STATUS);
+}
+}  // namespace
+
+void ShowStatusText(int column, const std::string& text) {
+  int width = kStatusClockColumn - column;
+  if (width <= 0) return;
+  WriteBottomRow(column, PadRight(text, static_cast<size_t>(width)).substr(0, static_cast<size_t>(width)));
+  RefreshStatusClock(true);
+}
+
+void SetStatusClockSource(StatusClockSource source) {
+  clockSource = source ? std::move(source) : PlainClockText;
+  clockShown = false;
+}
+
+void RefreshStatusClock(bool force) {
+  if (!clockSource || !WindowManagerRunning()) return;
+  std::string text = clockSource().substr(0, kStatusClockWidth);
+  if (!force && clockShown && text == shownClockText) return;
+  shownClockText = text;
+  clockShown = true;
+  WriteBottomRow(kStatusClockColumn, PadRight(text, kStatusClockWidth));
+}
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+// The status line, the bottom screen row: a status text in columns 0-60 and the memory
+// and clock text in columns 61-79, both in the STATUS colour.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace ui {
+
+constexpr int kStatusClockColumn = 61;
+constexpr int kStatusClockWidth = 19;
+
+// Writes text padded to column 61 at that column of the bottom row, then redraws the
+// memory and clock part.
+void ShowStatusText(int column, const std::string& text);
+
+// Produces the memory and clock text ("Mem: @MEMORY@k @TIME@" with the macros expanded).
+// The macro expansion registers its producer at start; until then (or after an empty
+// source) free memory and the time are shown without it.
+using StatusClockSource = std::function<std::string()>;
+void SetStatusClockSource(StatusClockSource source);
+
+// Redraws the memory and clock text when it differs from what is shown, or always with
+// force.
+void RefreshStatusClock(bool force);
+
+}  // namespace ui
