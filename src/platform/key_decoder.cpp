@@ -272,10 +272,12 @@ DecodedInput DecodeCsi(std::string_view s, bool expired) {
   while (i < s.size() && IsParameterByte(s[i])) ++i;
   std::string_view params = s.substr(2, i - 2);
   // rxvt marks Shift with a '$' after the number: a final byte for our purpose.
-  if (i < s.size() && s[i] == '$' && AllDigits(params)) return KeyResult(CsiKey(ParseParams(params), '$'), i + 1);
-  while (i < s.size() && IsIntermediateByte(s[i])) ++i;
-  if (i >= s.size()) return s.size() > kMaxSequence ? Skip(s.size()) : Incomplete(s.size(), expired);
-  if (!IsFinalByte(s[i])) return Skip(i);
+  bool rxvtShift = i < s.size() && s[i] == '$' && AllDigits(params);
+  if (!rxvtShift) {
+    while (i < s.size() && IsIntermediateByte(s[i])) ++i;
+    if (i >= s.size()) return s.size() > kMaxSequence ? Skip(s.size()) : Incomplete(s.size(), expired);
+    if (!IsFinalByte(s[i])) return Skip(i);
+  }
   KeyCode code = CsiKey(ParseParams(params), s[i]);
   return code != 0 ? KeyResult(code, i + 1) : Skip(i + 1);
 }

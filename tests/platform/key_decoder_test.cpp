@@ -56,6 +56,7 @@ TEST(KeyDecoder, XtermAndVteKeys) {
   });
 }
 
+// tmux and screen send the xterm forms above (F1-F4 as SS3, Home/End as 1~/4~).
 TEST(KeyDecoder, RxvtPuttyAndConsoleKeys) {
   ExpectKeys({
       // rxvt and PuTTY: F1-F5 as 11~-15~, Home/End as 7~/8~ or 1~/4~
@@ -124,6 +125,7 @@ TEST(KeyDecoder, GarbageIsSkippedAndTheNextKeyStillDecodes) {
     size_t used;
   };
   for (const Case& c : std::vector<Case>{{"\x1b[99~", 5},       // unknown number
+                                         {"\x1b[99$", 5},      // unknown number, rxvt Shift
                                          {"\x1b[?1;2c", 7},     // a terminal's reply
                                          {"\x1b[1\x01", 3},     // control byte inside a CSI
                                          {"\x1b[I", 3},         // focus in
