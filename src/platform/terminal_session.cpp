@@ -27,6 +27,8 @@ bool g_cursorShapes = true;
 
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// CAN ends an escape sequence that a signal may have cut in half.
+constexpr char kCancelSequence[] = "\x18";
 // Alternate screen, no autowrap (the bottom-right cell must not scroll), cleared.
 constexpr char kEnterScreen[] = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[H\x1b[2J";
 constexpr char kLeaveScreen[] = "\x1b[0m\x1b(B\x1b[?7h\x1b[?25h\x1b[?1049l";
@@ -60,6 +62,7 @@ void WriteLiteral(const char* text) { WriteAll(g_fd, text, std::strlen(text)); }
 void RestoreTerminal() {
   if (!g_active) return;
   g_active = 0;
+  WriteLiteral(kCancelSequence);
   WriteLiteral(kMouseOff);
   if (g_cursorShapes) WriteLiteral(kDefaultCursorShape);
   WriteLiteral(kLeaveScreen);
