@@ -225,13 +225,17 @@ TerminalSession* TerminalSession::Open() {
 
 void TerminalSession::Enter() {
   if (g_active) return;
-  if (log_ != nullptr) log_->Output(kEnterScreen);
+  if (log_ != nullptr) log_->Output(std::string(kEnterScreen) + (g_mouse ? kMouseOn : ""));
   TakeTerminal();
 }
 
 void TerminalSession::Leave() {
   if (!g_active) return;
-  if (log_ != nullptr) log_->Output(kLeaveScreen);
+  if (log_ != nullptr) {
+    std::string bytes = std::string(kCancelSequence) + kMouseOff;
+    if (g_cursorShapes) bytes += kDefaultCursorShape;
+    log_->Output(bytes + kLeaveScreen);
+  }
   RestoreTerminal();
 }
 
