@@ -24,7 +24,26 @@ bool IsBlock(uint16_t shape) {
   return end - start >= 3;
 }
 
+// Blinking underline for the normal cursor, blinking block for the big one, as on a PC.
+const char* CursorShapeSequence(CursorShapes shapes, bool block) {
+  switch (shapes) {
+    case CursorShapes::Decscusr: return block ? "\x1b[1 q" : "\x1b[3 q";
+    case CursorShapes::LinuxConsole: return block ? "\x1b[?6c" : "\x1b[?2c";
+    case CursorShapes::None: break;
+  }
+  return "";
+}
+
 }  // namespace
+
+const char* DefaultCursorShapeSequence(CursorShapes shapes) {
+  switch (shapes) {
+    case CursorShapes::Decscusr: return "\x1b[0 q";
+    case CursorShapes::LinuxConsole: return "\x1b[?0c";
+    case CursorShapes::None: break;
+  }
+  return "";
+}
 
 FrameWriter::FrameWriter(int rows, TerminalTraits traits)
     : rows_(rows), traits_(traits), last_(static_cast<size_t>(rows) * kScreenColumns) {}
@@ -38,7 +57,7 @@ void FrameWriter::Repaint(std::string& out) {
   attr_ = -1;
   lineDrawing_ = false;
   cursorVisible_ = -1;
-  cursorStyle_ = -1;
+  cursorBlock_ = -1;
 }
 
 void FrameWriter::MoveTo(std::string& out, const std::vector<Cell>& frame, int row, int col) {
@@ -104,12 +123,10 @@ void FrameWriter::PlaceCursor(std::string& out, const CursorState& cursor) {
       termRow_ = cursor.row;
       termCol_ = cursor.col;
     }
-    // Blinking underline for the normal cursor, blinking block for the big one, as on a PC.
-    int style = IsBlock(cursor.shape) ? 1 : 3;
-    if (traits_.cursorShapes && style != cursorStyle_) {
-      AppendCsi(out, style, ' ');
-      out += 'q';
-      cursorStyle_ = style;
+    int block = IsBlock(cursor.shape) ? 1 : 0;
+    if (block != cursorBlock_) {
+      out += CursorShapeSequence(traits_.cursorShapes, block == 1);
+      cursorBlock_ = block;
     }
   }
   if (visible != cursorVisible_) {

@@ -11,10 +11,20 @@
 
 namespace platform {
 
+// How a terminal lets the program choose between the normal and the big cursor.
+enum class CursorShapes : uint8_t {
+  None,
+  Decscusr,      // CSI n SP q (xterm and most emulators)
+  LinuxConsole,  // CSI ? n c
+};
+
+// The sequence that puts the terminal's own cursor shape back.
+const char* DefaultCursorShapeSequence(CursorShapes shapes);
+
 struct TerminalTraits {
   ColourDepth depth = ColourDepth::Sixteen;
   bool utf8 = true;           // glyphs as UTF-8, else ASCII and VT100 line drawing
-  bool cursorShapes = true;   // DECSCUSR understood (not on the Linux console)
+  CursorShapes cursorShapes = CursorShapes::Decscusr;
 };
 
 struct CursorState {
@@ -53,7 +63,7 @@ class FrameWriter {
   int attr_ = -1;
   bool lineDrawing_ = false;
   int cursorVisible_ = -1;
-  int cursorStyle_ = -1;
+  int cursorBlock_ = -1;
 };
 
 }  // namespace platform

@@ -23,7 +23,7 @@ termios g_saved{};
 termios g_raw{};
 volatile sig_atomic_t g_active = 0;
 volatile sig_atomic_t g_mouse = 0;
-bool g_cursorShapes = true;
+const char* g_defaultCursorShape = "";
 
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
@@ -32,7 +32,6 @@ constexpr char kCancelSequence[] = "\x18";
 // Alternate screen, no autowrap (the bottom-right cell must not scroll), cleared.
 constexpr char kEnterScreen[] = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[H\x1b[2J";
 constexpr char kLeaveScreen[] = "\x1b[0m\x1b(B\x1b[?7h\x1b[?25h\x1b[?1049l";
-constexpr char kDefaultCursorShape[] = "\x1b[0 q";
 
 constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,
                                  SIGFPE,  SIGILL, SIGABRT, SIGPIPE, SIGXCPU, SIGXFSZ};
@@ -64,7 +63,7 @@ void RestoreTerminal() {
   g_active = 0;
   WriteLiteral(kCancelSequence);
   WriteLiteral(kMouseOff);
-  if (g_cursorShapes) WriteLiteral(kDefaultCursorShape);
+  WriteLiteral(g_defaultCursorShape);
   WriteLiteral(kLeaveScreen);
   tcsetattr(g_fd, TCSADRAIN, &g_saved);
 }
@@ -213,8 +212,9 @@ TerminalSession* TerminalSession::Open() {
   traits.depth = DetectColourDepth(term, Environment("NO_COLOR"));
   traits.utf8 = LocaleIsUtf8(LocaleName());
   bool console = StartsWith(term, "linux");
-  traits.cursorShapes = !console && !term.empty() && term != "dumb";
-  g_cursorShapes = traits.cursorShapes;
+  bool plain = term.empty() || term == "dumb";
+  traits.cursorShapes = console ? CursorShapes::LinuxConsole : plain ? CursorShapes::None : CursorShapes::Decscusr;
+  g_defaultCursorShape = DefaultCursorShapeSequence(traits.cursorShapes);
   bool mouseCapable = !console && !term.empty() && term != "dumb" && !StartsWith(term, "vt");
 
   g_session = new TerminalSession(fd, traits, mouseCapable);
@@ -233,7 +233,7 @@ void TerminalSession::Leave() {
   if (!g_active) return;
   if (log_ != nullptr) {
     std::string bytes = std::string(kCancelSequence) + kMouseOff;
-    if (g_cursorShapes) bytes += kDefaultCursorShape;
+    bytes += g_defaultCursorShape;
     log_->Output(bytes + kLeaveScreen);
   }
   RestoreTerminal();

@@ -57,10 +57,12 @@ TEST_F(FrameWriterTest, CursorShapeAndVisibility) {
   EXPECT_EQ(Render(writer), "\x1b[?25l");
 
   TerminalTraits console;
-  console.cursorShapes = false;
+  console.cursorShapes = CursorShapes::LinuxConsole;
   FrameWriter consoleWriter(kRows, console);
   cursor_.shape = kCursorBig;
-  EXPECT_EQ(Render(consoleWriter).find(" q"), std::string::npos);
+  std::string consoleBytes = Render(consoleWriter);
+  EXPECT_EQ(consoleBytes.find(" q"), std::string::npos);
+  EXPECT_NE(consoleBytes.find("\x1b[?6c"), std::string::npos);
 }
 
 TEST_F(FrameWriterTest, WithoutUtf8BoxesUseTheLineDrawingSet) {
