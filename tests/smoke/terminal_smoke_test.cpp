@@ -69,7 +69,7 @@ class TmuxPane {
     return at == std::string::npos ? 0 : std::stoi(screen.substr(at + 4));
   }
 
- private:
+  // Polls until check() holds; false after a few seconds.
   template <typename Check>
   bool Poll(Check check) const {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -80,6 +80,7 @@ class TmuxPane {
     return false;
   }
 
+ private:
   std::string socket_;
 };
 
@@ -92,7 +93,7 @@ class TerminalSmoke : public ::testing::Test {
 
 TEST_F(TerminalSmoke, DrawsFrameDecodesKeysAndRestoresTheTerminal) {
   TmuxPane pane;
-  ASSERT_TRUE(pane.WaitFor("Press q to quit")) << pane.Capture();
+  ASSERT_TRUE(pane.WaitFor("q to quit")) << pane.Capture();
   std::string screen = pane.Capture();
   for (const char* glyph : {"╔", "═╗", "╚═", "═╝", "║", "▒▒▒", "■"}) {
     EXPECT_NE(screen.find(glyph), std::string::npos) << glyph << "\n" << screen;
@@ -109,6 +110,15 @@ TEST_F(TerminalSmoke, DrawsFrameDecodesKeysAndRestoresTheTerminal) {
     EXPECT_TRUE(pane.WaitFor(std::string("Last key: ") + k.shown)) << k.tmuxKey << "\n" << pane.Capture();
   }
 
+  // A message box opens over the panel and closes on Enter.
+  pane.SendKey("m");
+  ASSERT_TRUE(pane.WaitFor("A message box over the panel")) << pane.Capture();
+  EXPECT_NE(pane.Capture().find("Enter-Ok"), std::string::npos) << pane.Capture();
+  pane.SendKey("Enter");
+  EXPECT_TRUE(pane.Poll([&] { return pane.Capture().find("A message box") == std::string::npos; }))
+      << pane.Capture();
+  EXPECT_NE(pane.Capture().find("q to quit"), std::string::npos) << pane.Capture();
+
   // A resize arrives as an event after a full repaint.
   pane.Tmux("resize-window -t smoke -x 90 -y 30");
   EXPECT_TRUE(pane.WaitFor("resizes: 1")) << pane.Capture();
@@ -121,7 +131,7 @@ TEST_F(TerminalSmoke, DrawsFrameDecodesKeysAndRestoresTheTerminal) {
 
 TEST_F(TerminalSmoke, TerminationSignalRestoresTheTerminal) {
   TmuxPane pane;
-  ASSERT_TRUE(pane.WaitFor("Press q to quit")) << pane.Capture();
+  ASSERT_TRUE(pane.WaitFor("q to quit")) << pane.Capture();
   int pid = pane.ProgramPid();
   ASSERT_GT(pid, 0) << pane.Capture();
   RunCommand("kill -TERM " + std::to_string(pid));
@@ -133,7 +143,7 @@ TEST_F(TerminalSmoke, StopFromOutsideGivesTheTerminalBackAndContinueRepaints) {
   // With job control the program has its own process group, as under an interactive
   // shell; "fg" after Enter continues it.
   TmuxPane pane("set -m; \"$P\"; echo STOPPED; read line; fg >/dev/null");
-  ASSERT_TRUE(pane.WaitFor("Press q to quit")) << pane.Capture();
+  ASSERT_TRUE(pane.WaitFor("q to quit")) << pane.Capture();
   int pid = pane.ProgramPid();
   ASSERT_GT(pid, 0) << pane.Capture();
   RunCommand("kill -TSTP " + std::to_string(pid));
@@ -141,7 +151,7 @@ TEST_F(TerminalSmoke, StopFromOutsideGivesTheTerminalBackAndContinueRepaints) {
   EXPECT_EQ(pane.Format("#{alternate_on} #{mouse_any_flag} #{cursor_flag}"), "0 0 1");
   pane.SendKey("Enter");
   EXPECT_TRUE(pane.WaitForFormat("#{alternate_on} #{mouse_any_flag}", "1 1"));
-  EXPECT_TRUE(pane.WaitFor("Press q to quit")) << pane.Capture();
+  EXPECT_TRUE(pane.WaitFor("q to quit")) << pane.Capture();
   pane.SendKey("q");
   EXPECT_TRUE(pane.WaitFor("TTY-RESTORED")) << pane.Capture();
 }

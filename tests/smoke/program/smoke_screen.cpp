@@ -1,6 +1,6 @@
 // Small program for the terminal smoke test: opens a framed panel through the window
 // manager, with CP437 shades and blocks, and shows the code of every key it receives
-// and how many resizes it saw. 'q' ends it.
+// and how many resizes it saw. 'm' shows a message box over it; 'q' ends it.
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +8,8 @@
 
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_screen.h"
+#include "ui/message_box.h"
+#include "ui/wait_key.h"
 #include "ui/window.h"
 
 namespace {
@@ -23,7 +25,7 @@ int RunPanel(platform::Keyboard& keyboard) {
   if (!panel.Open(2, 10, 11, 50, 0x1F, ui::kDoubleFrame, 0x1F, " Smoke ", 0x1E, 0, 0, 0)) return 1;
   panel.WriteText(1, 1, std::string(10, '\xB1') + " \xFE shades and blocks", 0x1F);
   panel.WriteText(3, 1, "Last key:", 0x1F);
-  panel.WriteText(5, 1, "Press q to quit", 0x17);
+  panel.WriteText(5, 1, "Press m for a message, q to quit", 0x17);
   panel.WriteText(7, 1, "pid " + std::to_string(getpid()), 0x17);
   std::string history;
   int resizes = 0;
@@ -37,6 +39,7 @@ int RunPanel(platform::Keyboard& keyboard) {
     }
     if (event.kind != platform::InputEvent::Kind::Key) continue;
     if (event.key == 'q') return 0;
+    if (event.key == 'm') ui::ShowMessage("A message box over the panel", " Smoke ", 0x4F);
     panel.WriteText(3, 11, Hex(event.key), 0x1F);
     history += Hex(event.key) + " ";
     if (history.size() > 70) history.erase(0, history.size() - 70);
@@ -59,6 +62,7 @@ int main() {
     std::puts(message.c_str());
     return ui::kStartFailureExitCode;
   }
+  ui::BindKeyboard(keyboard.get());
   keyboard->EnableMouse(true);
   return RunPanel(*keyboard);
 }
