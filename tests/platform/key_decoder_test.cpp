@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@ std::string Printable(const std::string& bytes) {
   std::string out;
   for (char c : bytes) {
     auto b = static_cast<unsigned char>(c);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02X ", b);
     if (b == 0x1B) out += "ESC ";
-    else if (b < 0x20 || b >= 0x7F) out += "\\x" + std::to_string(b) + " ";
+    else if (b < 0x20 || b >= 0x7F) out += hex;
     else out += c;
   }
   return out;
