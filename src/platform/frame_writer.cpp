@@ -15,6 +15,15 @@ void AppendCsi(std::string& out, int n, char final) {
   out += final;
 }
 
+// Absolute cursor move (CUP) to a 0-based cell.
+void AppendPosition(std::string& out, int row, int col) {
+  out += "\x1b[";
+  out += std::to_string(row + 1);
+  out += ';';
+  out += std::to_string(col + 1);
+  out += 'H';
+}
+
 bool IsHidden(uint16_t shape) { return (shape & 0x2000) != 0; }
 
 // A cursor that covers more than the bottom lines of the cell is the block ("big") one.
@@ -73,11 +82,7 @@ void FrameWriter::MoveTo(std::string& out, const std::vector<Cell>& frame, int r
     }
     AppendCsi(out, gap, 'C');
   } else {
-    out += "\x1b[";
-    out += std::to_string(row + 1);
-    out += ';';
-    out += std::to_string(col + 1);
-    out += 'H';
+    AppendPosition(out, row, col);
   }
   termRow_ = row;
   termCol_ = col;
@@ -115,11 +120,7 @@ void FrameWriter::PlaceCursor(std::string& out, const CursorState& cursor) {
   int visible = inside && !IsHidden(cursor.shape) ? 1 : 0;
   if (visible) {
     if (termRow_ != cursor.row || termCol_ != cursor.col) {
-      out += "\x1b[";
-      out += std::to_string(cursor.row + 1);
-      out += ';';
-      out += std::to_string(cursor.col + 1);
-      out += 'H';
+      AppendPosition(out, cursor.row, cursor.col);
       termRow_ = cursor.row;
       termCol_ = cursor.col;
     }
