@@ -16,7 +16,7 @@ constexpr const char* kChoices = "Retry  Fail  Terminate";
 constexpr int kChoicesWidth = 22;
 constexpr int kInitialOffsets[3] = {0, 7, 13};
 constexpr size_t kDeviceNameWidth = 8;
-constexpr size_t kShownPathLength = 48;  // keeps the box on the screen
+constexpr size_t kShownPathLength = 40;  // keeps the box on the screen
 
 std::string ShownPath(const std::string& path) {
   if (path.size() <= kShownPathLength) return path;

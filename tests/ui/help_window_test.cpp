@@ -1,0 +1,80 @@
+#include "ui/help_window.h"
+
+#include "dialog_test_support.h"
+#include "ui/window.h"
+
+namespace ui {
+namespace {
+
+namespace key = platform::key;
+
+using HelpWindowTest = DialogTest;
+
+TEST(HelpTexts, EveryContextFitsTheHelpWindow) {
+  EXPECT_TRUE(HelpPages(0).empty());
+  EXPECT_TRUE(HelpPages(98).empty());
+  for (int context = 1; context <= kHelpContextCount; ++context) {
+    auto pages = HelpPages(context);
+    ASSERT_GE(pages.size(), 1u) << context;
+    EXPECT_LE(pages.size(), static_cast<size_t>(kHelpMaxPages)) << context;
+    for (const auto& page : pages) {
+      EXPECT_GE(page.size(), 1u) << context;
+      EXPECT_LE(page.size(), static_cast<size_t>(kHelpPageLines)) << context;
+      for (const auto& line : page) EXPECT_LE(line.size(), static_cast<size_t>(kHelpLineWidth)) << line;
+    }
+  }
+  EXPECT_EQ(HelpPages(1).size(), 3u);
+  EXPECT_EQ(HelpPages(21).size(), 2u);
+}
+
+TEST_F(HelpWindowTest, PagesForwardAndBackAndStopsAtTheEnds) {
+  auto pages = HelpPages(1);
+  auto pageShown = [&](int page) {
+    auto [row, col] = Where("Page ");
+    EXPECT_EQ(screen.Get(row, col + 5).ch, '0' + page);
+    EXPECT_EQ(screen.Get(row, col + 7).ch, '3');
+    EXPECT_NE(screen.Find(pages[static_cast<size_t>(page - 1)][0]).first, -1) << page;
+  };
+  keys.Then([&] { pageShown(1); })
+      .Key(key::kPgUp)
+      .Then([&] { pageShown(1); })
+      .Keys({key::kPgDn, key::kDown})
+      .Then([&] { pageShown(3); })
+      .Key(key::kPgDn)
+      .Then([&] { pageShown(3); })
+      .Key(key::kUp)
+      .Then([&] { pageShown(2); })
+      .Key(key::kEsc);
+  EXPECT_EQ(ShowHelp(1), 0);
+  EXPECT_EQ(screen.Find(" Help ").first, -1);
+}
+
+TEST_F(HelpWindowTest, ClosingKeysAndTheKeyHandedBack) {
+  for (platform::KeyCode closing : {key::kEsc, key::kEnter, platform::KeyCode{' '}, key::kF1}) {
+    keys.Key(closing);
+    EXPECT_EQ(ShowHelp(20), 0) << closing;
+  }
+  keys.Key('r');
+  EXPECT_EQ(ShowHelp(20), 'r');  // a command letter acts in the window underneath
+}
+
+TEST_F(HelpWindowTest, OnePageContextShowsPageOneOfOne) {
+  keys.Then([&] {
+        auto [row, col] = Where("Page 1/1");
+        EXPECT_EQ(screen.Get(row, col).attr, TheSettings.colours.HELP);
+      })
+      .Key(key::kPgDn)
+      .Then([&] { Where("Page 1/1"); })
+      .Key(key::kEsc);
+  EXPECT_EQ(ShowHelp(3), 0);
+}
+
+TEST_F(HelpWindowTest, F1InWaitKeyShowsHelpOnlyWithAContext) {
+  keys.Key(key::kF1).Then([&] { Where(" Help "); }).Key(key::kEsc).Key('x');
+  EXPECT_EQ(WaitKey(nullptr, 0, 5), 'x');  // help's Esc does not reach the caller
+  keys.Key(key::kF1);
+  EXPECT_EQ(WaitKey(nullptr, 0, 0), key::kF1);
+}
+
+}  // namespace
+}  // namespace ui
