@@ -97,13 +97,14 @@ std::string ReplyFileBytes() {
 }
 
 bool WriteReplyPacket(ReplyWriteMode mode) {
-  if (BoardFileBase().empty()) {
+  bool unsafeName = BoardFileBase().empty();
+  if (ReplyCount() == 0) {
+    if (!unsafeName) DeleteIfPresent(BoardPath(".REP"));
+    return true;
+  }
+  if (unsafeName) {
     ShowError(kCreateError, " Error ");
     return false;
-  }
-  if (ReplyCount() == 0) {
-    DeleteIfPresent(BoardPath(".REP"));
-    return true;
   }
   std::string bytes = ReplyFileBytes();
   bool created = false;
