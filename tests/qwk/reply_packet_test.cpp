@@ -80,6 +80,11 @@ TEST_F(ReplyPacketTest, UncreatableReplyFileIsReported) {
 TEST_F(ReplyPacketTest, BoardIdNeverLeadsOutOfTheReplyDirectory) {
   std::filesystem::create_directory(dir / "REP");
   RepDirectory = dir / "REP/";
+  dir.Write("REP/.REP", "not ours");
+  ThePacketInfo.BoardId = "..";
+  EXPECT_TRUE(WriteReplyPacket(ReplyWriteMode::kDirect));  // empty store: nothing to delete
+  EXPECT_EQ(dir.Read("REP/.REP"), "not ours");
+  std::filesystem::remove(dir / "REP/.REP");
   AddReply(1, "ALL", "JOHN DOE", "Hi", 0, {"x"});
   ThePacketInfo.BoardId = "../EVIL";
   ASSERT_TRUE(WriteReplyPacket(ReplyWriteMode::kDirect));
