@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "qwk/header_block_writer.h"
 #include "qwk/packet_info.h"
+#include "qwk/packet_report.h"
 #include "qwk/reply_store.h"
 #include "qwk/zip_writer.h"
 #include "ui/utilities.h"
@@ -34,7 +35,7 @@ uint32_t DosStampOfNow() {
 
 void ShowError(const std::string& text, const std::string& title) {
   ui::ClearIoErrors();
-  if (TheReplyPacketServices.ShowMessage) TheReplyPacketServices.ShowMessage(text, title);
+  ReportMessage(text, title);
 }
 
 std::string EntryBlocks(const ReplyEntry& entry) {

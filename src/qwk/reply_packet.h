@@ -13,7 +13,8 @@ namespace qwk {
 extern std::string RepDirectory;
 
 // What the reply packet needs from the higher layers: the archivers of the open-packet
-// cycle and the message boxes. The program installs the real ones; tests install fakes.
+// cycle, the erase question and the cursor. The program installs the real ones; tests
+// install fakes. Messages go through ReportMessage (packet_report.h).
 struct ReplyPacketServices {
   // Packs fileName into archiveName, both bare names inside directory, with the packer of
   // archiveType ("ZIP", "ARC", "LZH", "ARJ"). True when the archive was made.
@@ -26,7 +27,6 @@ struct ReplyPacketServices {
   std::function<bool(const std::string& archiveType, const std::string& archivePath,
                      const std::string& targetDirectory)>
       Unpack;
-  std::function<void(const std::string& text, const std::string& title)> ShowMessage;
   // A yes/no question with an empty title; true for Yes.
   std::function<bool(const std::string& question)> AskYesNo;
   std::function<void()> ShowNormalCursor;

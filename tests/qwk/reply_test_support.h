@@ -12,6 +12,7 @@
 #include "qwk/conference_table.h"
 #include "qwk/header_block_writer.h"
 #include "qwk/packet_info.h"
+#include "qwk/packet_report.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
 
@@ -29,9 +30,10 @@ class ReplyPacketFixture : public ::testing::Test {
     qwk::AddConference(1, "General");
     qwk::AddConference(1000, "Big");
     qwk::TheReplyPacketServices = {};
-    qwk::TheReplyPacketServices.ShowMessage = [this](const std::string& text, const std::string& title) {
+    messages.clear();
+    qwk::SetReportHandlers(nullptr, [](const std::string& text, const std::string& title) {
       messages.push_back(title + "|" + text);
-    };
+    });
     qwk::TheReplyPacketServices.DosStampNow = [] { return 0x5843528Fu; };
     qwk::TheReplyPacketServices.unpackDirectory = dir / "UNPACK";
   }
@@ -39,6 +41,7 @@ class ReplyPacketFixture : public ::testing::Test {
     qwk::ReleaseReplies();
     qwk::ReleaseConferenceTable();
     qwk::TheReplyPacketServices = {};
+    qwk::SetReportHandlers(nullptr, nullptr);
   }
 
   // A private reply stored on 03-14-2026 at 14:05.
@@ -60,7 +63,8 @@ class ReplyPacketFixture : public ::testing::Test {
   }
 
   TempDirectory dir;
-  std::vector<std::string> messages;
+  // Reported texts, "title|text".
+  static inline std::vector<std::string> messages;
   std::vector<std::string> packCalls;
 };
 

@@ -1,0 +1,138 @@
+#include "qwk/message_export.h"
+
+#include "platform/dates.h"
+#include "platform/file_handle.h"
+#include "platform/io_errors.h"
+#include "qwk/conference_table.h"
+#include "qwk/message_text.h"
+#include "qwk/packet_info.h"
+#include "qwk/packet_report.h"
+#include "ui/settings.h"
+#include "ui/utilities.h"
+
+namespace qwk {
+namespace {
+
+const char kCrLf[] = "\r\n";
+constexpr size_t kLeftColumn = 35;
+constexpr size_t kRuleWidth = 75;
+constexpr char kEscape = 27;
+
+struct Output {
+  platform::File file;
+  std::string name;
+  bool printer = false;
+};
+Output output;
+
+void ReportFileError(int code, const std::string& what) {
+  ui::ClearIoErrors();
+  ReportMessage(ui::IoErrorText(code) + what + output.name, " Error ");
+}
+
+std::string ConferenceNameOf(int number) {
+  int index = ConferenceIndex(number);
+  if (index >= 0) return ConferenceTable[index]->Name;
+  return "Personal";
+}
+
+bool Received(char status) { return std::string_view("$+-^`").find(status) != std::string_view::npos; }
+bool Private(char status) { return std::string_view(" %-^").find(status) == std::string_view::npos; }
+
+std::string HeaderLine(const std::string& left, const std::string& right) {
+  return ui::PadRight(left, kLeftColumn) + right + kCrLf;
+}
+
+// The loaded lines as written: escape stand-ins made real, trailing blanks removed.
+std::string ExportText() {
+  char escape = DetectEscapeCharacter();
+  std::string text;
+  for (int i = 0; i < LineCount; ++i) {
+    std::string line = MessageLines[static_cast<size_t>(i)];
+    if (escape != 0) {
+      for (char& ch : line) {
+        if (ch == escape) ch = kEscape;
+      }
+    }
+    text += ui::TrimRight(line) + kCrLf;
+  }
+  return text;
+}
+
+int WriteToOutput(const std::string& bytes) { return bytes.empty() ? 0 : output.file.Write(bytes); }
+
+}  // namespace
+
+std::string CleanOutputName(const std::string& name) {
+  size_t nameStart = name.rfind('/');
+  nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+  size_t extensionStart = name.rfind('.');
+  if (extensionStart == std::string::npos || extensionStart < nameStart) extensionStart = name.size();
+  return name.substr(0, nameStart) + ui::StripFileNameChars(name.substr(nameStart, extensionStart - nameStart)) +
+         name.substr(extensionStart);
+}
+
+std::string ExportHeader(const MessageEntry& entry) {
+  std::string date = platform::FormatDate(entry.Date, platform::DateOrderMask(platform::DateOrder()));
+  std::string referTo = entry.ReferTo > 0 ? std::to_string(entry.ReferTo) : "NONE";
+  std::string header = std::string(kRuleWidth, '=') + kCrLf;
+  header += " BBS: " + ThePacketInfo.BoardName + kCrLf;
+  header += HeaderLine("Date: " + date + " (" + platform::FormatTime(entry.Time, "hh:mm") + ")",
+                       "Number: " + std::to_string(entry.MsgNumber));
+  header += HeaderLine("From: " + entry.From, "Refer#: " + referTo);
+  header += HeaderLine("  To: " + entry.To, std::string(Received(entry.Status) ? " Recvd: YES " : " Recvd: NO  ") +
+                                                (Private(entry.Status) ? "(PVT)" : ""));
+  header += HeaderLine("Subj: " + entry.Subject,
+                       "  Conf: (" + std::to_string(entry.ConfNumber) + ") " + ConferenceNameOf(entry.ConfNumber));
+  header += std::string(kRuleWidth, '-') + kCrLf;
+  return header;
+}
+
+bool OpenOutput(const std::string& name, bool printer) {
+  if (output.file.IsOpen()) output.file.Close();
+  output.name = CleanOutputName(name);
+  output.printer = printer;
+  int code = output.file.OpenAppend(output.name);
+  if (code != 0) {
+    ReportFileError(code, ": Could not open~");
+    return false;
+  }
+  if (printer) code = WriteToOutput(ui::CaretToControl(ui::TheSettings.PREPRINT));
+  if (code != 0) {
+    ReportFileError(code, ": Could not write to~");
+    output.file.Close();
+    return false;
+  }
+  return true;
+}
+
+bool WriteMessageToOutput(const MessageEntry& entry, bool isReply) {
+  if (isReply) {
+    SplitMessageText(static_cast<const ReplyEntry&>(entry).Text);
+  } else {
+    LoadMessageText(entry);
+  }
+  int code = output.file.IsOpen() ? WriteToOutput(ExportHeader(entry) + ExportText()) : platform::kIoInvalidHandle;
+  if (code != 0) {
+    ReportFileError(code, ": Could not write to~");
+    return false;
+  }
+  return true;
+}
+
+void CloseOutput() {
+  int code = 0;
+  if (output.printer && output.file.IsOpen()) code = WriteToOutput(ui::CaretToControl(ui::TheSettings.POSTPRINT));
+  int closeCode = output.file.Close();
+  if (code == 0) code = closeCode;
+  if (code != 0) ReportFileError(code, ": Could not close~");
+}
+
+bool ExportMessage(const MessageEntry& entry, bool isReply, const std::string& name, bool printer) {
+  if (!OpenOutput(name, printer)) return false;
+  bool written = WriteMessageToOutput(entry, isReply);
+  CloseOutput();
+  return written;
+}
+
+}  // namespace qwk

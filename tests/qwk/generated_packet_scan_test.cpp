@@ -1,0 +1,98 @@
+// Packets from the generator open in the message scan with exactly the messages the
+// generator wrote, whether they bring index files or the scan has to rebuild them; a
+// message of such a packet exports with its text.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "packet_fixture.h"
+#include "qwk/conference_table.h"
+#include "qwk/control_file.h"
+#include "qwk/message_export.h"
+#include "qwk/message_file.h"
+#include "qwk/message_scan.h"
+#include "qwk/packet_info.h"
+#include "qwkgen/packet_builder.h"
+#include "qwkgen/realistic_packet.h"
+#include "ui/utilities.h"
+
+namespace qwk {
+namespace {
+
+using MessageKey = std::tuple<int, int32_t, std::string, std::string>;  // conference, number, from, subject
+
+class GeneratedPacketScanTest : public testing::PacketTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void Open(const qwkgen::PacketSpec& spec) {
+    ASSERT_TRUE(qwkgen::WritePacketDirectory(spec, "."));
+    ASSERT_TRUE(ReadControlFile(false, true, ""));
+    ASSERT_EQ(OpenMessageFile("MESSAGES.DAT"), 0);
+    ScanMessages();
+  }
+  void TearDown() override {
+    CloseMessageFile();
+    PacketTest::TearDown();
+  }
+};
+
+TEST_P(GeneratedPacketScanTest, ScanFindsExactlyTheGeneratedMessages) {
+  qwkgen::RealisticOptions options;
+  options.messages = 400;
+  options.conferences = 15;
+  options.variant = 3;
+  options.indexFiles = GetParam();
+  qwkgen::PacketSpec spec = qwkgen::RealisticPacket(options);
+  Open(spec);
+
+  std::vector<MessageKey> expected, scanned;
+  int expectedPersonal = 0;
+  for (const qwkgen::GenMessage& message : spec.messages) {
+    expected.emplace_back(message.conference, message.number, ui::UpperCase(message.from), message.subject);
+    expectedPersonal += ui::UpperCase(message.to) == options.userName;
+  }
+  ASSERT_EQ(LastConference, 14);
+  for (int i = 0; i <= LastConference; ++i) {
+    const ConferenceEntry& conference = *ConferenceTable[i];
+    for (int j = 0; j < conference.MessageCount; ++j) {
+      const MessageEntry& entry = *conference.Messages[static_cast<size_t>(j)];
+      EXPECT_EQ(entry.ConfNumber, conference.Number);
+      scanned.emplace_back(entry.ConfNumber, entry.MsgNumber, entry.From, entry.Subject);
+    }
+  }
+  EXPECT_EQ(scanned, expected);  // the generator writes conference by conference
+  EXPECT_GT(expectedPersonal, 0);
+  EXPECT_EQ(ConferenceTable[kPersonalIndex]->MessageCount, expectedPersonal);
+  EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutIndexFiles, GeneratedPacketScanTest, ::testing::Bool());
+
+TEST_F(GeneratedPacketScanTest, PacketMessageExportsWithItsText) {
+  qwkgen::PacketSpec spec;
+  spec.boardName = "Generated Board";
+  spec.conferences = {{3, "Local"}};
+  qwkgen::GenMessage message;
+  message.conference = 3;
+  message.number = 501;
+  message.from = "Mary Smith";
+  message.to = "All";
+  message.subject = "Hello";
+  message.lines = {"First line", std::string(100, 'x'), "^[1mbold^[0m"};
+  spec.messages = {message};
+  Open(spec);
+  ASSERT_EQ(ConferenceTable[0]->MessageCount, 1);
+  ASSERT_TRUE(ExportMessage(*ConferenceTable[0]->Messages[0], false, "SAVED.TXT", false));
+  std::string saved = testing::ReadFile("SAVED.TXT");
+  EXPECT_NE(saved.find("From: MARY SMITH"), std::string::npos);
+  EXPECT_NE(saved.find("Number: 501\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("  Conf: (3) Local\r\n"), std::string::npos);
+  std::string text = saved.substr(saved.rfind(std::string(75, '-')) + 77);
+  EXPECT_EQ(text, "First line\r\n" + std::string(80, 'x') + "\r\n" + std::string(20, 'x') + "\r\n" +
+                      "\x1B[1mbold\x1B[0m\r\n");
+}
+
+}  // namespace
+}  // namespace qwk
