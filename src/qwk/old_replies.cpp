@@ -96,7 +96,6 @@ bool LoadOldReplies(const std::string& packetPath) {
     return true;
   }
   const ReplyPacketServices& services = TheReplyPacketServices;
-  if (services.ShowNormalCursor) services.ShowNormalCursor();
   std::string type = services.DetectArchiveType ? services.DetectArchiveType(replyPacket) : "ZIP";
   if (platform::PathExists(RepDirectory + base + ".MSG")) platform::RemoveFile(RepDirectory + base + ".MSG");
   const std::string& target = services.unpackDirectory;

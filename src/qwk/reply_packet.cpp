@@ -9,6 +9,7 @@
 #include "qwk/packet_report.h"
 #include "qwk/reply_store.h"
 #include "qwk/zip_writer.h"
+#include "ui/message_box.h"
 #include "ui/utilities.h"
 
 namespace qwk {
@@ -86,7 +87,11 @@ int WriteDirectReplyPacket(const std::string& path, const std::string& bytes, bo
 
 }  // namespace
 
-ReplyPacketServices TheReplyPacketServices;
+ReplyPacketServices TheReplyPacketServices = [] {
+  ReplyPacketServices services;
+  services.AskYesNo = [](const std::string& question) { return ui::AskYesNo(question, ""); };
+  return services;
+}();
 
 std::string BoardFileBase() { return ui::StripFileNameChars(ThePacketInfo.BoardId); }
 

@@ -13,8 +13,9 @@ namespace qwk {
 extern std::string RepDirectory;
 
 // What the reply packet needs from the higher layers: the archivers of the open-packet
-// cycle, the erase question and the cursor. The program installs the real ones; tests
-// install fakes. Messages go through ReportMessage (packet_report.h).
+// cycle (installed by the open-packet cycle) and the erase question (the ui's yes/no box
+// unless replaced). Tests install fakes. Messages go through ReportMessage
+// (packet_report.h).
 struct ReplyPacketServices {
   // Packs fileName into archiveName, both bare names inside directory, with the packer of
   // archiveType ("ZIP", "ARC", "LZH", "ARJ"). True when the archive was made.
@@ -29,8 +30,8 @@ struct ReplyPacketServices {
       Unpack;
   // A yes/no question with an empty title; true for Yes.
   std::function<bool(const std::string& question)> AskYesNo;
-  std::function<void()> ShowNormalCursor;
-  // The DOS date and time stamp of the moment (for the members of a direct reply packet).
+  // The DOS date and time stamp of the moment (for the members of a direct reply packet);
+  // the clock when not set.
   std::function<uint32_t()> DosStampNow;
   // A private directory for unpacking an old reply packet; it must not be RepDirectory.
   std::string unpackDirectory = "OLDREPLY.$$$";
