@@ -1,0 +1,151 @@
+#include "qwk/message_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "qwk/conference_table.h"
+#include "ui/settings.h"
+
+namespace qwk {
+namespace {
+
+// Entries with subjects and numbers, and the list of references the sorts work on.
+class EntryList {
+ public:
+  MessageEntry* Add(int32_t number, const std::string& subject, const std::string& from = "A") {
+    MessageEntry& entry = entries_.emplace_back();
+    entry.MsgNumber = number;
+    entry.Subject = subject;
+    entry.From = from;
+    entry.To = from;
+    list_.push_back(&entry);
+    return &entry;
+  }
+  std::vector<int32_t> Numbers() const {
+    std::vector<int32_t> numbers;
+    for (const MessageEntry* entry : list_) numbers.push_back(entry->MsgNumber);
+    return numbers;
+  }
+  MessageEntry** data() { return list_.data(); }
+  int size() const { return static_cast<int>(list_.size()); }
+  std::vector<MessageEntry*>& list() { return list_; }
+
+ private:
+  std::deque<MessageEntry> entries_;
+  std::vector<MessageEntry*> list_;
+};
+
+TEST(ThreadSortTest, GathersSubjectsAtTheirFirstMember) {
+  struct Case {
+    std::vector<std::pair<int, std::string>> input;
+    std::vector<int32_t> expected;
+  } cases[] = {
+      {{{1, "Other"}, {7, "Re: Hello"}, {2, "Other two"}, {3, "RE: HELLO"}, {4, "x"}, {5, "Re: hello"}},
+       {1, 3, 5, 7, 2, 4}},
+      {{{7, "Hello"}, {3, "Hello"}, {9, "Hello"}}, {3, 7, 9}},
+      // Only the first 19 characters decide.
+      {{{2, "A subject that is long one"}, {9, "B"}, {1, "A subject that is lXng two"}},
+       {1, 2, 9}},
+  };
+  for (const Case& c : cases) {
+    EntryList entries;
+    for (const auto& [number, subject] : c.input) entries.Add(number, subject);
+    ThreadSortEntries(entries.data(), entries.size());
+    EXPECT_EQ(entries.Numbers(), c.expected);
+  }
+}
+
+TEST(ThreadSortTest, EqualNumbersKeepTheirListOrder) {
+  EntryList entries;
+  MessageEntry* first = entries.Add(5, "Same");
+  entries.Add(1, "Other");
+  MessageEntry* second = entries.Add(5, "same");
+  ThreadSortEntries(entries.data(), entries.size());
+  EXPECT_EQ(entries.list()[0], first);
+  EXPECT_EQ(entries.list()[1], second);
+}
+
+TEST(SortEntriesTest, KeysFallBackOnNumbers) {
+  EntryList entries;
+  entries.Add(3, "beta", "BOB");
+  entries.Add(1, "Alpha", "BOB");
+  entries.Add(2, "alpha", "AL");
+  entries.Add(4, "alphabet", "ALBERT");
+  struct Case {
+    SortOrder order;
+    std::vector<int32_t> expected;
+  } cases[] = {
+      {SortOrder::Number, {1, 2, 3, 4}},
+      {SortOrder::From, {2, 4, 1, 3}},
+      {SortOrder::Subject, {1, 2, 4, 3}},
+  };
+  for (const Case& c : cases) {
+    SortEntries(entries.data(), entries.size(), c.order);
+    EXPECT_EQ(entries.Numbers(), c.expected) << static_cast<int>(c.order);
+  }
+}
+
+// The quicksort must give the order of a correct sort for any input: sorted, reversed,
+// many equal keys and random lists of every small length.
+TEST(SortEntriesTest, AgreesWithAReferenceSort) {
+  std::mt19937 random(12345);
+  for (int length = 0; length < 300; length += (length < 40 ? 1 : 37)) {
+    for (int variant = 0; variant < 4; ++variant) {
+      EntryList entries;
+      for (int i = 0; i < length; ++i) {
+        int32_t number = variant == 0 ? i : variant == 1 ? length - i : static_cast<int32_t>(random() % 50);
+        std::string from(1, static_cast<char>('a' + random() % (variant == 3 ? 2 : 20)));
+        entries.Add(number, "", from);
+      }
+      std::vector<std::tuple<std::string, int32_t>> expected;
+      for (MessageEntry* entry : entries.list()) {
+        std::string key = entry->From;
+        std::transform(key.begin(), key.end(), key.begin(), ::toupper);
+        expected.emplace_back(key, entry->MsgNumber);
+      }
+      std::sort(expected.begin(), expected.end());
+      SortEntries(entries.data(), entries.size(), SortOrder::From);
+      std::vector<std::tuple<std::string, int32_t>> actual;
+      for (MessageEntry* entry : entries.list()) {
+        std::string key = entry->From;
+        std::transform(key.begin(), key.end(), key.begin(), ::toupper);
+        actual.emplace_back(key, entry->MsgNumber);
+      }
+      ASSERT_EQ(actual, expected) << "length " << length << " variant " << variant;
+    }
+  }
+}
+
+TEST(SortMessagesTest, SortsEveryListButReplies) {
+  StartConferenceTable(0);
+  AddConference(1, "One");
+  EntryList conference;
+  conference.Add(9, "x");
+  conference.Add(2, "y");
+  EntryList replies;
+  replies.Add(5, "r");
+  replies.Add(1, "r");
+  ConferenceTable[0]->Messages = conference.list();
+  ConferenceTable[0]->MessageCount = 2;
+  ConferenceTable[-1]->Messages = conference.list();
+  ConferenceTable[-1]->MessageCount = 2;
+  ConferenceTable[-2]->Messages[0] = replies.list()[0];
+  ConferenceTable[-2]->Messages[1] = replies.list()[1];
+  ConferenceTable[-2]->MessageCount = 2;
+  ui::TheSettings.CONFSORT = static_cast<uint8_t>(SortOrder::Number);
+  SortMessages();
+  EXPECT_EQ(ConferenceTable[0]->Messages[0]->MsgNumber, 2);
+  EXPECT_EQ(ConferenceTable[-1]->Messages[0]->MsgNumber, 2);
+  EXPECT_EQ(ConferenceTable[-2]->Messages[0]->MsgNumber, 5);
+  ui::TheSettings = ui::Settings();
+  ReleaseConferenceTable();
+}
+
+}  // namespace
+}  // namespace qwk

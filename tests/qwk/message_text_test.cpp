@@ -1,0 +1,111 @@
+#include "qwk/message_text.h"
+
+#include <gtest/gtest.h>
+
+#include "packet_fixture.h"
+#include "qwk/conference_table.h"
+#include "qwk/message_scan.h"
+
+namespace qwk::testing {
+namespace {
+
+std::string Line(int index) { return MessageLines[static_cast<size_t>(index)]; }
+
+std::string Padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+
+TEST(SplitMessageTextTest, LinesEndAtTheMarkerOrAfterEightyBytes) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"marker", "one\xE3two\xE3", {"one", "two"}},
+      {"100 bytes", std::string(100, 'a'), {std::string(80, 'a'), std::string(20, 'a')}},
+      {"marker as the 81st byte", std::string(80, 'b') + "\xE3" + "c",
+       {std::string(80, 'b'), "c"}},
+      {"tabs", "a\tb\t\tc\xE3", {"a       b               c"}},
+      {"tabs cut at 80", std::string(75, 'x') + "\tyz", {std::string(75, 'x')}},
+      {"trailing blank lines", "text\xE3   \xE3\t\xE3\xE3" + std::string(128, ' '), {"text"}},
+      {"blank line inside", "a\xE3\xE3" "b", {"a", "", "b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SplitMessageText(c.text);
+    ASSERT_EQ(LineCount, static_cast<int>(c.lines.size()));
+    for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(Line(static_cast<int>(i)), Padded(c.lines[i]));
+  }
+}
+
+TEST(SplitMessageTextTest, LoadsAtMost149Lines) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\xE3";
+  SplitMessageText(text);
+  EXPECT_EQ(LineCount, 149);
+  EXPECT_EQ(Line(148), Padded("line 148"));
+  EXPECT_EQ(Line(149), std::string(80, ' '));
+}
+
+TEST(DetectEscapeCharacterTest, PicksTheCommonestCharacterBeforeABracket) {
+  struct Case {
+    std::string text;
+    char expected;
+  } cases[] = {
+      {"no brackets here", '\0'},
+      {"\x1B[1m and \x1B[0m", '\x1B'},
+      {"\x01[1m \x02[0m \x02[1m", '\x02'},
+      {"\x03[1m \x02[0m", '\x02'},          // tie: the lower code
+      {"a[1] b[2] a[3]", '\x1B'},           // printable: taken for ESC
+      {"^[1m ^[0m `[1m", '^'},              // caret notation of ESC
+      {"~[1m ~[2m", '~'},
+      {"[at column one only", '\0'},
+  };
+  for (const Case& c : cases) {
+    SplitMessageText(c.text);
+    EXPECT_EQ(DetectEscapeCharacter(), c.expected) << c.text;
+  }
+}
+
+using LoadMessageTextTest = PacketTest;
+
+TEST_F(LoadMessageTextTest, ReadsTheTextBlocksOfTheMessage) {
+  TestMessage message;
+  message.text = "First\xE3Second\xE3";
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, {message, TestMessage{}}, &blocks);
+  MessageEntry entry;
+  ASSERT_TRUE(BuildEntry(entry, blocks[0]));
+  CurrentConference = 0;
+  ASSERT_TRUE(LoadMessageText(entry));
+  EXPECT_EQ(MessageText.size(), 128u);
+  EXPECT_EQ(LineCount, 2);
+  EXPECT_EQ(Line(1), Padded("Second"));
+}
+
+TEST_F(LoadMessageTextTest, TextCutShortByTheFileEndLoadsWhatIsThere) {
+  TestMessage message;
+  message.text = "Only\xE3";
+  message.blocksField = "20";
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, {message}, &blocks);
+  MessageEntry entry;
+  ASSERT_TRUE(BuildEntry(entry, blocks[0]));
+  CurrentConference = 0;
+  EXPECT_FALSE(LoadMessageText(entry));
+  EXPECT_EQ(MessageText.size(), 128u);
+  EXPECT_EQ(Line(0), Padded("Only"));
+}
+
+TEST(LoadReplyTextTest, RepliesComeFromMemory) {
+  StartConferenceTable(0);
+  ReplyEntry reply;
+  reply.Blocks = 2;
+  reply.Text = "Reply text\xE3" + std::string(117, ' ');
+  CurrentConference = kRepliesIndex;
+  EXPECT_TRUE(LoadMessageText(reply));
+  EXPECT_EQ(LineCount, 1);
+  EXPECT_EQ(Line(0), Padded("Reply text"));
+  ReleaseConferenceTable();
+}
+
+}  // namespace
+}  // namespace qwk::testing
