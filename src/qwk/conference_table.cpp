@@ -1,6 +1,6 @@
 #include "qwk/conference_table.h"
 
-#include <deque>
+#include <vector>
 
 namespace qwk {
 
@@ -12,8 +12,11 @@ int16_t CurrentConference = kPersonalIndex;
 namespace {
 
 int insertionIndex = kRepliesIndex;
-// A deque keeps every entry at a fixed address while more are added.
-std::deque<MessageEntry> messagePool;
+// Entries live in chunks that never move, so references to them stay valid while more
+// are added; large chunks keep the allocations few.
+constexpr size_t kEntriesPerChunk = 1024;
+std::vector<std::unique_ptr<MessageEntry[]>> entryChunks;
+size_t entriesInLastChunk = kEntriesPerChunk;
 
 }  // namespace
 
@@ -74,13 +77,20 @@ MessageEntry* CurrentMessageEntry() {
   return conference.Messages[position];
 }
 
-MessageEntry& NewMessageEntry() { return messagePool.emplace_back(); }
+MessageEntry& NewMessageEntry() {
+  if (entriesInLastChunk == kEntriesPerChunk) {
+    entryChunks.push_back(std::make_unique<MessageEntry[]>(kEntriesPerChunk));
+    entriesInLastChunk = 0;
+  }
+  return entryChunks.back()[entriesInLastChunk++];
+}
 
 void ReleaseConferenceTable() {
   ConferenceTable.Clear();
   CurrentPosition.Clear();
-  messagePool.clear();
-  messagePool.shrink_to_fit();
+  entryChunks.clear();
+  entryChunks.shrink_to_fit();
+  entriesInLastChunk = kEntriesPerChunk;
   LastConference = -1;
   CurrentConference = kPersonalIndex;
   insertionIndex = kRepliesIndex;

@@ -28,6 +28,55 @@ std::string_view Field(const char* block, int offset, int length) {
   return std::string_view(block + offset, static_cast<size_t>(length));
 }
 
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+std::string_view TrimmedField(const char* block, int offset, int length) {
+  const char* first = block + offset;
+  const char* end = first + length;
+  while (first < end && IsBlank(*first)) ++first;
+  while (end > first && IsBlank(end[-1])) --end;
+  return std::string_view(first, static_cast<size_t>(end - first));
+}
+
+void AssignUpperCase(std::string& target, std::string_view text) {
+  target.assign(text);
+  for (char& ch : target) ch = ui::UpperChar(ch);
+}
+
+// Headers of one packet share few dates and times; parsing each distinct text once
+// keeps the scan of a large packet fast.
+template <size_t Width>
+class ParseMemo {
+ public:
+  template <typename Parse>
+  int32_t Get(std::string_view text, Parse parse) {
+    Slot& slot = slots_[Hash(text) % kSlots];
+    if (!slot.used || text != std::string_view(slot.text, Width)) {
+      text.copy(slot.text, Width);
+      slot.value = parse(text);
+      slot.used = true;
+    }
+    return slot.value;
+  }
+
+ private:
+  static constexpr size_t kSlots = 2048;
+  struct Slot {
+    char text[Width];
+    int32_t value;
+    bool used = false;
+  };
+  static size_t Hash(std::string_view text) {
+    size_t hash = 0;
+    for (char ch : text) hash = hash * 31 + static_cast<uint8_t>(ch);
+    return hash;
+  }
+  Slot slots_[kSlots];
+};
+
+ParseMemo<8> dateMemo;
+ParseMemo<5> timeMemo;
+
 int32_t NumberField(const char* block, int offset, int length) {
   int32_t value = 0;
   return ui::StrToLong(Field(block, offset, length), value) ? value : 0;
@@ -196,11 +245,15 @@ void EntryFromHeader(const char* block, int32_t blockNumber, uint16_t mask, Mess
   entry.TextOffset = blockNumber * kBlockSize;
   entry.Status = block[0];
   entry.MsgNumber = NumberField(block, 1, 7);
-  entry.Date = platform::ParseDate(Field(block, 8, 8), "mm-dd-yy");
-  entry.Time = platform::ParseTime(Field(block, 16, 5), "hh:mm");
-  entry.To = ui::UpperCase(ui::Trim(Field(block, 21, kNameMax)));
-  entry.From = ui::UpperCase(ui::Trim(Field(block, 46, kNameMax)));
-  entry.Subject = ui::Trim(Field(block, 71, kSubjectMax));
+  entry.Date = dateMemo.Get(Field(block, 8, 8), [](std::string_view text) {
+    return platform::ParseDate(text, "mm-dd-yy");
+  });
+  entry.Time = timeMemo.Get(Field(block, 16, 5), [](std::string_view text) {
+    return platform::ParseTime(text, "hh:mm");
+  });
+  AssignUpperCase(entry.To, TrimmedField(block, 21, kNameMax));
+  AssignUpperCase(entry.From, TrimmedField(block, 46, kNameMax));
+  entry.Subject.assign(TrimmedField(block, 71, kSubjectMax));
   entry.ReferTo = NumberField(block, 108, 8);
   entry.Blocks = ClampedBlockCount(block);
   entry.ConfNumber = static_cast<uint16_t>(HeaderFromBlock(block).ConferenceWord() & mask);

@@ -1,9 +1,9 @@
 #include "qwk/message_sort.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -103,8 +103,38 @@ void QuickSort(MessageEntry** part, int count, const Greater& greater) {
   }
 }
 
-std::string ThreadKey(const MessageEntry& entry) {
-  return ui::UpperCase(std::string_view(entry.Subject).substr(0, kSubjectKeyLength));
+// The thread key: the first 19 subject characters, upper-cased.
+struct ThreadKey {
+  std::array<char, kSubjectKeyLength> text{};
+  uint8_t length = 0;
+
+  explicit ThreadKey(const std::string& subject) {
+    length = static_cast<uint8_t>(std::min<size_t>(subject.size(), kSubjectKeyLength));
+    for (size_t i = 0; i < length; ++i) text[i] = ui::UpperChar(subject[i]);
+  }
+  std::string_view View() const { return std::string_view(text.data(), length); }
+};
+
+// For each position, the first position of the list whose entry has the same key.
+std::vector<int> FirstPositionOfKey(MessageEntry* const* entries, int count) {
+  struct Keyed {
+    ThreadKey key;
+    int position;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) keyed.push_back({ThreadKey(entries[i]->Subject), i});
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    int byKey = a.key.View().compare(b.key.View());
+    return byKey != 0 ? byKey < 0 : a.position < b.position;
+  });
+  std::vector<int> first(static_cast<size_t>(count));
+  for (size_t i = 0; i < keyed.size(); ++i) {
+    bool startsRun = i == 0 || keyed[i].key.View() != keyed[i - 1].key.View();
+    int runStart = startsRun ? keyed[i].position : first[static_cast<size_t>(keyed[i - 1].position)];
+    first[static_cast<size_t>(keyed[i].position)] = runStart;
+  }
+  return first;
 }
 
 }  // namespace
@@ -113,25 +143,26 @@ void SortEntries(MessageEntry** entries, int count, SortOrder order) {
   QuickSort(entries, count, Greater{order});
 }
 
+// Groups ordered by their first member's position, numbers ascending inside a group,
+// list order among equal numbers: one sort by (first position, number, position).
 void ThreadSortEntries(MessageEntry** entries, int count) {
   if (count < 2) return;
+  std::vector<int> group = FirstPositionOfKey(entries, count);
   struct Item {
     int group;
     int32_t number;
+    int position;
     MessageEntry* entry;
   };
-  std::unordered_map<std::string, int> groupOfKey;
-  groupOfKey.reserve(static_cast<size_t>(count));
   std::vector<Item> items;
   items.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    int nextGroup = static_cast<int>(groupOfKey.size());
-    int group = groupOfKey.try_emplace(ThreadKey(*entries[i]), nextGroup).first->second;
-    items.push_back({group, entries[i]->MsgNumber, entries[i]});
+    items.push_back({group[static_cast<size_t>(i)], entries[i]->MsgNumber, i, entries[i]});
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.group != b.group) return a.group < b.group;
-    return a.number < b.number;
+    if (a.number != b.number) return a.number < b.number;
+    return a.position < b.position;
   });
   for (int i = 0; i < count; ++i) entries[i] = items[static_cast<size_t>(i)].entry;
 }

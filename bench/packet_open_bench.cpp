@@ -1,0 +1,209 @@
+// Opening a packet: the index rebuild (when the packet has no index files), the message
+// scan, the bookmark file and the default Thread sort, measured against a plain
+// sequential read of the same MESSAGES.DAT, with the peak memory of the open.
+//
+// Run without arguments it generates each packet into a temporary directory and
+// measures it in a child process of its own (so the generator's memory does not count);
+// `--open DIR` is that child.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "qwk/bookmarks.h"
+#include "qwk/conference_table.h"
+#include "qwk/control_file.h"
+#include "qwk/message_file.h"
+#include "qwk/message_scan.h"
+#include "qwk/message_sort.h"
+#include "qwk/packet_info.h"
+#include "qwkgen/packet_builder.h"
+#include "qwkgen/realistic_packet.h"
+
+// Live and peak bytes requested through operator new.
+namespace {
+std::atomic<size_t> liveBytes{0};
+std::atomic<size_t> peakBytes{0};
+
+void* Allocate(size_t size) {
+  void* block = std::malloc(size + sizeof(size_t));
+  if (block == nullptr) throw std::bad_alloc();
+  *static_cast<size_t*>(block) = size;
+  size_t live = liveBytes += size;
+  size_t peak = peakBytes.load();
+  while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
+  }
+  return static_cast<size_t*>(block) + 1;
+}
+
+void Release(void* pointer) {
+  if (pointer == nullptr) return;
+  size_t* block = static_cast<size_t*>(pointer) - 1;
+  liveBytes -= *block;
+  std::free(block);
+}
+}  // namespace
+
+void* operator new(size_t size) { return Allocate(size); }
+void* operator new[](size_t size) { return Allocate(size); }
+void operator delete(void* pointer) noexcept { Release(pointer); }
+void operator delete[](void* pointer) noexcept { Release(pointer); }
+void operator delete(void* pointer, size_t) noexcept { Release(pointer); }
+void operator delete[](void* pointer, size_t) noexcept { Release(pointer); }
+
+namespace {
+
+constexpr int kRepetitions = 5;
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double PlainRead() {
+  auto start = Clock::now();
+  platform::File file;
+  if (file.OpenRead("MESSAGES.DAT") != 0) return -1;
+  std::vector<char> buffer(128 * 1024);
+  size_t got = 0;
+  size_t total = 0;
+  while (file.Read(buffer.data(), buffer.size(), got) == 0 && got > 0) total += got;
+  file.Close();
+  if (total == 0) return -1;
+  return Milliseconds(Clock::now() - start);
+}
+
+void RemoveIndexFiles() {
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    if (entry.path().extension() == ".NDX") std::filesystem::remove(entry.path());
+  }
+}
+
+// One opening as the program does it; the lists are released afterwards.
+double OpenOnce(bool withIndexFiles, size_t& peak) {
+  if (!withIndexFiles) RemoveIndexFiles();
+  size_t baseline = liveBytes.load();
+  peakBytes = baseline;
+  auto start = Clock::now();
+  bool ok = qwk::ReadControlFile(false, true, "") && qwk::OpenMessageFile("MESSAGES.DAT") == 0;
+  if (ok) {
+    qwk::ScanMessages();
+    qwk::LoadBookmarks("BENCH.QXB");
+    qwk::SortMessages();
+  }
+  double elapsed = Milliseconds(Clock::now() - start);
+  peak = peakBytes.load() - baseline;
+  qwk::CloseMessageFile();
+  qwk::ReleaseConferenceTable();
+  return ok ? elapsed : -1;
+}
+
+// Writes a bookmark file with every third message read, as after a reading session.
+void MakeBookmarkFile() {
+  qwk::ReadControlFile(false, true, "");
+  qwk::OpenMessageFile("MESSAGES.DAT");
+  qwk::ScanMessages();
+  for (int index = qwk::kPersonalIndex; index <= qwk::LastConference; ++index) {
+    qwk::ConferenceEntry& list = *qwk::ConferenceTable[index];
+    for (int i = 0; i < list.MessageCount; i += 3) list.Messages[i]->Flags = qwk::kFlagReadInConference;
+  }
+  qwk::SaveBookmarks("BENCH.QXB", 0x5C2F6000);
+  qwk::CloseMessageFile();
+  qwk::ReleaseConferenceTable();
+}
+
+// Peak resident memory of this process in MB (VmHWM; unlike the rusage figure it
+// starts afresh at exec, so the generator's memory in the parent does not count).
+double PeakResidentMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  }
+  return -1;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void MeasureOpen(const std::string& directory, bool withIndexFiles) {
+  std::filesystem::current_path(directory);
+  MakeBookmarkFile();
+  PlainRead();  // the file is in the page cache for both measurements
+  std::vector<double> plain;
+  std::vector<double> open;
+  size_t peak = 0;
+  for (int i = 0; i < kRepetitions; ++i) {
+    plain.push_back(PlainRead());
+    size_t runPeak = 0;
+    open.push_back(OpenOnce(withIndexFiles, runPeak));
+    peak = std::max(peak, runPeak);
+  }
+  std::printf("%9.1f %9.1f %6.2f %10.1f %10.1f\n", Median(plain), Median(open),
+              Median(open) / Median(plain), static_cast<double>(peak) / (1024 * 1024),
+              PeakResidentMb());
+}
+
+bool Generate(int messages, int conferences, const std::string& directory) {
+  qwkgen::RealisticOptions options;
+  options.messages = messages;
+  options.conferences = conferences;
+  options.boardId = "BENCH";
+  return qwkgen::WritePacketDirectory(qwkgen::RealisticPacket(options), directory);
+}
+
+int RunChild(const char* self, const std::string& directory, bool withIndexFiles) {
+  std::fflush(stdout);
+  pid_t child = fork();
+  if (child == 0) {
+    execl(self, self, "--open", directory.c_str(), withIndexFiles ? "index" : "noindex",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--open") {
+    MeasureOpen(argv[2], std::string(argv[3]) == "index");
+    return 0;
+  }
+  struct Size {
+    int messages;
+    int conferences;
+  } sizes[] = {{10000, 20}, {50000, 100}};
+  std::printf("packet open (median of %d)          plain ms   open ms  ratio  new MB  peak RSS MB\n",
+              kRepetitions);
+  for (const Size& size : sizes) {
+    std::string directory = std::filesystem::temp_directory_path() / "orvo_open_bench_XXXXXX";
+    if (mkdtemp(directory.data()) == nullptr || !Generate(size.messages, size.conferences, directory)) {
+      std::fprintf(stderr, "could not generate the packet\n");
+      return 1;
+    }
+    auto mb = static_cast<double>(std::filesystem::file_size(directory + "/MESSAGES.DAT")) / (1024 * 1024);
+    for (bool withIndexFiles : {true, false}) {
+      std::printf("%6d msgs %4d confs %-8s %5.1f MB:", size.messages, size.conferences,
+                  withIndexFiles ? "index" : "no index", mb);
+      if (RunChild(argv[0], directory, withIndexFiles) != 0) return 1;
+    }
+    std::filesystem::remove_all(directory);
+  }
+  return 0;
+}
