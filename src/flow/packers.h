@@ -1,0 +1,34 @@
+// Packing and unpacking through the user's archivers, with every failure reported.
+#pragma once
+#include <string>
+
+namespace flow {
+
+// The command of a pack or unpack setting: every "!" of the template replaced, in one
+// pass, by the file list (the inserted text is not scanned again).
+std::string PackerCommand(const std::string& setting, const std::string& fileList);
+
+// Runs the packer command made from setting and fileList (names already shell-quoted) in
+// directory (empty: the current directory). action is "un" for unpacking, "" for
+// packing; it completes the messages. A child that ran but ended with an errorlevel gets
+// a warning and still counts as success.
+bool RunPacker(const std::string& setting, const std::string& fileList, const std::string& action,
+               const std::string& directory = "");
+
+// Unpacks the packet with the unpacker of archiveType into targetDirectory (empty: the
+// current directory, the work directory), which is emptied of files first; what the
+// archive leaves that is not a plain file is removed afterwards. A type without an
+// unpacker gets an error box. False when the packet was not unpacked.
+bool Unpack(const std::string& packetPath, const std::string& archiveType,
+            const std::string& targetDirectory = "");
+
+// Packs fileName into archiveName, bare names in directory, with the packer of
+// archiveType; the old archive is deleted first. Done only when the archive then exists
+// with the family's signature. A type without a packer fails without a message.
+bool Pack(const std::string& archiveType, const std::string& directory,
+          const std::string& archiveName, const std::string& fileName);
+
+// Hands Pack, Unpack and ArchiveType to the reply packet writer.
+void InstallArchiveServices();
+
+}  // namespace flow
