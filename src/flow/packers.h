@@ -8,6 +8,16 @@ namespace flow {
 // pass, by the file list (the inserted text is not scanned again).
 std::string PackerCommand(const std::string& setting, const std::string& fileList);
 
+// What a packer run leads to: result and exitCode as Execute and ChildExitCode gave them.
+// An empty text means there is nothing to report.
+struct PackerReport {
+  bool success = false;
+  std::string text;
+  std::string title;
+};
+PackerReport ReportPackerRun(int result, int exitCode, const std::string& setting,
+                             const std::string& action);
+
 // Runs the packer command made from setting and fileList (names already shell-quoted) in
 // directory (empty: the current directory). action is "un" for unpacking, "" for
 // packing; it completes the messages. A child that ran but ended with an errorlevel gets
