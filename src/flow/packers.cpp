@@ -1,0 +1,127 @@
+#include "flow/packers.h"
+
+#include "flow/archive_type.h"
+#include "flow/external_programs.h"
+#include "flow/unpack_target.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "qwk/reply_packet.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/utilities.h"
+
+namespace flow {
+namespace {
+
+struct PackerSettings {
+  const char* archiveType;
+  std::string ui::Settings::*unpack;
+  std::string ui::Settings::*pack;
+};
+
+constexpr PackerSettings kPackers[] = {
+    {"ZIP", &ui::Settings::UNZIP, &ui::Settings::ZIP},
+    {"ARC", &ui::Settings::UNARC, &ui::Settings::ARC},
+    {"LZH", &ui::Settings::UNLZH, &ui::Settings::LZH},
+    {"ARJ", &ui::Settings::UNARJ, &ui::Settings::ARJ},
+};
+
+const PackerSettings* PackersOf(const std::string& archiveType) {
+  for (const PackerSettings& packers : kPackers) {
+    if (archiveType == packers.archiveType) return &packers;
+  }
+  return nullptr;
+}
+
+std::string CannotText(const std::string& action) {
+  return "~ORVO cannot " + action + "pack the file.";
+}
+
+// The archive's full path, so the unpacker finds it from its own directory.
+std::string AbsolutePath(const std::string& path) {
+  std::string real;
+  if (platform::RealPath(path, real) == 0) return real;
+  platform::TakeIoResult();
+  std::string current;
+  if (path.empty() || path[0] == '/' || platform::GetCurrentDirectory(current) != 0) return path;
+  return ui::AddBackslash(current) + path;
+}
+
+// A bare name that begins with "-" would read as an option of the packer.
+std::string QuotedBareName(const std::string& name) {
+  return platform::ShellQuote(name[0] == '-' ? "./" + name : name);
+}
+
+}  // namespace
+
+std::string PackerCommand(const std::string& setting, const std::string& fileList) {
+  return ui::ReplaceAll(setting, "!", fileList);
+}
+
+PackerReport ReportPackerRun(int result, int exitCode, const std::string& setting,
+                             const std::string& action) {
+  if (result < 0) {
+    return {false,
+            "There is not enough memory to execute the~" + setting + "~command line.  ORVO cannot " +
+                action + "pack the file.",
+            ui::kErrorTitle};
+  }
+  if (result > 0) {
+    return {false, "The following DOS error has occurred:~" + ui::IoErrorText(result) + CannotText(action),
+            ui::kErrorTitle};
+  }
+  if (exitCode > 0) {
+    return {true,
+            setting + "~has returned the errorlevel code " + ui::IntToStr(exitCode) +
+                ".~The file may not have " + action + "packed correctly.",
+            ui::kWarningTitle};
+  }
+  return {true, "", ""};
+}
+
+bool RunPacker(const std::string& setting, const std::string& fileList, const std::string& action,
+               const std::string& directory) {
+  int result = Execute(PackerCommand(setting, fileList), kExecuteFullScreen, directory);
+  PackerReport report = ReportPackerRun(result, ChildExitCode(), setting, action);
+  if (!report.text.empty()) ui::ShowMessage(report.text, report.title);
+  return report.success;
+}
+
+bool Unpack(const std::string& packetPath, const std::string& archiveType,
+            const std::string& targetDirectory) {
+  const PackerSettings* packers = PackersOf(archiveType);
+  if (packers == nullptr) {
+    ui::ShowMessage(packetPath + "~is not a ZIP, ARC, LZH, or ARJ file." + CannotText("un"),
+                    ui::kErrorTitle);
+    return false;
+  }
+  const std::string fileList = platform::ShellQuote(AbsolutePath(packetPath));
+  const std::vector<std::string> directories = PrepareUnpackTarget(targetDirectory);
+  bool unpacked = RunPacker(ui::TheSettings.*(packers->unpack), fileList, "un", targetDirectory);
+  RemoveUnpackLeftovers(targetDirectory, directories);
+  return unpacked;
+}
+
+bool Pack(const std::string& archiveType, const std::string& directory,
+          const std::string& archiveName, const std::string& fileName) {
+  const PackerSettings* packers = PackersOf(archiveType);
+  if (packers == nullptr || archiveName.empty() || fileName.empty()) return false;
+  const std::string archivePath = ui::AddBackslash(directory) + archiveName;
+  if (platform::PathExists(archivePath)) platform::RemoveFile(archivePath);
+  platform::TakeIoResult();
+  const std::string fileList = QuotedBareName(archiveName) + " " + QuotedBareName(fileName);
+  if (!RunPacker(ui::TheSettings.*(packers->pack), fileList, "", directory)) return false;
+  return HasArchiveSignature(archivePath, archiveType);
+}
+
+void InstallArchiveServices() {
+  qwk::ReplyPacketServices& services = qwk::TheReplyPacketServices;
+  services.Pack = Pack;
+  services.DetectArchiveType = ArchiveType;
+  services.Unpack = [](const std::string& archiveType, const std::string& archivePath,
+                       const std::string& targetDirectory) {
+    return Unpack(archivePath, archiveType, targetDirectory);
+  };
+}
+
+}  // namespace flow
