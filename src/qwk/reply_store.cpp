@@ -28,7 +28,10 @@ bool AppendReply(std::unique_ptr<ReplyEntry> entry) {
   if (replies.size() >= static_cast<size_t>(kMaxReplies)) return false;
   if (!ConferenceTable.Contains(kRepliesIndex) || !ConferenceTable[kRepliesIndex]) return false;
   ConferenceEntry& list = *ConferenceTable[kRepliesIndex];
-  if (list.Messages.size() < static_cast<size_t>(kMaxReplies)) list.Messages.resize(kMaxReplies, nullptr);
+  // A table built after the store was filled must still list every entry (never a gap).
+  if (list.MessageCount != replies.size() || list.Messages.size() < static_cast<size_t>(kMaxReplies)) {
+    SyncRepliesList();
+  }
   list.Messages[replies.size()] = entry.get();
   replies.push_back(std::move(entry));
   list.MessageCount = static_cast<uint16_t>(replies.size());

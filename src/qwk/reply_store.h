@@ -18,7 +18,9 @@ bool AppendReply(std::unique_ptr<ReplyEntry> entry);
 // Removes the entry at index; the later entries move up one place.
 void RemoveReply(int index);
 
-// Frees every entry and empties the Replies list.
+// Frees every entry and empties the Replies list. Part of closing a packet, together
+// with releasing the conference table: the store must be empty before the next packet's
+// table is built.
 void ReleaseReplies();
 
 }  // namespace qwk
