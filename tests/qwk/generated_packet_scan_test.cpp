@@ -26,8 +26,8 @@ using MessageKey = std::tuple<int, int32_t, std::string, std::string>;  // confe
 
 class GeneratedPacketScanTest : public testing::PacketTest, public ::testing::WithParamInterface<bool> {
  protected:
-  void Open(const qwkgen::PacketSpec& spec) {
-    ASSERT_TRUE(qwkgen::WritePacketDirectory(spec, "."));
+  void Open(const qwkgen::PacketSpec& description) {
+    ASSERT_TRUE(qwkgen::WritePacketDirectory(description, "."));
     ASSERT_TRUE(ReadControlFile(false, true, ""));
     ASSERT_EQ(OpenMessageFile("MESSAGES.DAT"), 0);
     ScanMessages();
@@ -44,12 +44,12 @@ TEST_P(GeneratedPacketScanTest, ScanFindsExactlyTheGeneratedMessages) {
   options.conferences = 15;
   options.variant = 3;
   options.indexFiles = GetParam();
-  qwkgen::PacketSpec spec = qwkgen::RealisticPacket(options);
-  Open(spec);
+  qwkgen::PacketSpec description = qwkgen::RealisticPacket(options);
+  Open(description);
 
   std::vector<MessageKey> expected, scanned;
   int expectedPersonal = 0;
-  for (const qwkgen::GenMessage& message : spec.messages) {
+  for (const qwkgen::GenMessage& message : description.messages) {
     expected.emplace_back(message.conference, message.number, ui::UpperCase(message.from), message.subject);
     expectedPersonal += ui::UpperCase(message.to) == options.userName;
   }
@@ -71,9 +71,9 @@ TEST_P(GeneratedPacketScanTest, ScanFindsExactlyTheGeneratedMessages) {
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutIndexFiles, GeneratedPacketScanTest, ::testing::Bool());
 
 TEST_F(GeneratedPacketScanTest, PacketMessageExportsWithItsText) {
-  qwkgen::PacketSpec spec;
-  spec.boardName = "Generated Board";
-  spec.conferences = {{3, "Local"}};
+  qwkgen::PacketSpec description;
+  description.boardName = "Generated Board";
+  description.conferences = {{3, "Local"}};
   qwkgen::GenMessage message;
   message.conference = 3;
   message.number = 501;
@@ -81,8 +81,8 @@ TEST_F(GeneratedPacketScanTest, PacketMessageExportsWithItsText) {
   message.to = "All";
   message.subject = "Hello";
   message.lines = {"First line", std::string(100, 'x'), "^[1mbold^[0m"};
-  spec.messages = {message};
-  Open(spec);
+  description.messages = {message};
+  Open(description);
   ASSERT_EQ(ConferenceTable[0]->MessageCount, 1);
   ASSERT_TRUE(ExportMessage(*ConferenceTable[0]->Messages[0], false, "SAVED.TXT", false));
   std::string saved = testing::ReadFile("SAVED.TXT");

@@ -17,10 +17,10 @@ using qwkgen::FindFile;
 std::string Blank(size_t count) { return std::string(count, ' '); }
 
 qwkgen::PacketSpec TwoConferenceSpec() {
-  qwkgen::PacketSpec spec;
-  spec.boardId = "MYBBS";
-  spec.userName = "JOHN DOE";
-  spec.conferences = {{0, "Main Board"}, {7, "Sysop"}};
+  qwkgen::PacketSpec description;
+  description.boardId = "MYBBS";
+  description.userName = "JOHN DOE";
+  description.conferences = {{0, "Main Board"}, {7, "Sysop"}};
   qwkgen::GenMessage hello;
   hello.conference = 0;
   hello.number = 10;
@@ -35,8 +35,8 @@ qwkgen::PacketSpec TwoConferenceSpec() {
   reply.subject = "Re: Hello";
   reply.referTo = 10;
   reply.lines = {std::string(130, 'x')};
-  spec.messages = {hello, reply};
-  return spec;
+  description.messages = {hello, reply};
+  return description;
 }
 
 TEST(PacketGeneratorTest, ControlFileListsBoardUserAndConferences) {
@@ -75,18 +75,18 @@ TEST(PacketGeneratorTest, IndexFilesHoldMbfBlockNumbersAndConferenceByte) {
 }
 
 TEST(PacketGeneratorTest, IndexFilesCanBeLeftOut) {
-  qwkgen::PacketSpec spec = TwoConferenceSpec();
-  spec.indexFiles = false;
-  BuiltPacket packet = BuildPacket(spec);
+  qwkgen::PacketSpec description = TwoConferenceSpec();
+  description.indexFiles = false;
+  BuiltPacket packet = BuildPacket(description);
   EXPECT_EQ(FindFile(packet, "000.NDX"), nullptr);
   EXPECT_EQ(FindFile(packet, "PERSONAL.NDX"), nullptr);
   EXPECT_EQ(packet.files.size(), 2u);
 }
 
 TEST(PacketGeneratorTest, DamagedBlockCountIsWrittenAsGiven) {
-  qwkgen::PacketSpec spec = TwoConferenceSpec();
-  spec.messages[0].blockCountField = "abc";
-  std::string header = FindFile(BuildPacket(spec), "MESSAGES.DAT")->bytes.substr(128, 128);
+  qwkgen::PacketSpec description = TwoConferenceSpec();
+  description.messages[0].blockCountField = "abc";
+  std::string header = FindFile(BuildPacket(description), "MESSAGES.DAT")->bytes.substr(128, 128);
   EXPECT_EQ(header.substr(116, 6), "abc   ");
 }
 
@@ -107,14 +107,14 @@ TEST(PacketGeneratorTest, RealisticPacketHasTheAskedShape) {
   qwkgen::RealisticOptions options;
   options.messages = 500;
   options.conferences = 20;
-  qwkgen::PacketSpec spec = qwkgen::RealisticPacket(options);
-  ASSERT_EQ(spec.messages.size(), 500u);
-  ASSERT_EQ(spec.conferences.size(), 20u);
+  qwkgen::PacketSpec description = qwkgen::RealisticPacket(options);
+  ASSERT_EQ(description.messages.size(), 500u);
+  ASSERT_EQ(description.conferences.size(), 20u);
   std::set<int> numbers;
-  for (const auto& conference : spec.conferences) numbers.insert(conference.number);
+  for (const auto& conference : description.conferences) numbers.insert(conference.number);
   int replies = 0, personal = 0, longLines = 0;
   std::set<int32_t> messageNumbers;
-  for (const auto& message : spec.messages) {
+  for (const auto& message : description.messages) {
     EXPECT_TRUE(numbers.count(message.conference)) << message.conference;
     messageNumbers.insert(message.number);
     replies += message.subject.rfind("Re: ", 0) == 0 && message.referTo > 0;
@@ -131,7 +131,7 @@ TEST(PacketGeneratorTest, RealisticPacketHasTheAskedShape) {
   EXPECT_GT(replies, 100);
   EXPECT_GT(personal, 5);
   EXPECT_GT(longLines, 10);
-  BuiltPacket packet = BuildPacket(spec);
+  BuiltPacket packet = BuildPacket(description);
   for (const char* name : {"DOOR.ID", "WELCOME", "NEWS", "GOODBYE", "BLT-0.1", "NEWFILES.DAT", "PERSONAL.NDX"}) {
     EXPECT_NE(FindFile(packet, name), nullptr) << name;
   }

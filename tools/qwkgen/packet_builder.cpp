@@ -14,27 +14,27 @@ const char kCrLf[] = "\r\n";
 // Members are stamped 01-15-2026 12:00, so an archive depends on its description only.
 constexpr uint32_t kArchiveStamp = ((2026u - 1980u) << 25) | (1u << 21) | (15u << 16) | (12u << 11);
 
-std::string ControlFile(const PacketSpec& spec) {
+std::string ControlFile(const PacketSpec& description) {
   std::string text;
   auto line = [&text](const std::string& value) { text += value + kCrLf; };
-  line(spec.boardName);
-  line(spec.city);
-  line(spec.phone);
-  line(spec.sysop + ", Sysop");
-  line(spec.serialNumber + "," + spec.boardId);
-  line(spec.packetDate + "," + spec.packetTime);
-  line(spec.userName);
-  line(spec.menuName);
+  line(description.boardName);
+  line(description.city);
+  line(description.phone);
+  line(description.sysop + ", Sysop");
+  line(description.serialNumber + "," + description.boardId);
+  line(description.packetDate + "," + description.packetTime);
+  line(description.userName);
+  line(description.menuName);
   line("0");
-  line(std::to_string(spec.messages.size()));
-  line(std::to_string(static_cast<int>(spec.conferences.size()) - 1));
-  for (const GenConference& conference : spec.conferences) {
+  line(std::to_string(description.messages.size()));
+  line(std::to_string(static_cast<int>(description.conferences.size()) - 1));
+  for (const GenConference& conference : description.conferences) {
     line(std::to_string(conference.number));
     line(conference.name);
   }
-  line(spec.welcomeFile);
-  line(spec.newsFile);
-  line(spec.goodbyeFile);
+  line(description.welcomeFile);
+  line(description.newsFile);
+  line(description.goodbyeFile);
   return text;
 }
 
@@ -81,26 +81,26 @@ bool IsPersonal(const GenMessage& message, const std::string& userName) {
 
 }  // namespace
 
-BuiltPacket BuildPacket(const PacketSpec& spec) {
+BuiltPacket BuildPacket(const PacketSpec& description) {
   BuiltPacket packet;
-  std::string messages = spec.titleBlock.substr(0, qwk::kBlockSize);
+  std::string messages = description.titleBlock.substr(0, qwk::kBlockSize);
   messages.resize(qwk::kBlockSize, ' ');
   std::map<int, std::string> indexes;  // ordered by conference number
   std::string personal;
-  for (const GenMessage& message : spec.messages) {
+  for (const GenMessage& message : description.messages) {
     int32_t headerBlock = static_cast<int32_t>(messages.size() / qwk::kBlockSize) + 1;
     packet.headerBlocks.push_back(headerBlock);
     messages += MessageBlocks(message);
     indexes[message.conference] += IndexRecord(headerBlock, message.conference);
-    if (IsPersonal(message, spec.userName)) personal += IndexRecord(headerBlock, message.conference);
+    if (IsPersonal(message, description.userName)) personal += IndexRecord(headerBlock, message.conference);
   }
-  packet.files.push_back({"CONTROL.DAT", ControlFile(spec)});
+  packet.files.push_back({"CONTROL.DAT", ControlFile(description)});
   packet.files.push_back({"MESSAGES.DAT", std::move(messages)});
-  if (spec.indexFiles) {
+  if (description.indexFiles) {
     for (auto& [conference, records] : indexes) packet.files.push_back({IndexFileName(conference), records});
     if (!personal.empty()) packet.files.push_back({"PERSONAL.NDX", personal});
   }
-  for (const GenFile& file : spec.extraFiles) packet.files.push_back(file);
+  for (const GenFile& file : description.extraFiles) packet.files.push_back(file);
   return packet;
 }
 
@@ -111,16 +111,16 @@ const GenFile* FindFile(const BuiltPacket& packet, const std::string& name) {
   return nullptr;
 }
 
-bool WritePacketDirectory(const PacketSpec& spec, const std::string& directory) {
-  BuiltPacket packet = BuildPacket(spec);
+bool WritePacketDirectory(const PacketSpec& description, const std::string& directory) {
+  BuiltPacket packet = BuildPacket(description);
   for (const GenFile& file : packet.files) {
     if (platform::WriteWholeFile(ui::AddBackslash(directory) + file.name, file.bytes) != 0) return false;
   }
   return true;
 }
 
-bool WritePacketArchive(const PacketSpec& spec, const std::string& path) {
-  BuiltPacket packet = BuildPacket(spec);
+bool WritePacketArchive(const PacketSpec& description, const std::string& path) {
+  BuiltPacket packet = BuildPacket(description);
   qwk::ZipWriter zip;
   zip.Create(path, kArchiveStamp);
   for (const GenFile& file : packet.files) {

@@ -11,17 +11,17 @@ namespace qwkgen {
 
 struct BuiltPacket {
   std::vector<GenFile> files;           // CONTROL.DAT, MESSAGES.DAT, *.NDX, then extraFiles
-  std::vector<int32_t> headerBlocks;    // per message of the spec: its header's block number
+  std::vector<int32_t> headerBlocks;    // per message of the description: its header's block number
 };
 
-BuiltPacket BuildPacket(const PacketSpec& spec);
+BuiltPacket BuildPacket(const PacketSpec& description);
 
 // The bytes of one file of a built packet; empty when it has no file of that name.
 const GenFile* FindFile(const BuiltPacket& packet, const std::string& name);
 
 // Writes every file into directory (which must exist). False on a file error.
-bool WritePacketDirectory(const PacketSpec& spec, const std::string& directory);
+bool WritePacketDirectory(const PacketSpec& description, const std::string& directory);
 // Writes the packet as one stored ZIP archive at path. False on a file error.
-bool WritePacketArchive(const PacketSpec& spec, const std::string& path);
+bool WritePacketArchive(const PacketSpec& description, const std::string& path);
 
 }  // namespace qwkgen

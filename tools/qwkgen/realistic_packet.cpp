@@ -148,24 +148,24 @@ std::vector<GenFile> BoardFiles(const RealisticOptions& options) {
 
 PacketSpec RealisticPacket(const RealisticOptions& options) {
   VariantRandom random(options.variant);
-  PacketSpec spec;
-  spec.boardName = "Generated Board";
-  spec.boardId = options.boardId;
-  spec.userName = options.userName;
-  spec.sysop = PersonName(random);
-  spec.indexFiles = options.indexFiles;
-  spec.conferences = MakeConferences(random, options.conferences);
+  PacketSpec description;
+  description.boardName = "Generated Board";
+  description.boardId = options.boardId;
+  description.userName = options.userName;
+  description.sysop = PersonName(random);
+  description.indexFiles = options.indexFiles;
+  description.conferences = MakeConferences(random, options.conferences);
   std::vector<int> counts = SpreadMessages(random, options.messages, options.conferences);
   int32_t number = random.Between(1000, 5000);
-  for (size_t i = 0; i < spec.conferences.size(); ++i) {
-    AddConferenceMessages(random, options, spec.conferences[i].number, counts[i], options.messages, number,
-                          spec.messages);
+  for (size_t i = 0; i < description.conferences.size(); ++i) {
+    AddConferenceMessages(random, options, description.conferences[i].number, counts[i], options.messages, number,
+                          description.messages);
   }
-  spec.welcomeFile = "WELCOME";
-  spec.newsFile = "NEWS";
-  spec.goodbyeFile = "GOODBYE";
-  spec.extraFiles = BoardFiles(options);
-  return spec;
+  description.welcomeFile = "WELCOME";
+  description.newsFile = "NEWS";
+  description.goodbyeFile = "GOODBYE";
+  description.extraFiles = BoardFiles(options);
+  return description;
 }
 
 }  // namespace qwkgen
