@@ -1,6 +1,7 @@
 #include "qwk/reply_packet.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "platform/dates.h"
 #include "platform/files.h"
@@ -22,17 +23,7 @@ const char kCreateError[] = "There was an error creating the reply file.~Your re
 const char kCloseError[] =
     "There was an error closing the reply file.~Your replies have NOT been properly saved on disk.";
 
-uint32_t DosStampOfNow() {
-  int32_t day = 0, seconds = 0;
-  platform::Now(day, seconds);
-  int year = 1980, month = 1, dayOfMonth = 1;
-  if (!platform::DateOfDay(day, year, month, dayOfMonth) || year < 1980) return (1u << 21) | (1u << 16);
-  uint32_t date = (static_cast<uint32_t>(year - 1980) << 9) | (static_cast<uint32_t>(month) << 5) |
-                  static_cast<uint32_t>(dayOfMonth);
-  uint32_t time = (static_cast<uint32_t>(seconds / 3600) << 11) | (static_cast<uint32_t>(seconds / 60 % 60) << 5) |
-                  static_cast<uint32_t>(seconds % 60 / 2);
-  return (date << 16) | time;
-}
+uint32_t DosStampOfNow() { return platform::ToDosStamp(std::time(nullptr)); }
 
 void ShowError(const std::string& text, const std::string& title) {
   ui::ClearIoErrors();

@@ -109,6 +109,18 @@ TEST_F(OldRepliesTest, RepliesOlderThanThePacketMayBeErased) {
   EXPECT_EQ(unpackCalls.size(), 2u);
 }
 
+TEST_F(OldRepliesTest, BoardWithoutPacketIsNeverAskedToErase) {
+  StartConferenceTable(0);
+  AddConference(32767, "New mail");
+  UnpackGives("MYBBS" + Blank(123) + Header("1", "1"));
+  dir.Write("MYBBS.QWK", "packet");
+  platform::SetFileStamp(dir / "MYBBS.REP", 0x5843528F);
+  platform::SetFileStamp(dir / "MYBBS.QWK", 0x5844528F);
+  ASSERT_TRUE(LoadOldReplies(dir / "MYBBS.QWK"));
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(ReplyCount(), 1);
+}
+
 TEST_F(OldRepliesTest, ReplyFileOfAnotherBoardLoadsNothing) {
   UnpackGives("OTHERBBS" + Blank(120) + Header("1", "1"));
   ASSERT_TRUE(LoadOldReplies(""));
