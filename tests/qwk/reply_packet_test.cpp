@@ -58,6 +58,25 @@ TEST_F(ReplyPacketTest, DirectPacketIsAZipOfTheReplyFile) {
   EXPECT_FALSE(std::filesystem::exists(dir / "MYBBS.MSG"));
 }
 
+TEST_F(ReplyPacketTest, DirectPacketBytesAreExact) {
+  AddReply(1, "SAM SYSOP", "JOHN DOE", "Re: Hello", 42, {"Thanks!"});
+  std::string replyFile = ReplyFileBytes();
+  ASSERT_EQ(replyFile.size(), 384u);
+  ASSERT_TRUE(WriteReplyPacket(ReplyWriteMode::kDirect));
+  auto bytes = [](std::initializer_list<int> values) {
+    std::string out;
+    for (int value : values) out += static_cast<char>(value);
+    return out;
+  };
+  // Stamp 0x5843528F; CRC-32 of the reply file 13727FA3; 384 bytes; name length 9.
+  std::string fields = bytes({0, 0, 0, 0, 0, 0, 0x8F, 0x52, 0x43, 0x58, 0xA3, 0x7F, 0x72, 0x13, 0x80, 1, 0, 0,
+                              0x80, 1, 0, 0, 9, 0, 0, 0});
+  std::string local = "PK" + bytes({3, 4}) + fields + "MYBBS.MSG";
+  std::string central = "PK" + bytes({1, 2, 0, 0}) + fields + std::string(14, '\0') + "MYBBS.MSG";
+  std::string end = "PK" + bytes({5, 6, 0, 0, 0, 0, 1, 0, 1, 0, 55, 0, 0, 0, 0xA7, 1, 0, 0, 0, 0});  // at 39 + 384
+  EXPECT_EQ(dir.Read("MYBBS.REP"), local + replyFile + central + end);
+}
+
 TEST_F(ReplyPacketTest, EmptyStoreDeletesTheReplyPacket) {
   dir.Write("MYBBS.REP", "old");
   EXPECT_TRUE(WriteReplyPacket(ReplyWriteMode::kDirect));
