@@ -111,6 +111,7 @@ ListAction ColumnListWindow::HandleKey(platform::KeyCode key) {
   if (count == 0) return ListAction::kIgnored;
   const int index = Highlighted();
   const int last = count - 1;
+  int found = -1;
   if (key == key::kMouseLeft) return HandleClick();
   if (key == key::kUp) {
     if (index > 0) MoveTo(index - 1);
@@ -129,6 +130,8 @@ ListAction ColumnListWindow::HandleKey(platform::KeyCode key) {
     StepToMarked(1);
   } else if (key == key::kShiftTab || key == key::kPgUp) {
     StepToMarked(-1);
+  } else if (HandleSearchKey(key, items_, index, panel_, FindText, found)) {
+    if (found >= 0) SetHighlighted(found);
   } else {
     return ListAction::kIgnored;
   }

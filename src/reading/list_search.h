@@ -3,7 +3,9 @@
 #pragma once
 #include <string>
 
+#include "platform/keys.h"
 #include "reading/list_source.h"
+#include "ui/window.h"
 
 namespace reading {
 
@@ -13,5 +15,15 @@ constexpr size_t kMaxFindText = 40;
 // at the ends, whose upper-cased text contains findText; `from` itself is tested last.
 // -1 when no item matches or findText is empty.
 int FindInList(const ListSource& items, int from, const std::string& findText, bool forward);
+
+// Asks for the search text in a prompt placed over the list window. False on Esc.
+bool AskFindText(const ui::Window& list, std::string& findText);
+
+// Alt-F (ask, then search forwards), Alt-N (forwards) and Alt-L (backwards) from the
+// highlighted item. False when key is none of them. Otherwise found is the item to
+// highlight, or -1 when nothing is to move (cancelled, or not found: then the search
+// text followed by "~not found in list" was shown).
+bool HandleSearchKey(platform::KeyCode key, const ListSource& items, int highlighted,
+                     const ui::Window& list, std::string& findText, int& found);
 
 }  // namespace reading

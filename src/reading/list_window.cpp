@@ -201,6 +201,7 @@ ListAction ListWindow::HandleClick() {
 }
 
 ListAction ListWindow::HandleKey(platform::KeyCode key, bool pageKeys) {
+  int found = -1;
   if (key == key::kMouseLeft) return HandleClick();
   if (key == key::kUp || key == key::kLeft) {
     StepUntil(&ListWindow::MoveUpOne, &ListSource::Selectable);
@@ -218,6 +219,8 @@ ListAction ListWindow::HandleKey(platform::KeyCode key, bool pageKeys) {
     PageUp();
   } else if (key == key::kPgDn && pageKeys) {
     PageDown();
+  } else if (HandleSearchKey(key, items_, Highlighted(), panel_, FindText, found)) {
+    if (found >= 0) SetHighlighted(found);
   } else if (key < 0x100 && std::isalnum(key)) {
     if (!HotKeyJump(static_cast<char>(key))) return ListAction::kIgnored;
     Draw();
