@@ -2,6 +2,7 @@
 
 #include "config/tagline_marks.h"
 #include "ui/settings.h"
+#include "ui/wait_key.h"
 #include "ui/window.h"
 
 namespace config {
@@ -10,13 +11,14 @@ namespace {
 constexpr int kStupidExplodeDelayMs = 10;
 }  // namespace
 
-void ApplySettings(platform::Keyboard* keyboard) {
+void ApplySettings() {
   const ui::Settings& settings = ui::TheSettings;
   // Snow checking concerns CGA adapters only; there is none here.
   bool mouse = false;
-  if (keyboard != nullptr) {
-    keyboard->EnableMouse(settings.MOUSE);
-    mouse = settings.MOUSE && keyboard->MousePresent();
+  if (ui::KeyboardBound()) {
+    platform::Keyboard& keyboard = ui::TheKeyboard();
+    keyboard.EnableMouse(settings.MOUSE);
+    mouse = settings.MOUSE && keyboard.MousePresent();
   }
   ui::ScrollBarAttr = (mouse || settings.SCROLLBARS) ? settings.colours.SCROLL : 0;
   ui::ExplodeDelay = settings.STUPID ? kStupidExplodeDelayMs : 0;

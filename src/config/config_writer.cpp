@@ -4,6 +4,7 @@
 #include "config/config_location.h"
 #include "platform/files.h"
 #include "ui/io_errors.h"
+#include "ui/message_box.h"
 #include "ui/text_utilities.h"
 
 namespace config {
@@ -57,6 +58,7 @@ bool WriteConfiguration() {
   const std::string path = ConfigDirectory + ConfigFileName;
   const bool written = platform::SafeRewrite(path, FormatConfiguration(ui::TheSettings)) == 0;
   ui::ClearIoErrors();
+  if (!written) ui::ShowMessage("Could not create " + path, ui::kErrorTitle);
   return written;
 }
 

@@ -1,19 +1,24 @@
 #include "config/configuration.h"
 
+#include "config/apply_settings.h"
 #include "config/config_location.h"
 #include "config/config_writer.h"
 #include "platform/dates.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "ui/file_utilities.h"
 #include "ui/io_errors.h"
+#include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/window.h"
 
 namespace config {
 
 namespace {
 // Below this much free memory the reader swaps itself out while children run.
 constexpr long kSwapBelowKb = 200;
+constexpr ui::Attr kProblemAttr = 0x70;
 }  // namespace
 
 bool LoadConfiguration(const std::vector<std::string>& args, const std::string& startupDirectory,
@@ -38,6 +43,15 @@ bool LoadConfiguration(const std::vector<std::string>& args, const std::string& 
   ui::ApplyColourDefaults(settings.colours, colourScreen);
   if (!location.found) WriteConfiguration();
   return location.found;
+}
+
+void ReadConfiguration(const std::vector<std::string>& args) {
+  std::vector<ConfigProblem> problems;
+  LoadConfiguration(args, ui::StartupDirectory(), ui::ManagedScreen().IsColour(), problems);
+  for (const ConfigProblem& problem : problems) {
+    ui::ShowMessage(ProblemMessage(problem, ConfigFileName), ui::kErrorTitle, kProblemAttr);
+  }
+  ApplySettings();
 }
 
 }  // namespace config

@@ -14,4 +14,10 @@ namespace config {
 bool LoadConfiguration(const std::vector<std::string>& args, const std::string& startupDirectory,
                        bool colourScreen, std::vector<ConfigProblem>& problems);
 
+// The start-up step: LoadConfiguration with the start-up directory and the screen's
+// colour mode, each problem in an " Error " box in black on grey (the colours are not
+// loaded yet), then ApplySettings. args are the command-line arguments after the
+// program's name. The window manager must be running.
+void ReadConfiguration(const std::vector<std::string>& args);
+
 }  // namespace config

@@ -5,6 +5,7 @@
 #include "config/tagline_marks.h"
 #include "platform/scripted_keyboard.h"
 #include "ui/settings.h"
+#include "ui/wait_key.h"
 #include "ui/window.h"
 
 namespace config {
@@ -33,7 +34,9 @@ TEST(ApplySettings, ScrollBarsNeedAMouseInUseOrTheSetting) {
     ui::TheSettings.MOUSE = c.mouseSetting;
     ui::TheSettings.SCROLLBARS = c.scrollBarsSetting;
     ui::ScrollBarAttr = 0x55;
-    ApplySettings(&keyboard);
+    ui::BindKeyboard(&keyboard);
+    ApplySettings();
+    ui::ResetKeyInput();
     EXPECT_EQ(ui::ScrollBarAttr, c.expected);
     EXPECT_EQ(keyboard.MouseEnabled(), c.mouseSetting);
   }
@@ -43,7 +46,7 @@ TEST(ApplySettings, AnimationAndTaglineMarksFollowTheirSettings) {
   ui::TheSettings = ui::Settings();
   ui::TheSettings.STUPID = true;
   ui::TheSettings.FIDOTAGS = true;
-  ApplySettings(nullptr);
+  ApplySettings();
   EXPECT_EQ(ui::ExplodeDelay, 10);
   EXPECT_EQ(TearLine, "");
   const std::string& id = IdentificationText;
@@ -54,7 +57,7 @@ TEST(ApplySettings, AnimationAndTaglineMarksFollowTheirSettings) {
 
   ui::TheSettings.STUPID = false;
   ui::TheSettings.FIDOTAGS = false;
-  ApplySettings(nullptr);
+  ApplySettings();
   EXPECT_EQ(ui::ExplodeDelay, 0);
   EXPECT_EQ(TearLine, "---");
   EXPECT_EQ(id[1], '\xFE');

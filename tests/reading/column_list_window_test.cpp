@@ -36,8 +36,8 @@ TEST_F(ColumnListKeys, ItemsRunDownTheColumnsThenRight) {
   OpenList(4);
   EXPECT_EQ(list_.ColumnWidth(), 7);
   EXPECT_EQ(list_.Columns(), 3);
-  EXPECT_EQ(screen_.RowText(kTop).substr(kLeft, 22), "Item 00Item 03Item 06 ");
-  EXPECT_EQ(screen_.RowText(kTop + 1).substr(kLeft, 22), "Item 01Item 04Item 07 ");
+  EXPECT_EQ(screen.RowText(kTop).substr(kLeft, 22), "Item 00Item 03Item 06 ");
+  EXPECT_EQ(screen.RowText(kTop + 1).substr(kLeft, 22), "Item 01Item 04Item 07 ");
   EXPECT_EQ(AttrAt(kTop + 1, kLeft + 7), kHighlight);
   EXPECT_EQ(AttrAt(kTop + 1, kLeft), kWindow);
 }
@@ -76,7 +76,7 @@ TEST_F(ColumnListKeys, MovingPastTheWindowScrollsOneColumn) {
   EXPECT_EQ(list_.First(), 0);
   After({key::kRight});
   EXPECT_EQ(list_.First(), 3);
-  EXPECT_EQ(screen_.RowText(kTop).substr(kLeft, 22), "Item 03Item 06Item 09 ");
+  EXPECT_EQ(screen.RowText(kTop).substr(kLeft, 22), "Item 03Item 06Item 09 ");
   EXPECT_EQ(AttrAt(kTop, kLeft + 14), kHighlight);
   EXPECT_EQ(After({key::kLeft, key::kLeft}), 3);
   EXPECT_EQ(list_.First(), 3);

@@ -2,10 +2,7 @@
 
 #include "list_test_support.h"
 #include "platform/keys.h"
-#include "platform/scripted_keyboard.h"
 #include "reading/list_window.h"
-#include "ui/status_line.h"
-#include "ui/wait_key.h"
 
 namespace reading {
 namespace {
@@ -48,37 +45,27 @@ class ListSearchPrompt : public ListWindowTest {
  protected:
   void SetUp() override {
     ListWindowTest::SetUp();
-    ui::BindKeyboard(&keys_);
-    ui::SetStatusClockSource([] { return std::string("Mem: 640k 9:05 am"); });
     Fill(items_, 40);
     ASSERT_TRUE(list_.Open(2, 10, 20, 30, SettingsListColours(), ui::kDoubleFrame, " List "));
   }
-  void TearDown() override {
-    EXPECT_TRUE(keys_.Exhausted()) << "keys left over: " << keys_.Remaining();
-    ui::ResetKeyInput();
-    ui::SetStatusClockSource(nullptr);
-    ListWindowTest::TearDown();
-  }
-
-  platform::ScriptedKeyboard keys_;
   ItemList items_{40};
   ListWindow list_{items_};
 };
 
 TEST_F(ListSearchPrompt, AltFAsksForTheTextAndCentresTheFoundItem) {
   list_.FindText = "OLD";
-  keys_.Then([&] {
+  keys.Then([&] {
     // Interior at row 2 + 20/2 - 3 = 9 and column 10 + 30/2 - 25 = 0, kept at 1.
-    EXPECT_EQ(screen_.Find(" Find in list ").first, 8);
-    EXPECT_EQ(screen_.RowText(10).substr(2, 12), "Find: OLD   ");
-    EXPECT_EQ(screen_.RowText(12).substr(9, 10), " Enter-Ok ");
+    EXPECT_EQ(screen.Find(" Find in list ").first, 8);
+    EXPECT_EQ(screen.RowText(10).substr(2, 12), "Find: OLD   ");
+    EXPECT_EQ(screen.RowText(12).substr(9, 10), " Enter-Ok ");
   });
-  keys_.Type("item 3").Key(key::kEnter);  // the first character replaces "OLD"
+  keys.Type("item 3").Key(key::kEnter);  // the first character replaces "OLD"
   EXPECT_EQ(list_.HandleKey(key::AltLetter('F'), true), ListAction::kMoved);
   EXPECT_EQ(list_.FindText, "ITEM 3");
   EXPECT_EQ(list_.Highlighted(), 30);
   EXPECT_EQ(list_.Row(), 10);  // the middle of 20 rows
-  EXPECT_EQ(screen_.Find(" Find in list ").first, -1);
+  EXPECT_EQ(screen.Find(" Find in list ").first, -1);
   // Alt-N goes on to the next match, Alt-L back.
   list_.HandleKey(key::AltLetter('N'), true);
   EXPECT_EQ(list_.Highlighted(), 31);
@@ -88,7 +75,7 @@ TEST_F(ListSearchPrompt, AltFAsksForTheTextAndCentresTheFoundItem) {
 
 TEST_F(ListSearchPrompt, EscCancelsAndKeepsTheOldText) {
   list_.FindText = "ITEM 05";
-  keys_.Type("xyz").Key(key::kEsc);
+  keys.Type("xyz").Key(key::kEsc);
   list_.HandleKey(key::AltLetter('F'), true);
   EXPECT_EQ(list_.FindText, "ITEM 05");
   EXPECT_EQ(list_.Highlighted(), 0);
@@ -97,12 +84,12 @@ TEST_F(ListSearchPrompt, EscCancelsAndKeepsTheOldText) {
 TEST_F(ListSearchPrompt, NothingFoundIsReportedAndNothingMoves) {
   list_.SetHighlighted(7);
   list_.FindText = "KIWI";
-  keys_.Then([&] { EXPECT_GE(screen_.Find("KIWI").first, 0); })
-      .Then([&] { EXPECT_GE(screen_.Find("not found in list").first, 0); })
+  keys.Then([&] { EXPECT_GE(screen.Find("KIWI").first, 0); })
+      .Then([&] { EXPECT_GE(screen.Find("not found in list").first, 0); })
       .Key(key::kEnter);
   list_.HandleKey(key::AltLetter('N'), true);
   EXPECT_EQ(list_.Highlighted(), 7);
-  EXPECT_EQ(screen_.Find("not found in list").first, -1);
+  EXPECT_EQ(screen.Find("not found in list").first, -1);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class ListWindowKeys : public ListWindowTest {
 TEST_F(ListWindowKeys, WindowIsNoTallerThanTheList) {
   OpenList(3);
   EXPECT_EQ(list_.Panel().Height(), 3);
-  EXPECT_EQ(screen_.RowText(kTop).substr(kLeft, 20), "Item 00             ");
+  EXPECT_EQ(screen.RowText(kTop).substr(kLeft, 20), "Item 00             ");
   EXPECT_EQ(AttrAt(kTop, kLeft), kHighlight);
   EXPECT_EQ(AttrAt(kTop + 1, kLeft), kWindow);
   EXPECT_EQ(AttrAt(kTop + 2, kLeft + 19), kWindow);
@@ -56,14 +56,14 @@ TEST_F(ListWindowKeys, HighlightKeepsAFifthOfTheWindowAheadWhileScrolling) {
   ExpectPlace(0, 0);
   Press({key::kUp});  // nothing above the first item
   ExpectPlace(0, 0);
-  EXPECT_EQ(screen_.RowText(kTop).substr(kLeft, 7), "Item 00");
+  EXPECT_EQ(screen.RowText(kTop).substr(kLeft, 7), "Item 00");
   EXPECT_EQ(AttrAt(kTop, kLeft), kHighlight);
 }
 
 TEST_F(ListWindowKeys, SettingTheHighlightCentresTheItemWherePossible) {
   OpenList(30, 20);
   ExpectPlace(16, 4);
-  EXPECT_EQ(screen_.RowText(kTop + 4).substr(kLeft, 7), "Item 20");
+  EXPECT_EQ(screen.RowText(kTop + 4).substr(kLeft, 7), "Item 20");
   EXPECT_EQ(AttrAt(kTop + 4, kLeft), kHighlight);
   list_.SetHighlighted(28);  // near the end it cannot come to the middle
   ExpectPlace(20, 8);
@@ -77,7 +77,7 @@ TEST_F(ListWindowKeys, PageKeys) {
   ExpectPlace(9, 0);
   Press({key::kPgDn, key::kPgDn});
   ExpectPlace(27, 0);  // item 27 exists, so the page starts there
-  EXPECT_EQ(screen_.RowText(kTop + 3).substr(kLeft, 20), std::string(20, ' '));
+  EXPECT_EQ(screen.RowText(kTop + 3).substr(kLeft, 20), std::string(20, ' '));
   Press({key::kPgDn});  // no item at 36: the row moves, limited to the last item
   ExpectPlace(27, 2);
   Press({key::kPgUp});
@@ -162,7 +162,7 @@ TEST_F(ListWindowKeys, ChangedItemsAreRedrawn) {
   OpenList(5);
   items_.Replace(2, true, false, 0, "Changed");
   list_.Draw();
-  EXPECT_EQ(screen_.RowText(kTop + 2).substr(kLeft, 9), "Changed  ");
+  EXPECT_EQ(screen.RowText(kTop + 2).substr(kLeft, 9), "Changed  ");
 }
 
 }  // namespace
