@@ -1,0 +1,84 @@
+#include "flow/packet_commands.h"
+
+#include "flow/packet_dialogs.h"
+#include "platform/files.h"
+#include "ui/choice_menu.h"
+#include "ui/io_errors.h"
+#include "ui/message_box.h"
+#include "ui/text_utilities.h"
+
+namespace flow {
+namespace {
+
+constexpr int kRenameFieldLength = 13;
+constexpr const char* kDefaultExtension = ".QWK";
+
+// Removes a file whose absence is fine (a packet read for the first time has no
+// bookmarks).
+void RemoveIfPresent(const std::string& path) {
+  platform::RemoveFile(path);
+  ui::ClearIoErrors();
+}
+
+// "OTHER" and "OTHER." become "OTHER.QWK"; a name with an extension stays as typed.
+std::string WithPacketExtension(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return name + kDefaultExtension;
+  if (dot + 1 == name.size()) return name.substr(0, dot) + kDefaultExtension;
+  return name;
+}
+
+}  // namespace
+
+bool DeletePacket(const ListedDirectory& listing, const PacketListRow& row) {
+  if (!ui::AskYesNo("Do you want to delete this packet?", "")) return false;
+  const int code = platform::RemoveFile(listing.directory + row.name);
+  ui::ClearIoErrors();
+  if (code != 0) {
+    // The row stays: the packet is still there.
+    ui::ShowMessage(ui::IoErrorText(code) + "~Could not delete~" + row.name, ui::kErrorTitle);
+    return false;
+  }
+  RemoveIfPresent(BookmarkPath(listing.directory, row.name));
+  return true;
+}
+
+bool MarkPacketUnread(const ListedDirectory& listing, const PacketListRow& row) {
+  if (!ui::AskYesNo("Do you want to mark this packet as unread?", "")) return false;
+  RemoveIfPresent(BookmarkPath(listing.directory, row.name));
+  return true;
+}
+
+bool RenamePacket(const ListedDirectory& listing, const PacketListRow& row, std::string& newName) {
+  ui::PanelWindow window;
+  if (!OpenDialogWindow(window, 8, 27, 3, 25, " Rename Packet ")) return false;
+  std::string typed = row.name;
+  const bool entered = AskForText(window, 1, "New name:", 11, kRenameFieldLength, 0, kHelpRename, typed,
+                                  [](const std::string& text) { return !text.empty(); });
+  window.Close();
+  if (!entered) return false;
+  newName = WithPacketExtension(typed);
+  if (newName == row.name) return false;
+  const int code = platform::RenameFile(listing.directory + row.name, listing.directory + newName);
+  ui::ClearIoErrors();
+  if (code != 0) {
+    ui::ShowMessage(ui::IoErrorText(code) + "~error renaming file~~Possibly duplicate file name",
+                    ui::kErrorTitle);
+    return false;
+  }
+  if (BaseName(newName) != BaseName(row.name)) {
+    platform::RenameFile(BookmarkPath(listing.directory, row.name),
+                         BookmarkPath(listing.directory, newName));
+    ui::ClearIoErrors();
+  }
+  return true;
+}
+
+bool PacketSortMenu(int& order) {
+  int index = order == kSortByDate ? 1 : 0;
+  if (!ui::ChoiceMenu(15, 30, " Packet sort ", "Name~Date", kHelpPacketSort, index)) return false;
+  order = index == 1 ? kSortByDate : kSortByName;
+  return true;
+}
+
+}  // namespace flow

@@ -1,0 +1,115 @@
+#include "flow/packet_listing.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "ui/io_errors.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+
+namespace flow {
+namespace {
+
+std::vector<std::string> SplitComponents(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+// Packets rank before directories.
+int KindRank(const PacketListRow& row) { return row.kind == PacketRowKind::kPacket ? 0 : 1; }
+
+// Date and time to the minute, as the row shows them.
+uint32_t ShownMinute(uint32_t stamp) { return stamp >> 5; }
+
+bool NameOrder(const PacketListRow& a, const PacketListRow& b) {
+  if (KindRank(a) != KindRank(b)) return KindRank(a) < KindRank(b);
+  return ui::CompareText(a.text, b.text) < 0;
+}
+
+bool DateOrder(const PacketListRow& a, const PacketListRow& b) {
+  if (KindRank(a) != KindRank(b)) return KindRank(a) < KindRank(b);
+  return ShownMinute(a.stamp) > ShownMinute(b.stamp);
+}
+
+// Appends entries as rows until the list is full.
+template <typename MakeRow>
+void AddRows(const std::vector<platform::DirEntry>& entries, std::vector<PacketListRow>& rows,
+             MakeRow makeRow) {
+  for (const platform::DirEntry& entry : entries) {
+    if (static_cast<int>(rows.size()) >= kMaxPacketRows) return;
+    if (entry.name == ".") continue;
+    rows.push_back(makeRow(entry));
+  }
+}
+
+}  // namespace
+
+std::string ExpandPath(const std::string& path) {
+  std::string absolute = path;
+  if (absolute.empty() || absolute[0] != '/') {
+    std::string current;
+    if (platform::GetCurrentDirectory(current) != 0) current = "/";
+    absolute = ui::AddBackslash(current) + absolute;
+  }
+  std::vector<std::string> kept;
+  const std::vector<std::string> parts = SplitComponents(absolute);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    const bool last = i + 1 == parts.size();
+    if (part == "..") {
+      if (!kept.empty()) kept.pop_back();
+    } else if (part != "." && (!part.empty() || last)) {
+      kept.push_back(part);
+    }
+  }
+  // A final "." or ".." names a directory: keep the trailing "/".
+  if (!parts.empty() && (parts.back() == "." || parts.back() == "..")) kept.push_back("");
+  std::string expanded;
+  for (const std::string& part : kept) expanded += "/" + part;
+  return expanded.empty() ? "/" : expanded;
+}
+
+ListedDirectory SplitListedPattern(const std::string& fullPattern) {
+  ListedDirectory listing;
+  const size_t slash = fullPattern.rfind('/');
+  listing.directory = fullPattern.substr(0, slash + 1);
+  const std::string name = fullPattern.substr(slash + 1);
+  const size_t dot = name.rfind('.');
+  listing.namePattern = name.substr(0, dot);
+  listing.extensionPattern = dot == std::string::npos ? "" : name.substr(dot + 1);
+  return listing;
+}
+
+ListedDirectory QwkListing() {
+  return SplitListedPattern(ExpandPath(ui::AddBackslash(ui::TheSettings.QWK) + "????????.Q??"));
+}
+
+int ReadDirectory(const ListedDirectory& listing, std::vector<PacketListRow>& rows) {
+  rows.clear();
+  std::vector<platform::DirEntry> entries;
+  int code = platform::ListDirectory(listing.Pattern(), platform::kListFiles, entries);
+  AddRows(entries, rows, [&](const platform::DirEntry& entry) {
+    return PacketRow(listing.directory, entry);
+  });
+  if (code == 0) {
+    code = platform::ListDirectory(listing.directory + "*", platform::kListDirectories, entries);
+    AddRows(entries, rows, DirectoryRow);
+  }
+  ui::ClearIoErrors();
+  SortPacketRows(rows, ui::TheSettings.PACKETSORT);
+  return code;
+}
+
+void SortPacketRows(std::vector<PacketListRow>& rows, int order) {
+  if (order == kSortByName) std::stable_sort(rows.begin(), rows.end(), NameOrder);
+  if (order == kSortByDate) std::stable_sort(rows.begin(), rows.end(), DateOrder);
+}
+
+}  // namespace flow

@@ -1,0 +1,42 @@
+// The directory the packet window lists and the rows read from it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "flow/packet_rows.h"
+
+namespace flow {
+
+// Rows beyond this many are not listed.
+inline constexpr int kMaxPacketRows = 100;
+
+// The listed directory (full path with a trailing "/") and the name and extension
+// patterns, which stay the same when the user moves to another directory.
+struct ListedDirectory {
+  std::string directory;
+  std::string namePattern = "????????";
+  std::string extensionPattern = "Q??";
+
+  std::string Pattern() const { return directory + namePattern + "." + extensionPattern; }
+};
+
+// The path made absolute (from the current directory) with "." and ".." resolved by
+// name; a trailing "/" is kept.
+std::string ExpandPath(const std::string& path);
+
+// Splits an expanded file pattern ("/home/u/qwk/????????.Q??") into its three parts.
+ListedDirectory SplitListedPattern(const std::string& fullPattern);
+
+// The listing the QWK setting names.
+ListedDirectory QwkListing();
+
+// Packets matching the patterns, then subdirectories (without "."), at most
+// kMaxPacketRows, sorted by PACKETSORT. Returns 0 or the DOS error of the search (a
+// directory that does not exist gives an empty list).
+int ReadDirectory(const ListedDirectory& listing, std::vector<PacketListRow>& rows);
+
+// Orders: 0 as found, 1 by name, 2 newest first; packets before directories.
+enum PacketSortOrder : int { kSortNone = 0, kSortByName = 1, kSortByDate = 2 };
+void SortPacketRows(std::vector<PacketListRow>& rows, int order);
+
+}  // namespace flow

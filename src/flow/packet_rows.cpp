@@ -1,0 +1,85 @@
+#include "flow/packet_rows.h"
+
+#include "config/config_location.h"
+#include "platform/dates.h"
+#include "qwk/bookmarks.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+
+namespace flow {
+namespace {
+
+constexpr size_t kNameColumns = 13;
+constexpr int kSizeColumns = 5;
+constexpr int kShareColumns = 3;
+constexpr const char* kNoShare = "     ";
+constexpr const char* kReplyMark = "REP";
+
+// Packed DOS date and time fields.
+int StampYear(uint32_t stamp) { return static_cast<int>(stamp >> 25) + 1980; }
+int StampMonth(uint32_t stamp) { return static_cast<int>((stamp >> 21) & 0x0F); }
+int StampDay(uint32_t stamp) { return static_cast<int>((stamp >> 16) & 0x1F); }
+int StampHours(uint32_t stamp) { return static_cast<int>((stamp >> 11) & 0x1F); }
+int StampMinutes(uint32_t stamp) { return static_cast<int>((stamp >> 5) & 0x3F); }
+
+bool FileStampedLike(const std::string& path, uint32_t stamp) {
+  platform::FileInfo info;
+  return platform::StatPath(path, info) == 0 && info.isRegular && info.stamp == stamp;
+}
+
+bool ReplyPacketWaits(const std::string& directory, const std::string& base) {
+  const std::string name = base + ".REP";
+  if (platform::PathExists(directory + name)) return true;
+  const std::string& repDirectory = ui::TheSettings.REP;
+  return !repDirectory.empty() && platform::PathExists(ui::AddBackslash(repDirectory) + name);
+}
+
+std::string DateAndTime(uint32_t stamp) { return StampDateText(stamp) + " " + StampTimeText(stamp); }
+
+}  // namespace
+
+std::string BaseName(const std::string& fileName) {
+  const size_t dot = fileName.rfind('.');
+  return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+
+std::string BookmarkPath(const std::string& directory, const std::string& packetName) {
+  return directory + BaseName(packetName) + ".QXB";
+}
+
+std::string StampDateText(uint32_t stamp) {
+  const int32_t day = platform::DayNumber(StampYear(stamp), StampMonth(stamp), StampDay(stamp));
+  return platform::FormatDate(day, platform::DateOrderMask(config::DateOrder));
+}
+
+std::string StampTimeText(uint32_t stamp) {
+  return platform::FormatTime(platform::TimeOfDay(StampHours(stamp), StampMinutes(stamp), 0),
+                              "hh:mm");
+}
+
+PacketListRow PacketRow(const std::string& directory, const platform::DirEntry& file) {
+  const std::string base = BaseName(file.name);
+  const std::string bookmarks = BookmarkPath(directory, file.name);
+  PacketListRow row;
+  row.kind = PacketRowKind::kPacket;
+  row.name = file.name;
+  row.stamp = file.stamp;
+  row.isNew = !FileStampedLike(bookmarks, file.stamp);
+  const std::string share =
+      row.isNew ? kNoShare : ui::IntToStr(qwk::ReadShare(bookmarks), kShareColumns) + "% ";
+  row.text = ui::PadRight(file.name, kNameColumns) + ui::IntToStr((file.size + 1023) / 1024, kSizeColumns) +
+             "k " + DateAndTime(file.stamp) + " " + share +
+             (ReplyPacketWaits(directory, base) ? kReplyMark : "");
+  return row;
+}
+
+PacketListRow DirectoryRow(const platform::DirEntry& entry) {
+  PacketListRow row;
+  row.kind = PacketRowKind::kDirectory;
+  row.name = entry.name;
+  row.stamp = entry.stamp;
+  row.text = ui::PadRight(entry.name, kNameColumns) + "<dir>  " + DateAndTime(entry.stamp);
+  return row;
+}
+
+}  // namespace flow

@@ -1,0 +1,231 @@
+#include "flow/packet_window.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "flow/new_reply_packet.h"
+#include "flow/packet_commands.h"
+#include "flow/packet_dialogs.h"
+#include "flow/packet_listing.h"
+#include "platform/files.h"
+#include "reading/item_list.h"
+#include "reading/list_window.h"
+#include "ui/fatal_error.h"
+#include "ui/io_errors.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/status_line.h"
+#include "ui/text_utilities.h"
+#include "ui/wait_key.h"
+
+namespace flow {
+namespace {
+
+namespace key = platform::key;
+using platform::KeyCode;
+
+constexpr const char* kStatusText = " ORVO Version 2.1a";
+constexpr const char* kReadingNotice = "Please wait, reading files...";
+constexpr int kListRow = 12;
+constexpr int kListCol = 17;
+constexpr int kListWidth = 43;
+constexpr int kRowsBelowAndAbove = 14;
+// Room for the directory in the bottom frame line, blanks included.
+constexpr size_t kDirectoryLabelWidth = kListWidth - 2;
+
+PacketOpener& InstalledOpener() {
+  static PacketOpener opener;
+  return opener;
+}
+
+bool IsPacketRow(const PacketListRow& row) { return row.kind == PacketRowKind::kPacket; }
+
+// The listed directory as the frame shows it: the end of a long path.
+std::string DirectoryLabel(const std::string& directory) {
+  std::string shown = directory;
+  if (shown.size() + 2 > kDirectoryLabelWidth) {
+    shown = "..." + shown.substr(shown.size() - (kDirectoryLabelWidth - 5));
+  }
+  return " " + shown + " ";
+}
+
+class PacketWindowLoop {
+ public:
+  PacketWindowLoop() : listing_(QwkListing()) {}
+
+  void Run() {
+    ui::ShowStatusText(0, kStatusText);
+    Refresh(0);
+    for (;;) {
+      KeyCode code = ui::WaitKey(&list_.Panel(), ui::kShowMouse, kHelpPacketWindow);
+      if (code == key::kF10) code = key::kEnter;
+      if (code == key::kEsc) break;
+      HandleKey(code);
+    }
+    list_.Close();
+  }
+
+ private:
+  void HandleKey(KeyCode code) {
+    if (reading::IsChooseKey(code)) {
+      Choose();
+    } else if (code == key::AltLetter('D')) {
+      OnPacketRow([this](int index) {
+        if (DeletePacket(listing_, rows_[Slot(index)])) RemoveRow(index);
+      });
+    } else if (code == key::AltLetter('U')) {
+      OnPacketRow([this](int index) {
+        if (MarkPacketUnread(listing_, rows_[Slot(index)])) RebuildRow(index);
+      });
+    } else if (code == key::AltLetter('R')) {
+      OnPacketRow([this](int index) { Rename(index); });
+    } else if (code == key::AltLetter('O')) {
+      int order = ui::TheSettings.PACKETSORT;
+      if (PacketSortMenu(order)) Resort(order);
+    } else if (code == key::AltLetter('E')) {
+      NewReplyPacket();
+      Refresh(list_.Highlighted());
+    } else if (code == key::AltLetter('N')) {
+      Refresh(list_.Highlighted());
+    } else if (list_.HandleKey(code, true) == reading::ListAction::kChosen) {
+      Choose();
+    }
+  }
+
+  static size_t Slot(int index) { return static_cast<size_t>(index); }
+
+  bool HasRows() const { return !rows_.empty(); }
+
+  // Runs action on the highlighted row when it is a packet row.
+  template <typename Action>
+  void OnPacketRow(Action action) {
+    const int index = list_.Highlighted();
+    if (index < static_cast<int>(rows_.size()) && IsPacketRow(rows_[Slot(index)])) action(index);
+  }
+
+  void Choose() {
+    const int index = list_.Highlighted();
+    if (index >= static_cast<int>(rows_.size())) return;
+    if (IsPacketRow(rows_[Slot(index)])) {
+      OpenHighlightedPacket(index);
+    } else {
+      listing_.directory = ExpandPath(listing_.directory + rows_[Slot(index)].name + "/");
+      Refresh(0);
+    }
+  }
+
+  void OpenHighlightedPacket(int index) {
+    const std::string name = rows_[Slot(index)].name;
+    OpenPacket(listing_.directory + name, "");
+    if (!RebuildRow(index)) return;
+    if (ui::TheSettings.RENAME && !ui::QuickExitRequested) Rename(index);
+    list_.HandleKey(key::kDown, true);
+  }
+
+  void Rename(int index) {
+    std::string newName;
+    if (!RenamePacket(listing_, rows_[Slot(index)], newName)) return;
+    Refresh(index);
+    HighlightName(newName);
+  }
+
+  // Builds the row again from the file as it is now; removes it when the file is gone.
+  bool RebuildRow(int index) {
+    PacketListRow& row = rows_[Slot(index)];
+    platform::FileInfo info;
+    if (platform::StatPath(listing_.directory + row.name, info) != 0 || !info.isRegular) {
+      ui::ClearIoErrors();
+      RemoveRow(index);
+      return false;
+    }
+    row = PacketRow(listing_.directory, {row.name, info.size, info.stamp, false});
+    items_.Replace(index, true, row.isNew, row.name[0], row.text);
+    Redraw(index);
+    return true;
+  }
+
+  void RemoveRow(int index) {
+    rows_.erase(rows_.begin() + index);
+    items_.Delete(index);
+    Redraw(std::min(index, std::max(0, static_cast<int>(rows_.size()) - 1)));
+  }
+
+  void Resort(int order) {
+    const int index = list_.Highlighted();
+    const std::string name = index < static_cast<int>(rows_.size()) ? rows_[Slot(index)].name : "";
+    SortPacketRows(rows_, order);
+    FillItems();
+    Redraw(0);
+    HighlightName(name);
+  }
+
+  void HighlightName(const std::string& name) {
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (rows_[i].name == name) {
+        list_.SetHighlighted(static_cast<int>(i));
+        list_.Draw();
+        return;
+      }
+    }
+  }
+
+  // Reads the listed directory again behind a notice window, then redraws.
+  void Refresh(int highlighted) {
+    ui::PanelWindow notice;
+    if (OpenDialogWindow(notice, 15, 24, 3, 31, "")) {
+      notice.WriteText(1, 1, kReadingNotice, ui::TheSettings.colours.WINDOW);
+      ReadDirectory(listing_, rows_);
+      notice.Close();
+    }
+    FillItems();
+    Redraw(highlighted);
+  }
+
+  void FillItems() {
+    items_.Clear();
+    for (const PacketListRow& row : rows_) {
+      const bool packet = IsPacketRow(row);
+      items_.Add(true, packet && row.isNew, packet ? row.name[0] : 0, row.text);
+    }
+  }
+
+  // Opens the list the first time; afterwards re-fits its height to the rows and shows
+  // the listed directory in the frame.
+  void Redraw(int highlighted) {
+    const int wanted = std::max(1, std::min(ui::ScreenRows() - kRowsBelowAndAbove, items_.Count()));
+    if (list_.Panel().IsOpen() && list_.Height() != wanted) list_.Close();
+    if (!list_.Panel().IsOpen()) {
+      if (!list_.Open(kListRow, kListCol, ui::ScreenRows() - kRowsBelowAndAbove, kListWidth,
+                      reading::SettingsListColours(), ui::kSingleFrame, " Packets ", highlighted)) {
+        ui::FatalError(ui::kNoWindowMemory);
+        return;
+      }
+    } else {
+      list_.SetHighlighted(highlighted);
+    }
+    list_.Panel().RemoveFrameLabels();
+    list_.Panel().AddFrameLabel(DirectoryLabel(listing_.directory), ui::TheSettings.colours.HEADER,
+                                ui::FrameLabel::kBottomCentre);
+    list_.Draw();
+  }
+
+  ListedDirectory listing_;
+  std::vector<PacketListRow> rows_;
+  reading::ItemList items_{kMaxPacketRows};
+  reading::ListWindow list_{items_};
+};
+
+}  // namespace
+
+void SetPacketOpener(PacketOpener opener) { InstalledOpener() = std::move(opener); }
+
+void OpenPacket(const std::string& packetPath, const std::string& packerType) {
+  if (InstalledOpener()) InstalledOpener()(packetPath, packerType);
+}
+
+void PacketWindow() {
+  PacketWindowLoop loop;
+  loop.Run();
+}
+
+}  // namespace flow
