@@ -62,12 +62,13 @@ PackerReport ReportPackerRun(int result, int exitCode, const std::string& settin
                              const std::string& action) {
   if (result < 0) {
     return {false,
-            "There is not enough memory to execute the~" + setting + "~command line.  ORVO cannot " +
-                action + "pack the file.",
+            "There is not enough memory to execute the~" + setting +
+                "~command line.  ORVO cannot " + action + "pack the file.",
             ui::kErrorTitle};
   }
   if (result > 0) {
-    return {false, "The following DOS error has occurred:~" + ui::IoErrorText(result) + CannotText(action),
+    return {false,
+            "The following DOS error has occurred:~" + ui::IoErrorText(result) + CannotText(action),
             ui::kErrorTitle};
   }
   if (exitCode > 0) {

@@ -59,19 +59,7 @@ TEST_F(FindProgramTest, RunningProgramsDirectoryComesBeforePath) {
   std::filesystem::remove(own);
 }
 
-class ExecuteTest : public ProgramsTest {
- protected:
-  void SetUp() override {
-    ProgramsTest::SetUp();
-    std::string message;
-    ASSERT_TRUE(ui::StartWindowManager(screen, message));
-  }
-  void TearDown() override {
-    ui::StopWindowManager();
-    ProgramsTest::TearDown();
-  }
-  platform::MemoryScreen screen{25};
-};
+using ExecuteTest = ScreenProgramsTest;
 
 TEST_F(ExecuteTest, FoundProgramRunsWithItsArgumentsInTheDirectory) {
   std::filesystem::create_directory(root / "my dir");

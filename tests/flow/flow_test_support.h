@@ -9,8 +9,12 @@
 
 #include "config/config_location.h"
 #include "platform/environment.h"
+#include "platform/memory_screen.h"
+#include "platform/scripted_keyboard.h"
 #include "platform/temp_directory.h"
 #include "ui/settings.h"
+#include "ui/wait_key.h"
+#include "ui/window.h"
 
 namespace flow {
 
@@ -43,6 +47,31 @@ class ProgramsTest : public ::testing::Test {
   std::string savedPath_;
   std::string savedConfigDirectory_;
   ui::Settings savedSettings_;
+};
+
+// ProgramsTest with a running window manager and a scripted keyboard for the boxes.
+class ScreenProgramsTest : public ProgramsTest {
+ protected:
+  void SetUp() override {
+    ProgramsTest::SetUp();
+    std::string message;
+    ASSERT_TRUE(ui::StartWindowManager(screen, message));
+    ui::BindKeyboard(&keyboard);
+  }
+  void TearDown() override {
+    ui::ResetKeyInput();
+    ui::StopWindowManager();
+    ProgramsTest::TearDown();
+  }
+
+  std::string ScreenText() const {
+    std::string text;
+    for (int row = 0; row < screen.Rows(); ++row) text += screen.TrimmedRowText(row) + "\n";
+    return text;
+  }
+
+  platform::MemoryScreen screen{25};
+  platform::ScriptedKeyboard keyboard;
 };
 
 }  // namespace flow

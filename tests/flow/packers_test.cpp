@@ -61,27 +61,12 @@ TEST(PackerCommandTest, EveryMarkIsReplacedOnceAndTheListIsNotScannedAgain) {
   EXPECT_EQ(PackerCommand("no mark", "'A'"), "no mark");
 }
 
-// A running window manager and a scripted keyboard for the message boxes.
-class PackersTest : public ProgramsTest {
+class PackersTest : public ScreenProgramsTest {
  protected:
   void SetUp() override {
-    ProgramsTest::SetUp();
-    std::string message;
-    ASSERT_TRUE(ui::StartWindowManager(screen, message));
-    ui::BindKeyboard(&keyboard);
+    ScreenProgramsTest::SetUp();
     std::filesystem::create_directory(root / "WORK");
     std::filesystem::create_directory(root / "REP");
-  }
-  void TearDown() override {
-    ui::ResetKeyInput();
-    ui::StopWindowManager();
-    ProgramsTest::TearDown();
-  }
-
-  std::string ScreenText() const {
-    std::string text;
-    for (int row = 0; row < screen.Rows(); ++row) text += screen.TrimmedRowText(row) + "\n";
-    return text;
   }
   // Dismisses the next message box after checking that it shows each part of text.
   void ExpectBox(std::vector<std::string> parts) {
@@ -101,9 +86,6 @@ class PackersTest : public ProgramsTest {
     }
     ASSERT_EQ(zip.Close(), 0);
   }
-
-  platform::MemoryScreen screen{25};
-  platform::ScriptedKeyboard keyboard;
 };
 
 TEST_F(PackersTest, MissingUnpackerIsReportedAsDosError) {
