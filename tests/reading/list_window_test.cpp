@@ -158,6 +158,18 @@ TEST_F(ListWindowKeys, ScrollBarThumbFollowsTheHighlight) {
   EXPECT_EQ(bottom, list_.Panel().Height() - 2);
 }
 
+TEST_F(ListWindowKeys, AnEmptyListTakesEveryKeyWithoutMoving) {
+  OpenList(0);
+  EXPECT_EQ(list_.Panel().Height(), 1);
+  for (platform::KeyCode k : {key::kDown, key::kUp, key::kEnd, key::kHome, key::kPgDn,
+                              key::kPgUp, key::kWaitKeyTab, key::kShiftTab}) {
+    list_.HandleKey(k, true);
+    EXPECT_EQ(list_.Highlighted(), 0);
+  }
+  EXPECT_EQ(list_.HandleKey('a', true), ListAction::kIgnored);
+  EXPECT_EQ(list_.HighlightedText(), "");
+}
+
 TEST_F(ListWindowKeys, ChangedItemsAreRedrawn) {
   OpenList(5);
   items_.Replace(2, true, false, 0, "Changed");
