@@ -1,14 +1,46 @@
-// Entry point of the reader.
+// Entry point of the reader: orvo [options] [packet].
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "flow/command_line.h"
+#include "flow/main_program.h"
+#include "platform/terminal_keyboard.h"
+#include "platform/terminal_screen.h"
+#include "ui/fatal_error.h"
+#include "ui/wait_key.h"
+#include "ui/window.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::puts("ORVO 2.1a");
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  switch (flow::RequestedAction(args)) {
+    case flow::CommandLineAction::kHelp:
+      std::fputs(flow::UsageText().c_str(), stdout);
       return 0;
-    }
+    case flow::CommandLineAction::kVersion:
+      std::puts(flow::kBanner);
+      return 0;
+    case flow::CommandLineAction::kRun:
+      break;
   }
-  std::puts("ORVO 2.1a");
-  return 0;
+  // The banner goes out before the terminal is taken over, so it stays on the user's
+  // normal screen.
+  std::puts(flow::kBanner);
+  std::fflush(stdout);
+
+  std::string message;
+  {
+    std::unique_ptr<platform::Screen> screen = platform::OpenTerminalScreen();
+    std::unique_ptr<platform::Keyboard> keyboard = screen ? platform::OpenTerminalKeyboard() : nullptr;
+    if (!screen || !keyboard) {
+      std::fputs("ORVO needs a terminal.\n", stderr);
+      return 1;
+    }
+    if (ui::StartWindowManager(*screen, message, keyboard.get())) {
+      ui::BindKeyboard(keyboard.get());
+      ui::ExitProgram(flow::Main(args));
+    }
+  }  // the terminal is given back here
+  std::puts(message.c_str());
+  return ui::kStartFailureExitCode;
 }

@@ -1,0 +1,19 @@
+// The pager of the board's welcome and goodbye screens. They may hold ANSI sequences and
+// form feeds; a page that is full waits for "More [Y/n]:", and space stops the paging.
+#pragma once
+#include <string>
+
+#include "ui/window.h"
+
+namespace flow {
+
+// Longest line taken from a screen file; the rest of a longer line is dropped.
+inline constexpr size_t kBoardLineMax = 255;
+
+// Pages the file through window. The name is a bare file name of the current (work)
+// directory; a name with a directory in it, an empty name or a file that cannot be read
+// shows nothing. With waitAtEnd, "Press any key..." waits at the end unless the user
+// stopped the paging.
+void ShowBoardScreen(ui::Window& window, const std::string& fileName, bool waitAtEnd);
+
+}  // namespace flow

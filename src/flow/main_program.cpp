@@ -1,0 +1,149 @@
+#include "flow/main_program.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "config/apply_settings.h"
+#include "config/config_location.h"
+#include "config/configuration.h"
+#include "flow/command_line.h"
+#include "flow/opening_screen.h"
+#include "flow/program_services.h"
+#include "flow/quick_exit.h"
+#include "flow/read_packet.h"
+#include "flow/work_directory.h"
+#include "platform/environment.h"
+#include "qwk/control_file.h"
+#include "qwk/packet_info.h"
+#include "ui/fatal_error.h"
+#include "ui/file_utilities.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+#include "ui/wait_key.h"
+#include "ui/window.h"
+
+namespace flow {
+
+MainRunners TheMainRunners;
+
+namespace {
+
+// Configuration problems are shown before the colours are known.
+constexpr ui::Attr kConfigProblemAttr = 0x70;
+
+enum class ResumeAnswer { kResumed, kDeclined, kAbort, kNothingLeft };
+
+void ReadConfiguration(const std::vector<std::string>& args) {
+  std::vector<config::ConfigProblem> problems;
+  config::LoadConfiguration(args, ui::StartupDirectory(), ui::ManagedScreen().IsColour(), problems);
+  for (const config::ConfigProblem& problem : problems) {
+    ui::ShowMessage(config::ProblemMessage(problem, config::ConfigFileName), ui::kErrorTitle,
+                    kConfigProblemAttr);
+  }
+  config::ApplySettings(ui::KeyboardBound() ? &ui::TheKeyboard() : nullptr);
+}
+
+// Child command shells show where they were started from.
+void SetChildPrompt() {
+  std::string prompt = platform::GetEnvironment("PROMPT");
+  platform::SetEnvironment("PROMPT", prompt.empty() ? "[ORVO] $N$G" : "[ORVO] " + prompt);
+}
+
+// A packet an earlier run left in the work directory (found by its control file).
+ResumeAnswer OfferResume() {
+  if (!ui::FileExists("CONTROL.DAT") || !qwk::ReadControlFile(false, false, "")) {
+    return ResumeAnswer::kNothingLeft;
+  }
+  DrawOpeningScreen();
+  int answer = ui::AskChoice("Work directory still contains a packet from " +
+                                 qwk::ThePacketInfo.BoardId +
+                                 "!~Do you want to continue with this packet?",
+                             "", "Yes~No~Abort ORVO!", 'Y', 'A');
+  if (answer == 1) {
+    ReadPacket("", "");
+    return ResumeAnswer::kResumed;
+  }
+  if (answer == 2) {
+    ui::DeleteFiles("*.*");
+    return ResumeAnswer::kDeclined;
+  }
+  return ResumeAnswer::kAbort;
+}
+
+// Other files in the work directory are erased only when the user agrees.
+bool EmptyWorkDirectory() {
+  if (!WorkDirectoryHasFiles()) return true;
+  DrawOpeningScreen();
+  if (ui::AskYesNo("Work directory " + WorkDirectory +
+                       " not empty!~Do you want to erase the files in it?~~(This may not be what "
+                       "you want to do!)",
+                   "")) {
+    ui::DeleteFiles("*.*");
+    return true;
+  }
+  ui::FatalError("Work directory " + WorkDirectory + " not empty");
+  return false;
+}
+
+// A name with a directory is taken from where the user started the program.
+std::string CommandLinePacketPath(const std::string& argument) {
+  std::string path = PacketPathFromArgument(argument, ui::TheSettings.QWK);
+  bool hasDirectory = argument.find('/') != std::string::npos;
+  if (hasDirectory && argument.front() != '/') path = ui::AddBackslash(ui::StartupDirectory()) + path;
+  return path;
+}
+
+void OpenCommandLinePacket(const std::vector<std::string>& args) {
+  std::string argument = PacketArgument(args);
+  if (argument.empty()) return;
+  std::string path = CommandLinePacketPath(argument);
+  if (ui::FileExists(path)) ReadPacket(path, "");
+}
+
+void RunIfSet(const std::function<void()>& runner) {
+  if (runner) runner();
+}
+
+// Until a packet window is installed the opening screen waits for Esc.
+void WaitOnOpeningScreen() {
+  while (ui::WaitKey(nullptr, 0, 0) != platform::key::kEsc) {
+  }
+}
+
+void ShutDown() {
+  bool preserved = ui::QuickExitRequested && !EraseWorkDirectoryOnQuickExit;
+  if (!preserved) CleanWorkDirectory();
+  RunIfSet(TheMainRunners.SavePickLists);
+  RemoveWorkDirectory(preserved);
+}
+
+}  // namespace
+
+int Main(const std::vector<std::string>& args) {
+  ui::RememberStartupDirectory();
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  InstallProgramServices();
+  ReadConfiguration(args);
+  if (!ResolveWorkDirectory(false)) return kExitFailure;
+  SetChildPrompt();
+  if (TheMainRunners.LoadPickLists) TheMainRunners.LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
+
+  ResumeAnswer resume = OfferResume();
+  if (resume == ResumeAnswer::kAbort) return kExitNormal;
+  if (resume == ResumeAnswer::kNothingLeft && !EmptyWorkDirectory()) return kExitFailure;
+  if (resume != ResumeAnswer::kResumed) OpenCommandLinePacket(args);
+
+  DrawOpeningScreen();
+  if (!ui::QuickExitRequested) {
+    if (TheMainRunners.PacketWindow) {
+      TheMainRunners.PacketWindow();
+    } else {
+      WaitOnOpeningScreen();
+    }
+  }
+  ShutDown();
+  return kExitNormal;
+}
+
+}  // namespace flow

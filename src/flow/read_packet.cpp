@@ -1,0 +1,220 @@
+#include "flow/read_packet.h"
+
+#include <ctime>
+
+#include "flow/archive_type.h"
+#include "flow/board_screen.h"
+#include "flow/packers.h"
+#include "flow/packet_path.h"
+#include "flow/packet_position.h"
+#include "flow/work_directory.h"
+#include "platform/files.h"
+#include "qwk/bookmarks.h"
+#include "qwk/conference_table.h"
+#include "qwk/control_file.h"
+#include "qwk/door_info.h"
+#include "qwk/message_file.h"
+#include "qwk/message_scan.h"
+#include "qwk/message_sort.h"
+#include "qwk/packet_info.h"
+#include "qwk/reply_packet.h"
+#include "qwk/reply_store.h"
+#include "ui/fatal_error.h"
+#include "ui/file_utilities.h"
+#include "ui/io_errors.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/status_line.h"
+#include "ui/text_utilities.h"
+#include "ui/wait_key.h"
+
+namespace flow {
+
+PacketRunners ThePacketRunners;
+
+namespace {
+
+constexpr ui::Attr kBoardAttr = 0x07;
+constexpr int kSortByNumber = 1;
+constexpr const char* kDefaultArchiveType = "ZIP";
+
+// One packet between opening and closing.
+struct OpenPacket {
+  PacketPath path;
+  bool resuming = false;
+  bool profileMode = false;
+  std::string archiveType;
+  ui::Window board;  // the welcome and goodbye screens are shown in it
+
+  std::string BoardFile(const char* extension) const { return path.directory + path.name + extension; }
+};
+
+bool IsProfile(const PacketPath& path) { return ui::UpperCase(path.extension) == ".CNF"; }
+
+// The board window covers the screen above the status line, which stays in view for
+// the prompts of the pager and the read menu.
+bool OpenBoardWindow(ui::Window& board) {
+  if (!board.Open(0, 0, ui::ScreenRows() - 1, platform::kScreenColumns, kBoardAttr, ui::kNoFrame,
+                  kBoardAttr, "", kBoardAttr)) {
+    ui::FatalError(ui::kNoWindowMemory);
+    return false;
+  }
+  board.Hide();
+  return true;
+}
+
+void ReleasePacket() {
+  qwk::ReleaseReplies();
+  qwk::ReleaseConferenceTable();
+}
+
+bool UnpackIntoWorkDirectory(OpenPacket& packet) {
+  packet.archiveType = ArchiveType(packet.path.Full());
+  if (!CleanWorkDirectory()) return false;
+  return Unpack(packet.path.Full(), packet.archiveType);
+}
+
+bool ReadControl(const OpenPacket& packet) {
+  std::string boardDirectory;
+  if (packet.profileMode) {
+    boardDirectory = packet.path.directory + packet.path.name;
+  } else if (!packet.resuming) {
+    boardDirectory = packet.path.directory;
+  }
+  if (qwk::ReadControlFile(packet.profileMode, true, boardDirectory)) return true;
+  std::string shown = packet.path.Full();
+  if (packet.profileMode) {
+    ui::ShowMessage(shown + "~does not exist! You cannot write~messages for " + packet.path.name +
+                        " without a QWK packet.",
+                    ui::kErrorTitle);
+  } else {
+    ui::ShowMessage(shown + "~does not have a CONTROL.DAT file.~It is probably not a valid QWK file.",
+                    ui::kErrorTitle);
+  }
+  return false;
+}
+
+// The archive type of a packet that was not unpacked now: the packet beside it when
+// there is one.
+void SettleArchiveType(OpenPacket& packet, const std::string& newPackerType) {
+  if (packet.resuming) {
+    packet.path.directory = ui::AddBackslash(ui::TheSettings.QWK);
+    packet.path.name = qwk::BoardFileBase();
+    packet.path.extension = ".QWK";
+  }
+  std::string packetFile = packet.path.directory + packet.path.name + ".QWK";
+  if (ui::FileExists(packetFile)) {
+    packet.archiveType = ArchiveType(packetFile);
+  } else {
+    packet.archiveType = packet.resuming ? kDefaultArchiveType : newPackerType;
+  }
+}
+
+// RepDirectory from REP, or the packet's own directory; made when missing.
+bool PrepareRepDirectory(const OpenPacket& packet) {
+  const std::string& rep = ui::TheSettings.REP;
+  std::string directory = rep.empty() ? packet.path.directory : ui::AddBackslash(rep);
+  if (directory.empty()) directory = ui::AddBackslash(ui::TheSettings.QWK);
+  qwk::RepDirectory = directory;
+  if (ui::IsDirectory(directory)) return true;
+  platform::MakeDirectory(directory);
+  if (!ui::CheckIo()) return true;
+  platform::MakeDirectory(directory.substr(0, directory.size() - 1));
+  if (!ui::CheckIo()) return true;
+  ui::FatalError(ui::LastIoErrorText() + ": Could not create " + directory + " directory");
+  return false;
+}
+
+void ShowBoardStatus() {
+  const qwk::PacketInfo& info = qwk::ThePacketInfo;
+  ui::ShowStatusText(0, " " + info.BoardId + " \xB3 " + info.BoardName);
+}
+
+void SortConferences(int order) {
+  if (ThePacketRunners.SortConferences) ThePacketRunners.SortConferences(order);
+}
+
+void Run(const std::function<void()>& runner) {
+  if (runner) runner();
+}
+
+void RunPacket(const OpenPacket& packet) {
+  int last = qwk::LastConference;
+  if (last >= 0 && qwk::ConferenceTable[last]->Number == kNewBoardConference) {
+    while (ThePacketRunners.EnterNewMessage && !ui::QuickExitRequested &&
+           ThePacketRunners.EnterNewMessage()) {
+    }
+  } else if (packet.profileMode) {
+    Run(ThePacketRunners.MessageWindow);
+  } else {
+    Run(ThePacketRunners.ReadMenu);
+  }
+}
+
+// The DOS stamp of the packet file, or of now when it is gone.
+uint32_t PacketStamp(const OpenPacket& packet) {
+  int64_t stamp = ui::FileTime(packet.path.Full());
+  return stamp >= 0 ? static_cast<uint32_t>(stamp) : platform::ToDosStamp(std::time(nullptr));
+}
+
+void DiscardTypedAhead() {
+  platform::Keyboard& keyboard = ui::TheKeyboard();
+  while (keyboard.Pending()) keyboard.Read(0);
+}
+
+// Opening steps up to the welcome screen; false when the packet is not opened (what
+// went wrong has been shown).
+bool OpenPacketFiles(OpenPacket& packet, const std::string& newPackerType) {
+  if (!packet.resuming && !packet.profileMode && !UnpackIntoWorkDirectory(packet)) return false;
+  if (packet.profileMode && !CleanWorkDirectory()) return false;
+  if (!ReadControl(packet)) return false;
+  if (packet.resuming || packet.profileMode) SettleArchiveType(packet, newPackerType);
+  qwk::IdentifyDoor();
+  if (!PrepareRepDirectory(packet)) return false;
+  return qwk::LoadOldReplies(packet.resuming ? "" : packet.path.Full());
+}
+
+void ClosePacket(OpenPacket& packet) {
+  qwk::CloseMessageFile();
+  ShowBoardScreen(packet.board, qwk::ThePacketInfo.GoodbyeFile, true);
+  qwk::FinishReplyPacket(packet.archiveType);
+  SortConferences(kSortByNumber);
+  if (!packet.profileMode && ui::TheSettings.BOOKMARKS) {
+    qwk::SaveBookmarks(packet.BoardFile(".QXB"), PacketStamp(packet));
+  }
+  ReleasePacket();
+  if (!ui::QuickExitRequested) DiscardTypedAhead();
+}
+
+}  // namespace
+
+void ReadPacket(const std::string& packetPath, const std::string& newPackerType) {
+  OpenPacket packet;
+  if (!OpenBoardWindow(packet.board)) return;
+  packet.path = SplitPacketPath(packetPath);
+  packet.resuming = packetPath.empty();
+  packet.profileMode = !packet.resuming && IsProfile(packet.path);
+  if (!OpenPacketFiles(packet, newPackerType)) {
+    ReleasePacket();
+    return;
+  }
+
+  packet.board.Show();
+  ShowBoardScreen(packet.board, qwk::ThePacketInfo.WelcomeFile, false);
+  if (qwk::OpenMessageFile("MESSAGES.DAT") != platform::kIoOk) {
+    ui::ClearIoErrors();
+    ui::ShowMessage("Packet does not have a MESSAGES.DAT file!", ui::kErrorTitle);
+    ReleasePacket();
+    return;
+  }
+  qwk::ScanMessages();
+  qwk::LoadBookmarks(packet.BoardFile(".QXB"));
+  SortConferences(ui::TheSettings.CONFWSORT);
+  qwk::SortMessages();
+  ShowBoardStatus();
+  ChooseCurrentConference(qwk::TheBookmarkHeader.Conference, qwk::TheBookmarkHeader.Position);
+  RunPacket(packet);
+  ClosePacket(packet);
+}
+
+}  // namespace flow

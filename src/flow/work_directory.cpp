@@ -1,0 +1,126 @@
+#include "flow/work_directory.h"
+
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "ui/fatal_error.h"
+#include "ui/file_utilities.h"
+#include "ui/io_errors.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+
+namespace flow {
+
+std::string WorkDirectory;
+
+namespace {
+
+constexpr const char* kAssignedDefault = "~~Work directory assigned to QX$WORK";
+
+// The first try's failure is a warning and a second try with the default name; the
+// second try's is fatal.
+bool FailOrRetry(bool retrying, const std::string& warning, const std::string& fatal) {
+  if (retrying) {
+    ui::FatalError(fatal);
+    return false;
+  }
+  ui::ShowMessage(warning + kAssignedDefault, ui::kWarningTitle);
+  ui::TheSettings.WORK = kDefaultWorkDirectory;
+  return ResolveWorkDirectory(true);
+}
+
+std::string CreateFailureText(int code) {
+  return ui::IoErrorText(code) + ": Could not create " + WorkDirectory + " directory";
+}
+
+bool EnterStartupDirectory() {
+  bool entered = !ui::StartupDirectory().empty() &&
+                 platform::ChangeDirectory(ui::StartupDirectory()) == platform::kIoOk;
+  ui::ClearIoErrors();
+  return entered;
+}
+
+bool IsRootDirectory() {
+  std::string real;
+  bool root = platform::RealPath(".", real) == platform::kIoOk && real == "/";
+  ui::ClearIoErrors();
+  return root;
+}
+
+}  // namespace
+
+std::string WorkDirectoryName(const std::string& work) {
+  std::string name = work;
+  if (work.size() >= 2 && work.front() == '%' && work.back() == '%') {
+    std::string value = platform::GetEnvironment(work.substr(1, work.size() - 2));
+    if (!value.empty()) name = value;
+  }
+  while (name.size() > 1 && name.back() == '/') name.pop_back();
+  return name;
+}
+
+bool ResolveWorkDirectory(bool retrying) {
+  std::string& work = ui::TheSettings.WORK;
+  if (work.empty()) work = kDefaultWorkDirectory;
+  WorkDirectory = WorkDirectoryName(work) + platform::GetEnvironment("NODE");
+  EnterStartupDirectory();  // a relative name lies under the start-up directory
+
+  // Access denied is also the answer when the directory exists already.
+  platform::MakeDirectory(WorkDirectory);
+  if (ui::CheckIo() && ui::LastIoError() != platform::kIoAccessDenied) {
+    int code = ui::LastIoError();
+    return FailOrRetry(retrying,
+                       ui::IoErrorText(code) + "~Could not create~" + WorkDirectory + "~directory",
+                       CreateFailureText(code));
+  }
+  platform::ChangeDirectory(WorkDirectory);
+  if (ui::CheckIo()) {
+    ui::FatalError(ui::LastIoErrorText() + ": Could not change to " + WorkDirectory + " directory");
+    return false;
+  }
+  if (IsRootDirectory()) {
+    return FailOrRetry(retrying, "Root directory not allowed as work directory",
+                       CreateFailureText(platform::kIoAccessDenied));
+  }
+  // Packets are unpacked here: a directory the user may not write to is no use.
+  if (!platform::IsWritable(".")) {
+    ui::ClearIoErrors();
+    return FailOrRetry(retrying,
+                       ui::IoErrorText(platform::kIoAccessDenied) + "~Could not create~" +
+                           WorkDirectory + "~directory",
+                       CreateFailureText(platform::kIoAccessDenied));
+  }
+  return true;
+}
+
+bool CleanWorkDirectory() {
+  std::string remembered;
+  platform::GetCurrentDirectory(remembered);
+  EnterStartupDirectory();
+  platform::ChangeDirectory(WorkDirectory);
+  if (ui::CheckIo()) {
+    ui::FatalError("Could not change to " + WorkDirectory + " directory (probably was deleted)!");
+    return false;
+  }
+  ui::DeleteFiles("*.*");
+  ui::ClearIoErrors();
+  if (WorkDirectoryHasFiles()) {
+    ui::ShowMessage("Files left in~" + WorkDirectory + "~directory", ui::kWarningTitle);
+  }
+  if (!remembered.empty()) platform::ChangeDirectory(remembered);
+  ui::ClearIoErrors();
+  return true;
+}
+
+bool WorkDirectoryHasFiles() { return ui::FileExists("*.*"); }
+
+void RemoveWorkDirectory(bool preserved) {
+  platform::ChangeDirectory("/");
+  EnterStartupDirectory();
+  platform::RemoveDirectory(WorkDirectory);
+  if (ui::CheckIo() && !preserved) {
+    ui::ShowMessage(ui::LastIoErrorText() + "~Could not remove~" + WorkDirectory + "~directory",
+                    ui::kErrorTitle);
+  }
+}
+
+}  // namespace flow
