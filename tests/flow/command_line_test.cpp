@@ -1,0 +1,56 @@
+// The reader's command line: options, the packet argument and where the packet is looked for.
+#include <gtest/gtest.h>
+
+#include "flow/command_line.h"
+#include "flow/packet_path.h"
+
+namespace flow {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLineTest, PacketIsTheFirstArgumentThatIsNoOption) {
+  struct Case {
+    Args args;
+    std::string packet;
+  };
+  const Case cases[] = {
+      {{"/C:D:/CFG/", "MYBBS"}, "MYBBS"},
+      {{"/c:cfg.qx", "-c", "OTHER.QX", "mybbs.qwk"}, "mybbs.qwk"},
+      {{"--config", "X.QX"}, ""},
+      {{"/home/me/MYBBS.QWK"}, "/home/me/MYBBS.QWK"},
+      {{"-h"}, ""},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PacketArgument(c.args), c.packet) << ::testing::PrintToString(c.args);
+}
+
+TEST(CommandLineTest, HelpAndVersionAreRecognisedButNotAsTheConfigurationFile) {
+  EXPECT_EQ(RequestedAction({"--version"}), CommandLineAction::kVersion);
+  EXPECT_EQ(RequestedAction({"MYBBS", "-h"}), CommandLineAction::kHelp);
+  EXPECT_EQ(RequestedAction({"--help"}), CommandLineAction::kHelp);
+  EXPECT_EQ(RequestedAction({"-c", "--help"}), CommandLineAction::kRun);
+  EXPECT_EQ(RequestedAction({"MYBBS"}), CommandLineAction::kRun);
+}
+
+TEST(CommandLineTest, BareNamesAreLookedForInTheQwkDirectoryWithTheDefaultExtension) {
+  EXPECT_EQ(PacketPathFromArgument("MYBBS", "../"), "../MYBBS.QWK");
+  EXPECT_EQ(PacketPathFromArgument("mybbs.q01", "/mail"), "/mail/mybbs.q01");
+  EXPECT_EQ(PacketPathFromArgument("in/MYBBS", "/mail/"), "in/MYBBS.QWK");
+  EXPECT_EQ(PacketPathFromArgument("/x.y/MYBBS", "/mail/"), "/x.y/MYBBS.QWK");
+}
+
+TEST(PacketPathTest, SplitsDirectoryNameAndExtension) {
+  PacketPath path = SplitPacketPath("/mail/MYBBS.QWK");
+  EXPECT_EQ(path.directory, "/mail/");
+  EXPECT_EQ(path.name, "MYBBS");
+  EXPECT_EQ(path.extension, ".QWK");
+  PacketPath bare = SplitPacketPath("PROFILE");
+  EXPECT_EQ(bare.directory, "");
+  EXPECT_EQ(bare.name, "PROFILE");
+  EXPECT_EQ(bare.extension, "");
+  EXPECT_EQ(SplitPacketPath("a.b/NAME").extension, "");
+}
+
+}  // namespace
+}  // namespace flow
