@@ -34,6 +34,7 @@ class ProgramTest : public ui::DialogTest {
     unsetenv("NODE");
     ResetReaderState();
     WriteConfig("");
+    keys.SetExhaustionHandler([this] { ADD_FAILURE() << "key script ended; screen:\n" << screen.Dump(); });
   }
   void TearDown() override {
     std::filesystem::current_path(savedDirectory_);
