@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Makes a sample packet with the packet generator and starts the reader on it, from the
-# normal build.
+# Makes a sample packet with qwkgen in demo/ (once) and starts the reader on it there.
+# The reader keeps its configuration, bookmarks and reply packets in demo/ as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mkdir -p build/demo
-build/tools/qwkgen --messages 300 --conferences 12 --board-id DEMOBBS build/demo/DEMOBBS.QWK
-exec build/src/apps/orvo build/demo/DEMOBBS.QWK
+mkdir -p demo
+if [ ! -f demo/ORVOBBS.QWK ]; then
+  build/tools/qwkgen --board-id ORVOBBS --messages 300 --conferences 12 demo/ORVOBBS.QWK
+fi
+cd demo
+exec ../build/src/apps/orvo ORVOBBS

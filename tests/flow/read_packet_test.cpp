@@ -1,0 +1,94 @@
+// The open-packet cycle on bad packets, odd packet names and board profiles.
+#include <gtest/gtest.h>
+
+#include "packet_test_support.h"
+#include "qwk/board_profile.h"
+
+namespace flow {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::key::kEnter;
+
+class ReadPacketTest : public PacketTest {
+ protected:
+  void SetUp() override {
+    PacketTest::SetUp();
+    ASSERT_TRUE(ResolveWorkDirectory(false));
+  }
+
+  // An archive of only some of a board's files.
+  std::string PartialPacket(const std::string& fileName, const std::vector<std::string>& members) {
+    fs::create_directory(root / "PARTS");
+    EXPECT_TRUE(qwkgen::WritePacketDirectory(Board("PARTBBS"), root / "PARTS"));
+    std::string list;
+    for (const std::string& member : members) list += " " + member;
+    EXPECT_EQ(Shell("cd " + root / "PARTS" + " && zip -q " + root / fileName + list), 0);
+    return root / fileName;
+  }
+
+  void ExpectRefused(const std::string& path, const std::string& message) {
+    keys.Idle().Then([&, message] { EXPECT_TRUE(Shows(message)) << screen.Dump(); }).Key(kEnter);
+    ReadPacket(path, "");
+    EXPECT_TRUE(readMenuBoards.empty());
+    EXPECT_EQ(qwk::LastConference, -1);
+    EXPECT_FALSE(ui::TopWindow() != &ui::ScreenWindow()) << "board window left open";
+  }
+};
+
+TEST_F(ReadPacketTest, FilesThatAreNoPacketAreRefusedWithTheirMessage) {
+  root.Write("TEXT.QWK", "This is not an archive at all.");
+  ExpectRefused(root / "TEXT.QWK", "is not a ZIP, ARC, LZH, or ARJ file.");
+  root.Write("OLD.QWK", std::string("ZOO 2.10 Archive.\x1A\0\0", 20));
+  ExpectRefused(root / "OLD.QWK", "ORVO cannot unpack the file.");
+  ExpectRefused(PartialPacket("NOCTL.QWK", {"MESSAGES.DAT"}), "does not have a CONTROL.DAT file.");
+  ExpectRefused(PartialPacket("NOMSG.QWK", {"CONTROL.DAT", "WELCOME"}),
+                "Packet does not have a MESSAGES.DAT file!");
+  EXPECT_FALSE(Exists("PARTBBS.QXB"));
+}
+
+TEST_F(ReadPacketTest, NameWithBlanksQuotesAndSemicolonsIsOpenedAsItStands) {
+  std::string path = WritePacket(Board("ODDBBS"), "odd name;'x\" $(touch HACKED).QWK");
+  keys.Idle().Key(kEnter);
+  ReadPacket(path, "");
+  EXPECT_EQ(readMenuBoards, std::vector<std::string>{"ODDBBS"});
+  EXPECT_TRUE(Exists("odd name;'x\" $(touch HACKED).QXB"));
+  EXPECT_FALSE(Exists("HACKED"));
+  EXPECT_FALSE(Exists("QX$WORK/HACKED"));
+}
+
+TEST_F(ReadPacketTest, RepSettingNamesTheReplyDirectoryAndItIsMadeWhenMissing) {
+  ui::TheSettings.REP = root / "UPLOAD";
+  WritePacket(Board("TESTBBS"), "TESTBBS.QWK");
+  duringReadMenu = [] { StoreReply(); };
+  keys.Idle().Key(kEnter);
+  ReadPacket(root / "TESTBBS.QWK", "");
+  EXPECT_EQ(qwk::RepDirectory, root / "UPLOAD/");
+  EXPECT_TRUE(Exists("UPLOAD/TESTBBS.REP"));
+}
+
+TEST_F(ReadPacketTest, ProfileOfABoardWithoutPacketGoesStraightToNewMessages) {
+  qwk::ThePacketInfo = {};
+  qwk::ThePacketInfo.BoardId = "NEWBBS";
+  qwk::ThePacketInfo.BoardName = "New Board";
+  qwk::StartConferenceTable(1);
+  qwk::AddConference(0, "Main");
+  qwk::AddConference(32767, "New");
+  ASSERT_TRUE(qwk::WriteBoardProfile(root / "NEWBBS.CNF"));
+  qwk::ReleaseConferenceTable();
+
+  int entered = 0;
+  ThePacketRunners.EnterNewMessage = [&] { return ++entered < 3; };
+  ThePacketRunners.MessageWindow = [] { ADD_FAILURE() << "message window run"; };
+  ReadPacket(root / "NEWBBS.CNF", "ZIP");
+  EXPECT_EQ(entered, 3);
+  EXPECT_TRUE(readMenuBoards.empty());
+  EXPECT_FALSE(Exists("NEWBBS.QXB"));
+}
+
+TEST_F(ReadPacketTest, MissingProfileIsReported) {
+  ExpectRefused(root / "GONE.CNF", "messages for GONE without a QWK packet.");
+}
+
+}  // namespace
+}  // namespace flow

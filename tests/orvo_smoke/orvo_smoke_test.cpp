@@ -1,0 +1,38 @@
+// The reader in a real terminal emulator: started in an empty directory it shows the
+// opening screen, writes a fresh configuration file, and a quick exit ends it cleanly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/temp_directory.h"
+#include "tmux_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ShellQuoted;
+
+TEST(OrvoInTmux, OpeningScreenThenQuickExitRemovesTheWorkDirectory) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  testing_support::TmuxSession tmux("orvo-smoke");
+  const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orvo";
+  tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && " + ShellQuoted(program));
+
+  ASSERT_TRUE(tmux.WaitFor(" ORVO Version 2.1a")) << tmux.Capture();
+  const std::string screen = tmux.Capture();
+  EXPECT_NE(screen.find("For QWK-Compatible Mail Systems"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Press F1 for help"), std::string::npos) << screen;
+  EXPECT_TRUE(fs::exists(dir / "CONFIG.QX"));
+  EXPECT_TRUE(fs::is_directory(dir / "QX$WORK"));
+
+  tmux.Send("M-x");
+  ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
+  tmux.Send("y");
+  ASSERT_TRUE(tmux.WaitFor("Do you want to preserve the work directory?")) << tmux.Capture();
+  tmux.Send("n");
+  ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Capture();
+  EXPECT_FALSE(fs::exists(dir / "QX$WORK"));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// A program run in a detached tmux session (80x25, private socket) for end-to-end tests:
+// keys are sent with send-keys and the pane is polled with capture-pane until a text
+// shows or a deadline passes.
+#pragma once
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+namespace testing_support {
+
+inline std::string ShellOutput(const std::string& command) {
+  std::string output;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char chunk[4096];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, n);
+  pclose(pipe);
+  return output;
+}
+
+inline std::string ShellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+class TmuxSession {
+ public:
+  explicit TmuxSession(const std::string& name)
+      : name_(name), socket_("/tmp/" + name + "-" + std::to_string(getpid())) {}
+  ~TmuxSession() { Tmux("kill-server"); }
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  static bool Available() { return !ShellOutput("command -v tmux").empty(); }
+
+  // Runs the shell script in a UTF-8 pane of 80x25; "EXIT=<code>" is shown after it.
+  void Start(const std::string& script) {
+    std::string full = script + "; echo EXIT=$?; sleep 60";
+    Tmux("-f /dev/null -u new-session -d -x 80 -y 25 -s " + name_ + " " +
+         ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(full)));
+  }
+  std::string Capture() const { return Tmux("capture-pane -p -t " + name_); }
+  void Send(const std::string& keys) const { Tmux("send-keys -t " + name_ + " " + keys); }
+
+  // Polls the pane until it shows text; false after the deadline.
+  bool WaitFor(const std::string& text, int seconds = 10) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Capture().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+ private:
+  std::string Tmux(const std::string& arguments) const {
+    return ShellOutput("tmux -S " + ShellQuoted(socket_) + " " + arguments + " 2>/dev/null");
+  }
+
+  std::string name_;
+  std::string socket_;
+};
+
+}  // namespace testing_support
