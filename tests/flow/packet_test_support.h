@@ -26,9 +26,9 @@ class PacketTest : public ProgramTest {
 
   // A small board with a welcome and a goodbye screen.
   static qwkgen::PacketSpec Board(const std::string& boardId) {
-    qwkgen::PacketSpec spec;
-    spec.boardId = boardId;
-    spec.conferences = {{0, "Main"}, {1, "General"}};
+    qwkgen::PacketSpec board;
+    board.boardId = boardId;
+    board.conferences = {{0, "Main"}, {1, "General"}};
     qwkgen::GenMessage message;
     message.conference = 1;
     message.number = 1;
@@ -36,16 +36,16 @@ class PacketTest : public ProgramTest {
     message.from = "JANE ROE";
     message.subject = "Hello";
     message.lines = {"Hi John."};
-    spec.messages = {message};
-    spec.welcomeFile = "WELCOME";
-    spec.goodbyeFile = "GOODBYE";
-    spec.extraFiles = {{"WELCOME", "Welcome to " + boardId + "\r\n"}, {"GOODBYE", "Bye now\r\n"}};
-    return spec;
+    board.messages = {message};
+    board.welcomeFile = "WELCOME";
+    board.goodbyeFile = "GOODBYE";
+    board.extraFiles = {{"WELCOME", "Welcome to " + boardId + "\r\n"}, {"GOODBYE", "Bye now\r\n"}};
+    return board;
   }
 
-  std::string WritePacket(const qwkgen::PacketSpec& spec, const std::string& fileName) {
+  std::string WritePacket(const qwkgen::PacketSpec& packet, const std::string& fileName) {
     std::string path = root / fileName;
-    EXPECT_TRUE(qwkgen::WritePacketArchive(spec, path));
+    EXPECT_TRUE(qwkgen::WritePacketArchive(packet, path));
     return path;
   }
 
