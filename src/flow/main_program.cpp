@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "config/apply_settings.h"
 #include "config/config_location.h"
 #include "config/configuration.h"
 #include "flow/command_line.h"
 #include "flow/opening_screen.h"
+#include "flow/packet_window.h"
 #include "flow/program_services.h"
 #include "flow/quick_exit.h"
 #include "flow/read_packet.h"
@@ -29,20 +29,7 @@ MainRunners TheMainRunners;
 
 namespace {
 
-// Configuration problems are shown before the colours are known.
-constexpr ui::Attr kConfigProblemAttr = 0x70;
-
 enum class ResumeAnswer { kResumed, kDeclined, kAbort, kNothingLeft };
-
-void ReadConfiguration(const std::vector<std::string>& args) {
-  std::vector<config::ConfigProblem> problems;
-  config::LoadConfiguration(args, ui::StartupDirectory(), ui::ManagedScreen().IsColour(), problems);
-  for (const config::ConfigProblem& problem : problems) {
-    ui::ShowMessage(config::ProblemMessage(problem, config::ConfigFileName), ui::kErrorTitle,
-                    kConfigProblemAttr);
-  }
-  config::ApplySettings(ui::KeyboardBound() ? &ui::TheKeyboard() : nullptr);
-}
 
 // Child command shells show where they were started from.
 void SetChildPrompt() {
@@ -105,12 +92,6 @@ void RunIfSet(const std::function<void()>& runner) {
   if (runner) runner();
 }
 
-// Until a packet window is installed the opening screen waits for Esc.
-void WaitOnOpeningScreen() {
-  while (ui::WaitKey(nullptr, 0, 0) != platform::key::kEsc) {
-  }
-}
-
 void ShutDown() {
   bool preserved = ui::QuickExitRequested && !EraseWorkDirectoryOnQuickExit;
   if (!preserved) CleanWorkDirectory();
@@ -124,7 +105,7 @@ int Main(const std::vector<std::string>& args) {
   ui::RememberStartupDirectory();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   InstallProgramServices();
-  ReadConfiguration(args);
+  config::ReadConfiguration(args);
   if (!ResolveWorkDirectory(false)) return kExitFailure;
   SetChildPrompt();
   if (TheMainRunners.LoadPickLists) TheMainRunners.LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
@@ -135,13 +116,7 @@ int Main(const std::vector<std::string>& args) {
   if (resume != ResumeAnswer::kResumed) OpenCommandLinePacket(args);
 
   DrawOpeningScreen();
-  if (!ui::QuickExitRequested) {
-    if (TheMainRunners.PacketWindow) {
-      TheMainRunners.PacketWindow();
-    } else {
-      WaitOnOpeningScreen();
-    }
-  }
+  if (!ui::QuickExitRequested) PacketWindow();
   ShutDown();
   return kExitNormal;
 }

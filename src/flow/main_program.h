@@ -12,8 +12,6 @@ struct MainRunners {
   // Loads the six pick lists; an empty save-file list gets defaultSaveEntry.
   std::function<void(const std::string& defaultSaveEntry)> LoadPickLists;
   std::function<void()> SavePickLists;
-  // The packet window: the main loop, until Esc or a quick exit.
-  std::function<void()> PacketWindow;
 };
 extern MainRunners TheMainRunners;
 

@@ -1,7 +1,9 @@
 #include "flow/program_services.h"
 
 #include "flow/packers.h"
+#include "flow/packet_window.h"
 #include "flow/quick_exit.h"
+#include "flow/read_packet.h"
 #include "qwk/packet_report.h"
 #include "ui/message_box.h"
 #include "ui/status_line.h"
@@ -20,6 +22,7 @@ void InstallProgramServices() {
   qwk::SetReportHandlers(ShowReportStatus, ShowReport);
   InstallArchiveServices();
   RegisterQuickExitKey();
+  SetPacketOpener(ReadPacket);
 }
 
 }  // namespace flow
