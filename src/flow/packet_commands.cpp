@@ -3,6 +3,7 @@
 #include "flow/packet_dialogs.h"
 #include "platform/files.h"
 #include "ui/choice_menu.h"
+#include "ui/entry_field.h"
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
 #include "ui/text_utilities.h"
@@ -52,8 +53,9 @@ bool MarkPacketUnread(const ListedDirectory& listing, const PacketListRow& row) 
 bool RenamePacket(const ListedDirectory& listing, const PacketListRow& row, std::string& newName) {
   ui::PanelWindow window;
   if (!OpenDialogWindow(window, 8, 27, 3, 25, " Rename Packet ")) return false;
+  // The old name is offered; the first typed character replaces it.
   std::string typed = row.name;
-  const bool entered = AskForText(window, 1, "New name:", 11, kRenameFieldLength, 0, kHelpRename, typed,
+  const bool entered = AskForText(window, 1, "New name:", 11, kRenameFieldLength, ui::kReplace, kHelpRename, typed,
                                   [](const std::string& text) { return !text.empty(); });
   window.Close();
   if (!entered) return false;

@@ -38,13 +38,20 @@ bool DateOrder(const PacketListRow& a, const PacketListRow& b) {
   return ShownMinute(a.stamp) > ShownMinute(b.stamp);
 }
 
+// The packet pattern "????????.Q??" also matches the bookmark files beside the packets;
+// those are not packets and are left out.
+bool IsBookmarkFile(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  return dot != std::string::npos && ui::CompareText(name.substr(dot), ".QXB") == 0;
+}
+
 // Appends entries as rows until the list is full.
 template <typename MakeRow>
 void AddRows(const std::vector<platform::DirEntry>& entries, std::vector<PacketListRow>& rows,
              MakeRow makeRow) {
   for (const platform::DirEntry& entry : entries) {
     if (static_cast<int>(rows.size()) >= kMaxPacketRows) return;
-    if (entry.name == ".") continue;
+    if (entry.name == "." || (!entry.isDirectory && IsBookmarkFile(entry.name))) continue;
     rows.push_back(makeRow(entry));
   }
 }

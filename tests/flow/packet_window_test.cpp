@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "flow/packet_listing.h"
+#include "packet_window_test_support.h"
+#include "platform/keys.h"
+
+namespace flow {
+namespace {
+
+namespace key = platform::key;
+using platform::KeyCode;
+
+const KeyCode kAltD = key::AltLetter('D');
+const KeyCode kAltO = key::AltLetter('O');
+const KeyCode kAltR = key::AltLetter('R');
+const KeyCode kAltU = key::AltLetter('U');
+
+class PacketWindowFlowTest : public PacketWindowTest {
+ protected:
+  void SetUp() override {
+    PacketWindowTest::SetUp();
+    packetStamp = Stamp(1991, 12, 31, 10, 30);
+  }
+
+  // Reading a packet to the end leaves a bookmark file stamped like the packet.
+  void ReadToTheEnd(const std::string& bookmarkName) {
+    onOpen = [this, bookmarkName](const std::string&) {
+      WriteBookmarks(bookmarkName, "\x01\x03\x02", packetStamp);
+    };
+  }
+
+  uint32_t packetStamp = 0;
+};
+
+TEST_F(PacketWindowFlowTest, ReadPacketShowsItsShareAndMarkedUnreadItIsNewAgain) {
+  WriteFile("A.QWK", 100, packetStamp);
+  WriteFile("MYBBS.QWK", 100, packetStamp);
+  ReadToTheEnd("MYBBS.QXB");
+  keys.Then([&] {
+        EXPECT_EQ(ui::TrimRight(ListRow(0)), "A.QWK            1k 31-12-91 10:30");
+        EXPECT_TRUE(Highlighted(0));
+        EXPECT_NE(screen.Find(" Packets "), std::make_pair(-1, -1));
+        EXPECT_EQ(screen.TrimmedRowText(24).substr(0, 18), " ORVO Version 2.1a");
+      })
+      .Keys({key::kDown, key::kEnter})
+      .Then([&] {
+        EXPECT_EQ(opened, std::vector<std::string>{dir / "MYBBS.QWK" + "|"});
+        EXPECT_EQ(ui::TrimRight(ListRow(1)), "MYBBS.QWK        1k 31-12-91 10:30 100%");
+        EXPECT_TRUE(Highlighted(2)) << "the selection moves down one row";
+      })
+      // Tab no longer stops on the packet that was read.
+      .Keys({key::kHome, key::kWaitKeyTab})
+      .Then([&] { EXPECT_TRUE(Highlighted(0)); })
+      .Keys({key::kDown, kAltU})
+      .Then([&] { Where("Do you want to mark this packet as unread?"); })
+      .Key('Y')
+      .Then([&] {
+        EXPECT_FALSE(Exists("MYBBS.QXB"));
+        EXPECT_EQ(ui::TrimRight(ListRow(1)), "MYBBS.QWK        1k 31-12-91 10:30");
+      })
+      .Keys({key::kHome, key::kWaitKeyTab})
+      .Then([&] { EXPECT_TRUE(Highlighted(1)); })
+      .Key(key::kEsc);
+  PacketWindow();
+}
+
+TEST_F(PacketWindowFlowTest, DeleteRemovesPacketBookmarksAndRowButNotOnDirectories) {
+  WriteFile("MYBBS.QWK", 100, packetStamp);
+  WriteBookmarks("MYBBS.QXB", "\x01", packetStamp);
+  keys.Keys({key::kDown, kAltD, kAltU})  // ".." row: both ignored
+      .Then([&] { EXPECT_EQ(screen.Find("Do you want"), std::make_pair(-1, -1)) << screen.Dump(); })
+      .Keys({key::kHome, kAltD})
+      .Then([&] { Where("Do you want to delete this packet?"); })
+      .Key('Y')
+      .Then([&] {
+        EXPECT_FALSE(Exists("MYBBS.QWK"));
+        EXPECT_FALSE(Exists("MYBBS.QXB"));
+        EXPECT_EQ(ui::TrimRight(ListRow(0)).substr(0, 2), "..");
+      })
+      .Key(key::kEsc);
+  PacketWindow();
+}
+
+struct RenameCase {
+  const char* typed;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+  bool error;
+};
+
+TEST_F(PacketWindowFlowTest, RenameMovesTheBookmarksWithTheBaseName) {
+  const RenameCase cases[] = {
+      {"OTHER", {"OTHER.QWK", "OTHER.QXB"}, {"MYBBS.QWK", "MYBBS.QXB"}, false},
+      {"MYBBS.QW1", {"MYBBS.QW1", "MYBBS.QXB"}, {"MYBBS.QWK"}, false},
+      // TAKEN.QWK is there already: nothing moves.
+      {"TAKEN", {"MYBBS.QWK", "MYBBS.QXB", "TAKEN.QWK"}, {}, true},
+  };
+  for (const RenameCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      std::filesystem::remove(entry.path());
+    }
+    WriteFile("MYBBS.QWK", 100, packetStamp);
+    WriteBookmarks("MYBBS.QXB", "\x01", packetStamp);
+    if (c.error) WriteFile("TAKEN.QWK", 100, Stamp(1990, 1, 1, 0, 0));
+    keys.Key(kAltR)
+        .Then([&] {
+          auto [row, col] = Where("New name:");
+          EXPECT_EQ(screen.RowText(row).substr(col + 10, 13), "MYBBS.QWK    ");
+        })
+        .Type(c.typed)
+        .Key(key::kEnter);
+    if (c.error) {
+      keys.Then([&] { Where("Possibly duplicate file name"); }).Key(key::kEnter);
+    }
+    keys.Key(key::kEsc);
+    PacketWindow();
+    for (const std::string& name : c.present) EXPECT_TRUE(Exists(name)) << name;
+    for (const std::string& name : c.absent) EXPECT_FALSE(Exists(name)) << name;
+  }
+}
+
+TEST_F(PacketWindowFlowTest, RenameSettingAsksForANameAfterReading) {
+  ui::TheSettings.RENAME = true;
+  WriteFile("MYBBS.QWK", 100, packetStamp);
+  ReadToTheEnd("MYBBS.QXB");
+  keys.Key(key::kEnter)
+      .Then([&] { Where("New name:"); })
+      .Type("DONE")
+      .Key(key::kEnter)
+      .Then([&] { EXPECT_EQ(ListRow(0).substr(0, 10), "DONE.QWK  "); })
+      .Key(key::kEsc);
+  PacketWindow();
+  EXPECT_TRUE(Exists("DONE.QXB"));
+}
+
+TEST_F(PacketWindowFlowTest, SortMenuReordersByNameOrDateWithTheCountryOrder) {
+  WriteFile("A.QWK", 100, Stamp(1991, 12, 31, 10, 30));
+  WriteFile("B.QWK", 100, Stamp(1992, 1, 1, 9, 0));
+  keys.Then([&] { EXPECT_EQ(ListRow(0).substr(0, 5), "A.QWK"); })
+      .Key(kAltO)
+      .Then([&] { Where(" Packet sort "); })
+      .Keys({key::kDown, key::kEnter})
+      .Then([&] {
+        EXPECT_EQ(ListRow(0).substr(0, 34), "B.QWK            1k 01-01-92 09:00");
+        EXPECT_EQ(ListRow(1).substr(0, 34), "A.QWK            1k 31-12-91 10:30");
+      })
+      .Key(key::kEsc);
+  PacketWindow();
+  EXPECT_EQ(ui::TheSettings.PACKETSORT, kSortByName) << "the setting itself stays";
+}
+
+TEST_F(PacketWindowFlowTest, DirectoryRowsMoveAroundKeepingThePatterns) {
+  std::filesystem::create_directory(dir / "SUB");
+  WriteFile("SUB/INNER.QW2", 100, packetStamp);
+  WriteFile("SUB/NOTE.TXT", 100, packetStamp);
+  WriteFile("TOP.QWK", 100, packetStamp);
+  keys.Keys({key::kEnd, key::kEnter})
+      .Then([&] {
+        EXPECT_EQ(ListRow(0).substr(0, 9), "INNER.QW2");
+        EXPECT_EQ(ListRow(1).substr(0, 2), "..");
+        Where(" " + dir / "SUB/ ");
+      })
+      .Keys({key::kDown, key::kEnter})
+      .Then([&] { EXPECT_EQ(ListRow(0).substr(0, 7), "TOP.QWK"); })
+      .Key(key::kEsc);
+  PacketWindow();
+}
+
+TEST_F(PacketWindowFlowTest, MissingQwkDirectoryShowsAnEmptyList) {
+  ui::TheSettings.QWK = dir / "GONE";
+  keys.Keys({key::kEnter, kAltD, kAltR, key::kEsc});
+  PacketWindow();
+  EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
+}  // namespace flow
