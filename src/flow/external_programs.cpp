@@ -69,7 +69,8 @@ bool WithProgramPath(const std::string& commandLine, std::string& command) {
 
 int Execute(const std::string& commandLine, int flags, const std::string& directory) {
   bool swap = false;
-  std::string command = StripSwapPrefix(commandLine, swap);
+  std::string command = ui::Trim(StripSwapPrefix(commandLine, swap));
+  g_childExitCode = 0;
   if ((flags & kExecuteNoLookup) == 0 && !command.empty() &&
       !WithProgramPath(command, command)) {
     return kProgramNotFound;

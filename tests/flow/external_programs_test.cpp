@@ -77,8 +77,16 @@ TEST_F(ExecuteTest, FoundProgramRunsWithItsArgumentsInTheDirectory) {
 }
 
 TEST_F(ExecuteTest, MissingProgramIsDosErrorTwoAndNothingRuns) {
+  ASSERT_EQ(Execute("exit 5", kExecuteNoLookup), 0);
   EXPECT_EQ(Execute("NOSWAP:no-such-packer a !", kExecuteFullScreen), kProgramNotFound);
-  EXPECT_EQ(screen.Suspends(), 0);
+  EXPECT_EQ(ChildExitCode(), 0);  // nothing left over from the last child
+  EXPECT_EQ(screen.Suspends(), 1);
+}
+
+TEST_F(ExecuteTest, LeadingBlanksDoNotHideTheProgram) {
+  WriteScript("BIN/quiet-tool", "exit 6");
+  EXPECT_EQ(Execute("  quiet-tool  ", 0), 0);
+  EXPECT_EQ(ChildExitCode(), 6);
 }
 
 TEST_F(ExecuteTest, NoLookupHandsTheLineToTheShell) {
