@@ -6,6 +6,7 @@
 #include "flow/packet_dialogs.h"
 #include "flow/packet_rows.h"
 #include "flow/packet_window.h"
+#include "flow/read_packet.h"
 #include "platform/files.h"
 #include "qwk/board_profile.h"
 #include "qwk/conference_table.h"
@@ -30,7 +31,6 @@ namespace key = platform::key;
 constexpr const char* kNewBoardRow = "<new rep>";
 constexpr const char* kDefaultPacker = "ZIP";
 constexpr const char* kPackers = "ZIP~ARC~LZH~ARJ";
-constexpr int16_t kNewBoardConference = 32767;
 
 std::string QwkDirectory() { return ui::AddBackslash(ui::TheSettings.QWK); }
 
@@ -74,7 +74,7 @@ void EnterForNewBoard() {
     return;
   }
   int packer = 0;
-  if (!ui::ChoiceMenu(14, 35, " Packer ", kPackers, kHelpPacker, packer)) return;
+  if (!ui::ChoiceMenu(16, 35, " Packer ", kPackers, kHelpPacker, packer)) return;
   window.Close();
   if (!WriteNewBoardProfile(profile, boardId, userName)) return;
   OpenPacket(profile, ui::SplitTilde(kPackers)[static_cast<size_t>(packer)]);
@@ -93,7 +93,7 @@ bool WriteNewBoardProfile(const std::string& path, const std::string& boardId,
   qwk::ThePacketInfo.PacketTime = 0;
   qwk::StartConferenceTable(1);
   qwk::AddConference(0, "Main Board");
-  qwk::AddConference(kNewBoardConference, "");
+  qwk::AddConference(static_cast<int16_t>(kNewBoardConference), "");
   const int code = platform::SafeRewrite(path, qwk::EncodeBoardProfile());
   ui::ClearIoErrors();
   qwk::ReleaseConferenceTable();

@@ -55,8 +55,9 @@ bool RenamePacket(const ListedDirectory& listing, const PacketListRow& row, std:
   if (!OpenDialogWindow(window, 8, 27, 3, 25, " Rename Packet ")) return false;
   // The old name is offered; the first typed character replaces it.
   std::string typed = row.name;
-  const bool entered = AskForText(window, 1, "New name:", 11, kRenameFieldLength, ui::kReplace, kHelpRename, typed,
-                                  [](const std::string& text) { return !text.empty(); });
+  const bool entered =
+      AskForText(window, 1, "New name:", 11, kRenameFieldLength, ui::kReplace, kHelpRename, typed,
+                 [](const std::string& text) { return !text.empty(); });
   window.Close();
   if (!entered) return false;
   newName = WithPacketExtension(typed);

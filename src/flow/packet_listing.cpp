@@ -38,11 +38,14 @@ bool DateOrder(const PacketListRow& a, const PacketListRow& b) {
   return ShownMinute(a.stamp) > ShownMinute(b.stamp);
 }
 
-// The packet pattern "????????.Q??" also matches the bookmark files beside the packets;
-// those are not packets and are left out.
-bool IsBookmarkFile(const std::string& name) {
+// The packet pattern "????????.Q??" also matches the reader's own files: the bookmark
+// files beside the packets (.QXB), the configuration and the pick lists (.QX). Those are
+// not packets and are left out.
+bool IsReaderFile(const std::string& name) {
   const size_t dot = name.rfind('.');
-  return dot != std::string::npos && ui::CompareText(name.substr(dot), ".QXB") == 0;
+  if (dot == std::string::npos) return false;
+  const std::string extension = name.substr(dot);
+  return ui::CompareText(extension, ".QXB") == 0 || ui::CompareText(extension, ".QX") == 0;
 }
 
 // Appends entries as rows until the list is full.
@@ -51,7 +54,7 @@ void AddRows(const std::vector<platform::DirEntry>& entries, std::vector<PacketL
              MakeRow makeRow) {
   for (const platform::DirEntry& entry : entries) {
     if (static_cast<int>(rows.size()) >= kMaxPacketRows) return;
-    if (entry.name == "." || (!entry.isDirectory && IsBookmarkFile(entry.name))) continue;
+    if (entry.name == "." || (!entry.isDirectory && IsReaderFile(entry.name))) continue;
     rows.push_back(makeRow(entry));
   }
 }

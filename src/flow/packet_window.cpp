@@ -54,7 +54,6 @@ class PacketWindowLoop {
   PacketWindowLoop() : listing_(QwkListing()) {}
 
   void Run() {
-    ui::ShowStatusText(0, kStatusText);
     Refresh(0);
     for (;;) {
       KeyCode code = ui::WaitKey(&list_.Panel(), ui::kShowMouse, kHelpPacketWindow);
@@ -93,8 +92,6 @@ class PacketWindowLoop {
   }
 
   static size_t Slot(int index) { return static_cast<size_t>(index); }
-
-  bool HasRows() const { return !rows_.empty(); }
 
   // Runs action on the highlighted row when it is a packet row.
   template <typename Action>
@@ -192,6 +189,8 @@ class PacketWindowLoop {
   // Opens the list the first time; afterwards re-fits its height to the rows and shows
   // the listed directory in the frame.
   void Redraw(int highlighted) {
+    // An opened packet leaves its own texts on the status line.
+    ui::ShowStatusText(0, kStatusText);
     const int wanted = std::max(1, std::min(ui::ScreenRows() - kRowsBelowAndAbove, items_.Count()));
     if (list_.Panel().IsOpen() && list_.Height() != wanted) list_.Close();
     if (!list_.Panel().IsOpen()) {

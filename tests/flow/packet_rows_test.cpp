@@ -62,7 +62,9 @@ TEST_F(PacketRowsTest, ListingTakesQAnyExtensionThenDirectoriesAndStopsAtOneHund
   WriteFile("MYBBS.QW1", 10, Stamp(1992, 1, 1, 8, 0));
   WriteFile("MYBBS.QWK", 10, Stamp(1992, 1, 1, 8, 0));
   WriteFile("MYBBS.REP", 10, Stamp(1992, 1, 1, 8, 0));
-  WriteBookmarks("MYBBS.QXB", "", Stamp(1992, 1, 1, 8, 0));  // matches the pattern, is no packet
+  // The reader's own files match the pattern but are no packets.
+  WriteBookmarks("MYBBS.QXB", "", Stamp(1992, 1, 1, 8, 0));
+  WriteFile("CONFIG.QX", 10, Stamp(1992, 1, 1, 8, 0));
   WriteFile("NOTES.TXT", 10, Stamp(1992, 1, 1, 8, 0));
   std::filesystem::create_directory(dir / "SUB");
   std::vector<PacketListRow> rows;
@@ -70,7 +72,9 @@ TEST_F(PacketRowsTest, ListingTakesQAnyExtensionThenDirectoriesAndStopsAtOneHund
   EXPECT_EQ(Names(rows), (std::vector<std::string>{"MYBBS.QW1", "MYBBS.QWK", "..", "SUB"}));
   EXPECT_EQ(rows[3].text.substr(13, 7), "<dir>  ");
 
-  for (int i = 0; i < 120; ++i) WriteFile("P" + std::to_string(100 + i) + ".QWK", 1, Stamp(1992, 1, 1, 8, 0));
+  for (int i = 0; i < 120; ++i) {
+    WriteFile("P" + std::to_string(100 + i) + ".QWK", 1, Stamp(1992, 1, 1, 8, 0));
+  }
   ASSERT_EQ(ReadDirectory(QwkListing(), rows), 0);
   EXPECT_EQ(rows.size(), static_cast<size_t>(kMaxPacketRows));
 }

@@ -24,10 +24,12 @@ class PacketWindowFlowTest : public PacketWindowTest {
     packetStamp = Stamp(1991, 12, 31, 10, 30);
   }
 
-  // Reading a packet to the end leaves a bookmark file stamped like the packet.
+  // Reading a packet to the end leaves a bookmark file stamped like the packet (and
+  // the board's texts on the status line).
   void ReadToTheEnd(const std::string& bookmarkName) {
     onOpen = [this, bookmarkName](const std::string&) {
       WriteBookmarks(bookmarkName, "\x01\x03\x02", packetStamp);
+      ui::ShowStatusText(0, " MYBBS | Personal");
     };
   }
 
@@ -42,13 +44,14 @@ TEST_F(PacketWindowFlowTest, ReadPacketShowsItsShareAndMarkedUnreadItIsNewAgain)
         EXPECT_EQ(ui::TrimRight(ListRow(0)), "A.QWK            1k 31-12-91 10:30");
         EXPECT_TRUE(Highlighted(0));
         EXPECT_NE(screen.Find(" Packets "), std::make_pair(-1, -1));
-        EXPECT_EQ(screen.TrimmedRowText(24).substr(0, 18), " ORVO Version 2.1a");
+        EXPECT_EQ(screen.RowText(24).substr(0, 19), " ORVO Version 2.1a ");
       })
       .Keys({key::kDown, key::kEnter})
       .Then([&] {
         EXPECT_EQ(opened, std::vector<std::string>{dir / "MYBBS.QWK" + "|"});
         EXPECT_EQ(ui::TrimRight(ListRow(1)), "MYBBS.QWK        1k 31-12-91 10:30 100%");
         EXPECT_TRUE(Highlighted(2)) << "the selection moves down one row";
+        EXPECT_EQ(screen.RowText(24).substr(0, 19), " ORVO Version 2.1a ");
       })
       // Tab no longer stops on the packet that was read.
       .Keys({key::kHome, key::kWaitKeyTab})
