@@ -106,9 +106,20 @@ class PacketWindowLoop {
     if (IsPacketRow(rows_[Slot(index)])) {
       OpenHighlightedPacket(index);
     } else {
-      listing_.directory = ExpandPath(listing_.directory + rows_[Slot(index)].name + "/");
-      Refresh(0);
+      EnterDirectory(index);
     }
+  }
+
+  // A directory that cannot be read would leave an empty list with no way back: the
+  // error is shown and the old directory listed again.
+  void EnterDirectory(int index) {
+    const std::string previous = listing_.directory;
+    listing_.directory = ExpandPath(previous + rows_[Slot(index)].name + "/");
+    const int code = Refresh(0);
+    if (code == 0) return;
+    ui::ShowMessage(ui::IoErrorText(code) + "~Could not read~" + listing_.directory, ui::kErrorTitle);
+    listing_.directory = previous;
+    Refresh(index);
   }
 
   void OpenHighlightedPacket(int index) {
@@ -167,15 +178,18 @@ class PacketWindowLoop {
   }
 
   // Reads the listed directory again behind a notice window, then redraws.
-  void Refresh(int highlighted) {
+  // Returns the DOS error of the directory search, 0 when it was read.
+  int Refresh(int highlighted) {
+    int code = 0;
     ui::PanelWindow notice;
     if (OpenDialogWindow(notice, 15, 24, 3, 31, "")) {
       notice.WriteText(1, 1, kReadingNotice, ui::TheSettings.colours.WINDOW);
-      ReadDirectory(listing_, rows_);
+      code = ReadDirectory(listing_, rows_);
       notice.Close();
     }
     FillItems();
     Redraw(highlighted);
+    return code;
   }
 
   void FillItems() {

@@ -172,6 +172,21 @@ TEST_F(PacketWindowFlowTest, DirectoryRowsMoveAroundKeepingThePatterns) {
   PacketWindow();
 }
 
+TEST_F(PacketWindowFlowTest, DirectoryThatCannotBeReadKeepsTheOldListing) {
+  std::filesystem::create_directory(dir / "SUB");
+  WriteFile("TOP.QWK", 100, packetStamp);
+  keys.Then([&] { std::filesystem::remove(dir / "SUB"); })
+      .Keys({key::kEnd, key::kEnter})
+      .Then([&] { Where("Could not read"); })
+      .Key(key::kEnter)
+      .Then([&] {
+        EXPECT_EQ(ListRow(0).substr(0, 7), "TOP.QWK");
+        Where(" " + dir.Path() + "/ ");
+      })
+      .Key(key::kEsc);
+  PacketWindow();
+}
+
 TEST_F(PacketWindowFlowTest, MissingQwkDirectoryShowsAnEmptyList) {
   ui::TheSettings.QWK = dir / "GONE";
   keys.Keys({key::kEnter, kAltD, kAltR, key::kEsc});
