@@ -1,0 +1,211 @@
+#include "reading/file_viewer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/environment.h"
+#include "platform/file_handle.h"
+#include "reading/colour_line.h"
+#include "reading/line_index.h"
+#include "reading/viewer_output.h"
+#include "reading/viewer_search.h"
+#include "ui/fatal_error.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+#include "ui/wait_key.h"
+
+namespace reading {
+
+namespace {
+
+namespace key = platform::key;
+
+constexpr int kHelpViewer = 9;
+constexpr uint8_t kTitleRule = 0xCD;
+
+int ReadViewedFile(const std::string& fileName, bool noFollow, std::string& contents) {
+  platform::File file;
+  const int code = file.OpenRead(fileName, noFollow);
+  if (code != 0) return code;
+  char buffer[65536];
+  size_t got = 0;
+  while (static_cast<long>(contents.size()) < kMaxViewedBytes &&
+         file.Read(buffer, sizeof buffer, got) == 0 && got > 0) {
+    contents.append(buffer, got);
+  }
+  if (static_cast<long>(contents.size()) > kMaxViewedBytes) contents.resize(kMaxViewedBytes);
+  file.Close();
+  return 0;
+}
+
+long FreeMemoryBytes() {
+  const long kb = platform::FreeMemoryKb();
+  // Unknown free memory does not stop the viewer.
+  return kb > 0 ? kb * 1024 : kViewerReserveBytes + kMaxViewerLines * kLineIndexEntryBytes;
+}
+
+std::vector<LineStart> IndexWithScanningBox(const ViewText& text, const std::string& name,
+                                            int capacity) {
+  const ui::Attr attr = ui::TheSettings.colours.MESSAGE;
+  const int length = static_cast<int>(name.size());
+  ui::Window box;
+  const bool boxOpen = box.Open(12, std::max(1, 26 - length / 2), 3, length + 27, attr,
+                                ui::kDoubleFrame, attr, "", attr, ui::ExplodeDelay);
+  if (boxOpen) box.WriteText(1, 1, "Please wait, scanning " + name + "...", attr);
+  ui::FlushScreen();
+  std::vector<LineStart> index =
+      BuildLineIndex(text, ui::TheSettings.colours.WINDOW, capacity);
+  if (boxOpen) box.Close();
+  return index;
+}
+
+class Viewer {
+ public:
+  Viewer(const ViewText& text, std::vector<LineStart> index, bool savingAllowed)
+      : text_(text), index_(std::move(index)), savingAllowed_(savingAllowed) {}
+
+  void Run(const std::string& name) {
+    OpenWindows(name);
+    Draw();
+    for (;;) {
+      const platform::KeyCode code = ui::WaitKey(&page_, ui::kShowMouse, kHelpViewer);
+      if (!HandleKey(code)) break;
+      Draw();
+    }
+    page_.Close();
+    title_.Close();
+  }
+
+ private:
+  int Lines() const { return static_cast<int>(index_.size()); }
+  int Height() const { return page_.Height(); }
+
+  void OpenWindows(const std::string& name) {
+    const ui::ColourSet& colours = ui::TheSettings.colours;
+    if (!title_.Open(0, 0, 1, 80, colours.BORDER, ui::kNoFrame, colours.BORDER, "",
+                     colours.BORDER) ||
+        !page_.Open(1, 0, ui::ScreenRows() - 2, 80, colours.WINDOW, ui::kNoFrame, colours.WINDOW,
+                    "", colours.WINDOW, 0, 0, 0)) {
+      ui::FatalError(ui::kNoWindowMemory);
+      return;
+    }
+    title_.FillChars(0, 0, kTitleRule, colours.BORDER, 80);
+    title_.WriteText(0, 1, " View File ", colours.HEADER);
+    const std::string label = " " + name + " ";
+    title_.WriteText(0, std::max(12, 80 - static_cast<int>(label.size())), label, colours.HEADER);
+  }
+
+  void Draw() {
+    const ui::ColourSet& colours = ui::TheSettings.colours;
+    for (int row = 0; row < Height(); ++row) {
+      const int line = top_ + row;
+      if (line >= Lines()) {
+        page_.FillChars(row, 0, ' ', colours.WINDOW, 80);
+        continue;
+      }
+      const RenderedRow rendered =
+          RenderColourLine(text_.LineFrom(index_[line].position), index_[line].attr);
+      std::string cells;
+      cells.reserve(2 * kViewerColumns);
+      for (const platform::Cell& cell : rendered.cells) {
+        cells.push_back(static_cast<char>(cell.ch));
+        cells.push_back(static_cast<char>(line == found_ ? colours.HIGHLIGHT : cell.attr));
+      }
+      page_.WriteCells(row, 0, cells);
+    }
+  }
+
+  void PageUp() { top_ = top_ > Height() - 1 ? top_ - (Height() - 1) : 0; }
+  // False when there is no line a page further down.
+  bool PageDown() {
+    if (top_ + Height() - 1 >= Lines() || Height() < 2) return false;
+    top_ += Height() - 1;
+    return true;
+  }
+
+  void ShowFound(int line) {
+    found_ = line;
+    if (line >= 0) top_ = std::max(0, line - Height() / 2);
+  }
+
+  void Search(int start, int step) {
+    if (findText_.empty()) return;
+    ShowFound(SearchScreenLines(text_, index_, findText_, start, step));
+  }
+
+  // Handles one key; false when the viewer closes.
+  bool HandleKey(platform::KeyCode code) {
+    switch (code) {
+      case key::kUp: if (top_ > 0) --top_; return true;
+      case key::kDown: if (top_ + Height() < Lines()) ++top_; return true;
+      case key::kPgUp: PageUp(); return true;
+      case key::kPgDn: PageDown(); return true;
+      case key::kHome: top_ = 0; return true;
+      case key::kEnd: top_ = std::max(0, Lines() - Height()); return true;
+      case ' ': return PageDown();
+      case key::kEnter:
+      case key::kEsc:
+      case '+':
+      case '=': return false;
+      case key::kMouseLeft: return HandleClick();
+      default: break;
+    }
+    switch (code < 0x100 ? ui::UpperChar(static_cast<char>(code)) : 0) {
+      case 'F':
+      case '/':
+        if (AskFindText(findText_)) Search(0, 1);
+        break;
+      case 'N': Search(found_ >= 0 ? found_ + 1 : 0, 1); break;
+      case 'L': Search(found_ >= 0 ? found_ - 1 : Lines() - 1, -1); break;
+      case 'S':
+      case 'P':
+        if (savingAllowed_) SaveViewedText(text_.Contents(), ui::UpperChar(static_cast<char>(code)) == 'P');
+        break;
+      default: break;
+    }
+    return true;
+  }
+
+  bool HandleClick() {
+    int row = 0;
+    int col = 0;
+    ui::LastClickPosition(row, col);
+    if (row < ui::ScreenRows() / 2) {
+      PageUp();
+      return true;
+    }
+    return PageDown();
+  }
+
+  const ViewText& text_;
+  std::vector<LineStart> index_;
+  bool savingAllowed_;
+  ui::Window title_;
+  ui::PanelWindow page_;
+  int top_ = 0;
+  int found_ = -1;
+  std::string findText_;
+};
+
+}  // namespace
+
+int FileViewer(const std::string& fileName, bool savingAllowed) {
+  std::string contents;
+  const int code = ReadViewedFile(fileName, savingAllowed, contents);
+  if (code != 0) return code;
+  const int capacity = LineIndexCapacity(FreeMemoryBytes());
+  if (capacity <= 0) {
+    ui::ShowMessage("Insufficient memory to view file", "");
+    return 0;
+  }
+  const bool wasOpen = ui::FileViewerOpen;
+  ui::FileViewerOpen = true;
+  const ViewText text(std::move(contents));
+  Viewer viewer(text, IndexWithScanningBox(text, fileName, capacity), savingAllowed);
+  viewer.Run(fileName);
+  ui::FileViewerOpen = wasOpen;
+  return 0;
+}
+
+}  // namespace reading

@@ -1,0 +1,14 @@
+// The SAVELIST.QX pick list behind the Save to, Print to and View fields of the viewer.
+#pragma once
+#include "ui/pick_list_field.h"
+
+namespace reading {
+
+// Installed by the pick lists at start-up; an empty list stands in until then.
+void SetSavePickList(ui::PickListSource* list);
+ui::PickListSource& SavePickList();
+
+inline constexpr ui::PickListPlacement kSaveListPlacement{11, 24, 10, 50};
+inline constexpr const char* kSaveListTitle = " Save Files ";
+
+}  // namespace reading
