@@ -69,6 +69,15 @@ TEST_F(MainProgramTest, StoredReplyLeavesAReplyPacketMadeByTheConfiguredPacker) 
   EXPECT_FALSE(Exists("TESTBBS.MSG"));
 }
 
+TEST_F(MainProgramTest, RelativePacketPathIsTakenFromTheStartUpDirectory) {
+  fs::create_directory(root / "IN");
+  WritePacket(Board("TESTBBS"), "IN/TESTBBS.QWK");
+  keys.Idle().Key(kEnter).Idle().Key(kEsc);
+  EXPECT_EQ(RunMain(Args("IN/TESTBBS")), kExitNormal);
+  EXPECT_EQ(readMenuBoards, std::vector<std::string>{"TESTBBS"});
+  EXPECT_TRUE(Exists("IN/TESTBBS.QXB"));
+}
+
 TEST_F(MainProgramTest, MissingCommandLinePacketIsIgnored) {
   keys.Key(kEsc);
   EXPECT_EQ(RunMain(Args("NOSUCH")), kExitNormal);
