@@ -81,6 +81,7 @@ void LoadBookmarks(const std::string& path) {
   KeepPlaceInsideTable(stored);
   TheBookmarkHeader = stored;
 
+  SortingNotice notice;
   std::string_view flags = std::string_view(data).substr(kBookmarkHeaderSize);
   ForEachListWithMessages([&flags](ConferenceEntry& list) {
     size_t count = std::min(StoredCount(list), flags.size());

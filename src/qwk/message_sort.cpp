@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qwk/conference_table.h"
+#include "qwk/packet_report.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
 
@@ -183,6 +184,7 @@ void SortMessages() {
   uint8_t setting = ui::TheSettings.CONFSORT;
   SortOrder order = setting >= 1 && setting <= 5 ? static_cast<SortOrder>(setting)
                                                  : SortOrder::Thread;
+  SortingNotice notice;
   for (int index = kPersonalIndex; index <= LastConference; ++index) {
     if (ConferenceTable[index]) SortList(index, order);
   }

@@ -1,11 +1,22 @@
 #include "qwk/packet_report.h"
 
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/status_line.h"
+
 namespace qwk {
 namespace {
 
-// The status line and message boxes come from the ui layer's dialogs.
-void ShowOnStatusLine(int, const std::string&) {}
-void ShowInMessageBox(const std::string&, const std::string&) {}
+// Progress must be seen while the work goes on, so the status line is sent at once.
+void ShowOnStatusLine(int column, const std::string& text) {
+  if (!ui::WindowManagerRunning()) return;
+  ui::ShowStatusText(column, text);
+  ui::FlushScreen();
+}
+
+void ShowInMessageBox(const std::string& message, const std::string& title) {
+  if (ui::WindowManagerRunning()) ui::ShowMessage(message, title);
+}
 
 StatusHandler statusHandler = ShowOnStatusLine;
 MessageHandler messageHandler = ShowInMessageBox;
@@ -21,6 +32,18 @@ void ReportStatus(int column, const std::string& text) { statusHandler(column, t
 
 void ReportMessage(const std::string& message, const std::string& title) {
   messageHandler(message, title);
+}
+
+SortingNotice::SortingNotice() {
+  if (!ui::WindowManagerRunning()) return;
+  ui::Attr colour = ui::TheSettings.colours.MESSAGE;
+  if (!window_.Open(15, 22, 3, 34, colour, ui::kSingleFrame, colour, "", colour)) return;
+  window_.WriteText(0, 0, "Please wait, sorting messages...", colour);
+  ui::FlushScreen();
+}
+
+SortingNotice::~SortingNotice() {
+  if (window_.IsOpen()) window_.Close();
 }
 
 }  // namespace qwk

@@ -98,6 +98,28 @@ std::string ReadFile(const std::string& name) {
 
 bool FileExists(const std::string& name) { return std::filesystem::exists(name); }
 
+WorkDirectory::WorkDirectory() {
+  char pattern[] = "/tmp/qwk_test_XXXXXX";
+  EXPECT_NE(mkdtemp(pattern), nullptr);
+  directory_ = pattern;
+  previousDirectory_ = std::filesystem::current_path();
+  std::filesystem::current_path(directory_);
+}
+
+WorkDirectory::~WorkDirectory() {
+  std::filesystem::current_path(previousDirectory_);
+  std::filesystem::remove_all(directory_);
+}
+
+void OpenPacket(const std::vector<std::pair<int, std::string>>& conferences,
+                const std::vector<TestMessage>& packetMessages,
+                std::vector<int32_t>* blockNumbers) {
+  WriteFile("CONTROL.DAT", ControlDat(conferences));
+  WriteFile("MESSAGES.DAT", MessagesDat(packetMessages, blockNumbers));
+  ASSERT_TRUE(ReadControlFile(false, true, ""));
+  ASSERT_EQ(OpenMessageFile("MESSAGES.DAT"), 0);
+}
+
 void PacketTest::SetUp() {
   messages.clear();
   statusTexts.clear();
@@ -108,28 +130,14 @@ void PacketTest::SetUp() {
       [](const std::string& message, const std::string& title) {
         messages.push_back(title + "|" + message);
       });
-  char pattern[] = "/tmp/qwk_test_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  directory_ = pattern;
-  previousDirectory_ = std::filesystem::current_path();
-  std::filesystem::current_path(directory_);
+  directory_ = std::make_unique<WorkDirectory>();
 }
 
 void PacketTest::TearDown() {
   CloseMessageFile();
   ReleaseConferenceTable();
   SetReportHandlers(nullptr, nullptr);
-  std::filesystem::current_path(previousDirectory_);
-  std::filesystem::remove_all(directory_);
-}
-
-void PacketTest::OpenPacket(const std::vector<std::pair<int, std::string>>& conferences,
-                            const std::vector<TestMessage>& packetMessages,
-                            std::vector<int32_t>* blockNumbers) {
-  WriteFile("CONTROL.DAT", ControlDat(conferences));
-  WriteFile("MESSAGES.DAT", MessagesDat(packetMessages, blockNumbers));
-  ASSERT_TRUE(ReadControlFile(false, true, ""));
-  ASSERT_EQ(OpenMessageFile("MESSAGES.DAT"), 0);
+  directory_.reset();
 }
 
 }  // namespace qwk::testing

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,23 @@ void WriteFile(const std::string& name, const std::string& data);
 std::string ReadFile(const std::string& name);
 bool FileExists(const std::string& name);
 
+// A fresh directory that is the current directory while the object lives.
+class WorkDirectory {
+ public:
+  WorkDirectory();
+  ~WorkDirectory();
+
+ private:
+  std::string directory_;
+  std::string previousDirectory_;
+};
+
+// Writes CONTROL.DAT and MESSAGES.DAT, reads the control file with a table and opens
+// the message file.
+void OpenPacket(const std::vector<std::pair<int, std::string>>& conferences,
+                const std::vector<TestMessage>& messages,
+                std::vector<int32_t>* blockNumbers = nullptr);
+
 // Every test runs in a fresh directory, the current directory while it runs; the
 // packet's records are released and the reported texts collected.
 class PacketTest : public ::testing::Test {
@@ -55,13 +73,7 @@ class PacketTest : public ::testing::Test {
   static std::vector<std::string> messages;
   static std::vector<std::string> statusTexts;
 
-  // Writes CONTROL.DAT and MESSAGES.DAT and reads the control file with a table.
-  void OpenPacket(const std::vector<std::pair<int, std::string>>& conferences,
-                  const std::vector<TestMessage>& messages,
-                  std::vector<int32_t>* blockNumbers = nullptr);
-
-  std::string directory_;
-  std::string previousDirectory_;
+  std::unique_ptr<WorkDirectory> directory_;
 };
 
 }  // namespace qwk::testing

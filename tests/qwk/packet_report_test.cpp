@@ -1,0 +1,50 @@
+// The packet model's reports on a real (in-memory) screen: status line progress and the
+// error box.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "packet_fixture.h"
+#include "qwk/conference_table.h"
+#include "qwk/message_file.h"
+#include "qwk/message_scan.h"
+#include "ui/dialog_test_support.h"
+
+namespace qwk::testing {
+namespace {
+
+class PacketScreenTest : public ui::DialogTest {
+ protected:
+  void TearDown() override {
+    CloseMessageFile();
+    ReleaseConferenceTable();
+    ui::DialogTest::TearDown();
+  }
+  WorkDirectory directory_;
+};
+
+TEST_F(PacketScreenTest, ScanShowsItsProgressOnTheStatusLine) {
+  TestMessage message;
+  message.to = "SOMEONE ELSE";
+  OpenPacket({{1, "One"}}, {message});
+  ScanMessages();
+  std::string status = screen.RowText(24);
+  EXPECT_EQ(status.substr(0, 27), "Scanning messages: (1) One ");
+  EXPECT_EQ(status.substr(36, 2), "1 ");
+  EXPECT_EQ(screen.Get(24, 0).attr, ui::TheSettings.colours.STATUS);
+}
+
+TEST_F(PacketScreenTest, RebuildErrorIsShownInAnErrorBox) {
+  OpenPacket({{1, "One"}}, {TestMessage{}});
+  std::filesystem::create_directory("001.NDX");
+  keys.Then([&] {
+        EXPECT_GE(screen.Find(" Error ").first, 0);
+        EXPECT_GE(screen.Find("error creating new index files.").first, 0);
+      })
+      .Key('\r');
+  ScanMessages();
+  EXPECT_EQ(ConferenceTable[0]->MessageCount, 0);
+}
+
+}  // namespace
+}  // namespace qwk::testing
