@@ -1,6 +1,5 @@
 #include "qwk/packet_report.h"
 
-#include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/status_line.h"
 
@@ -14,9 +13,9 @@ void ShowOnStatusLine(int column, const std::string& text) {
   ui::FlushScreen();
 }
 
-void ShowInMessageBox(const std::string& message, const std::string& title) {
-  if (ui::WindowManagerRunning()) ui::ShowMessage(message, title);
-}
+// The program installs its message boxes at start; a run without them (a tool, a test
+// that does not ask for boxes) must not stop for a key.
+void ShowInMessageBox(const std::string&, const std::string&) {}
 
 StatusHandler statusHandler = ShowOnStatusLine;
 MessageHandler messageHandler = ShowInMessageBox;

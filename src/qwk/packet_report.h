@@ -11,7 +11,8 @@ namespace qwk {
 using StatusHandler = void (*)(int column, const std::string& text);
 using MessageHandler = void (*)(const std::string& message, const std::string& title);
 
-// Installs handlers; nullptr restores the default (the status line and message boxes).
+// Installs handlers; nullptr restores the default: the status line, and no message box
+// (the program installs its boxes at start).
 void SetReportHandlers(StatusHandler status, MessageHandler message);
 
 // Shows text on the status line from the column on.

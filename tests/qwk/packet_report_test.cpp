@@ -1,8 +1,5 @@
-// The packet model's reports on a real (in-memory) screen: status line progress and the
-// error box.
+// The packet model's progress on a real (in-memory) screen.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "packet_fixture.h"
 #include "qwk/conference_table.h"
@@ -32,18 +29,6 @@ TEST_F(PacketScreenTest, ScanShowsItsProgressOnTheStatusLine) {
   EXPECT_EQ(status.substr(0, 27), "Scanning messages: (1) One ");
   EXPECT_EQ(status.substr(36, 2), "1 ");
   EXPECT_EQ(screen.Get(24, 0).attr, ui::TheSettings.colours.STATUS);
-}
-
-TEST_F(PacketScreenTest, RebuildErrorIsShownInAnErrorBox) {
-  OpenPacket({{1, "One"}}, {TestMessage{}});
-  std::filesystem::create_directory("001.NDX");
-  keys.Then([&] {
-        EXPECT_GE(screen.Find(" Error ").first, 0);
-        EXPECT_GE(screen.Find("error creating new index files.").first, 0);
-      })
-      .Key('\r');
-  ScanMessages();
-  EXPECT_EQ(ConferenceTable[0]->MessageCount, 0);
 }
 
 }  // namespace
