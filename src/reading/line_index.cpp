@@ -19,11 +19,13 @@ int LineIndexCapacity(long freeBytes) {
 ViewText::ViewText(std::string contents)
     : contents_(std::move(contents)), end_(std::min(contents_.find(kCtrlZ), contents_.size())) {}
 
+size_t ViewText::LineEnd(size_t pos) const {
+  return std::min(contents_.find_first_of("\r\n", pos), end_);
+}
+
 std::string_view ViewText::LineFrom(size_t pos) const {
   if (pos >= end_) return {};
-  size_t stop = pos;
-  while (stop < end_ && contents_[stop] != '\r' && contents_[stop] != '\n') ++stop;
-  return std::string_view(contents_).substr(pos, stop - pos);
+  return std::string_view(contents_).substr(pos, LineEnd(pos) - pos);
 }
 
 size_t ViewText::AfterLineEnd(size_t pos) const {
@@ -35,13 +37,19 @@ size_t ViewText::AfterLineEnd(size_t pos) const {
 std::vector<LineStart> BuildLineIndex(const ViewText& text, ui::Attr startAttr, int capacity) {
   std::vector<LineStart> index;
   size_t pos = 0;
+  size_t lineEnd = text.LineEnd(0);  // found once per file line, however long
   ui::Attr attr = startAttr;
   while (pos < text.Size() && static_cast<int>(index.size()) < capacity) {
     index.push_back({static_cast<uint32_t>(pos), attr});
-    const std::string_view line = text.LineFrom(pos);
+    const std::string_view line(text.Contents().data() + pos, lineEnd - pos);
     const RenderedRow row = RenderColourLine(line, attr);
     attr = row.endAttr;
-    pos = row.next < line.size() ? pos + row.next : text.AfterLineEnd(pos + line.size());
+    if (row.next < line.size()) {
+      pos += row.next;
+    } else {
+      pos = text.AfterLineEnd(lineEnd);
+      lineEnd = text.LineEnd(pos);
+    }
   }
   return index;
 }

@@ -25,6 +25,8 @@ class ViewText {
   explicit ViewText(std::string contents);
   // The text from pos to the end of its line (without the line end).
   std::string_view LineFrom(size_t pos) const;
+  // Where the line holding pos ends (its line end, or the end of the text).
+  size_t LineEnd(size_t pos) const;
   // The start of the line after the line end at pos.
   size_t AfterLineEnd(size_t pos) const;
   size_t Size() const { return end_; }
