@@ -83,6 +83,17 @@ TEST_F(FileViewerTest, PagingKeysAndSpaceClosingAtTheEnd) {
   FileViewer(path, true);
 }
 
+TEST_F(FileViewerTest, ClicksPageByScreenHalfAndCloseAtTheEnd) {
+  std::string text;
+  for (int line = 0; line < 30; ++line) text += "row " + std::to_string(line) + "\r\n";
+  const std::string path = Make(text);
+  const auto left = platform::MouseButton::Left;
+  keys.Click(left, 20, 5).Then([&] { EXPECT_EQ(Row(1), "row 22"); });
+  keys.Click(left, 3, 5).Then([&] { EXPECT_EQ(Row(1), "row 0"); });
+  keys.Click(left, 20, 5).Press(left, 20, 5);  // the second cannot page: closes
+  FileViewer(path, true);
+}
+
 TEST_F(FileViewerTest, SaveAndPrintAreIgnoredWithoutSaving) {
   const std::string path = Make("text\r\n");
   keys.Keys({'S', 'P', 's'}).Then([&] {
