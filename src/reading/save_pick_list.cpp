@@ -1,5 +1,7 @@
 #include "reading/save_pick_list.h"
 
+#include "reading/pick_lists.h"
+
 namespace reading {
 
 namespace {
@@ -17,12 +19,12 @@ class NoEntries : public ui::PickListSource {
 };
 
 NoEntries noEntries;
-ui::PickListSource* installed = nullptr;
 
 }  // namespace
 
-void SetSavePickList(ui::PickListSource* list) { installed = list; }
-
-ui::PickListSource& SavePickList() { return installed != nullptr ? *installed : noEntries; }
+ui::PickListSource& SavePickList() {
+  if (!PickListsLoaded()) return noEntries;
+  return ThePickList(PickListId::kSave);
+}
 
 }  // namespace reading

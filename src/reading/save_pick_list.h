@@ -4,8 +4,7 @@
 
 namespace reading {
 
-// Installed by the pick lists at start-up; an empty list stands in until then.
-void SetSavePickList(ui::PickListSource* list);
+// The loaded SAVELIST.QX, or an empty list while the pick lists are not loaded.
 ui::PickListSource& SavePickList();
 
 inline constexpr ui::PickListPlacement kSaveListPlacement{11, 24, 10, 50};
