@@ -48,14 +48,17 @@ bool HasBulletins() {
   return !files.empty();
 }
 
-bool IsFile(const std::string& name) {
+// A packet file of the work directory: a name from the packet that reaches elsewhere
+// ("../x", "/etc/x") counts as missing.
+bool IsPacketFile(const std::string& name) {
   platform::FileInfo info;
-  return !name.empty() && platform::StatPath(name, info) == 0 && info.isRegular;
+  return !name.empty() && name.find('/') == std::string::npos && name != "." && name != ".." &&
+         platform::StatPath(name, info) == 0 && info.isRegular;
 }
 
 void FillItems(ItemList& items) {
-  const bool available[] = {HasBulletins(), IsFile(qwk::ThePacketInfo.NewsFile), true,
-                            IsFile(kNewFilesName), true};
+  const bool available[] = {HasBulletins(), IsPacketFile(qwk::ThePacketInfo.NewsFile), true,
+                            IsPacketFile(kNewFilesName), true};
   for (int item = kBulletins; item <= kExit; ++item) {
     const MenuItemText& text = kItemTexts[item];
     if (available[item]) {

@@ -100,5 +100,15 @@ TEST_F(ReadMenuTest, BulletinListViewsEachInTurnAndClosesAfterTheLast) {
   RunReadMenu("MYBBS.QWK");
 }
 
+TEST_F(ReadMenuTest, NewsNameReachingOutsideTheWorkDirectoryIsNotOffered) {
+  dir.Write("NEWS.TXT", "news\r\n");
+  platform::MakeDirectory("WORK");
+  platform::ChangeDirectory("WORK");
+  qwk::ThePacketInfo.NewsFile = "../NEWS.TXT";
+  keys.Then([&] { EXPECT_NE(Row(ItemRow(1)).find(" (News) "), std::string::npos); });
+  keys.Key(key::kEsc);
+  RunReadMenu("MYBBS.QWK");
+}
+
 }  // namespace
 }  // namespace reading
