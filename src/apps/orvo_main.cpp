@@ -7,6 +7,7 @@
 #include "flow/main_program.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_screen.h"
+#include "reading/pick_lists.h"
 #include "ui/fatal_error.h"
 #include "ui/wait_key.h"
 #include "ui/window.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     }
     if (ui::StartWindowManager(*screen, message, keyboard.get())) {
       ui::BindKeyboard(keyboard.get());
+      flow::TheMainRunners.LoadPickLists = reading::LoadPickLists;
+      flow::TheMainRunners.SavePickLists = reading::SavePickLists;
       ui::ExitProgram(flow::Main(args));
     }
   }  // the terminal is given back here

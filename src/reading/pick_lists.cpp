@@ -6,6 +6,7 @@
 #include "config/config_location.h"
 #include "platform/keys.h"
 #include "reading/pick_list_editor.h"
+#include "reading/save_pick_list.h"
 #include "reading/virtual_tagline_list.h"
 #include "ui/choice_menu.h"
 #include "ui/fatal_error.h"
@@ -26,7 +27,6 @@ constexpr std::array<PickListInfo, kPickListCount> kPickLists = {{
 }};
 
 constexpr const char* kTaglineArrayFile = "TAGLINES.$$$";
-constexpr const char* kDefaultSaveFile = "SAVE.TXT";
 constexpr const char* kChooserTitle = " Pick Lists ";
 constexpr const char* kChooserItems = "Taglines~To~Subject~Find~Save/View~Twits";
 constexpr int kChooserRow = 10;
@@ -49,7 +49,7 @@ std::unique_ptr<PickListStorage> TaglineStorage() {
 
 const PickListInfo& PickListDetails(PickListId id) { return kPickLists[static_cast<int>(id)]; }
 
-void LoadPickLists() {
+void LoadPickLists(const std::string& defaultSaveEntry) {
   SavePickLists();
   for (int i = 0; i < kPickListCount; ++i) {
     const PickListInfo& info = kPickLists[i];
@@ -64,7 +64,8 @@ void LoadPickLists() {
     lists[i]->Load();
   }
   PickList& saveList = ThePickList(PickListId::kSave);
-  if (saveList.Count() == 0) saveList.Add(config::ConfigDirectory + kDefaultSaveFile, false);
+  if (saveList.Count() == 0) saveList.Add(defaultSaveEntry, false);
+  SetSavePickList(&saveList);
   ui::RegisterGlobalKey(platform::key::AltLetter('P'), [](platform::KeyCode) {
     PickListChooser();
     return true;
@@ -72,6 +73,7 @@ void LoadPickLists() {
 }
 
 void SavePickLists() {
+  SetSavePickList(nullptr);
   for (auto& list : lists) {
     if (list) list->Close();
     list.reset();

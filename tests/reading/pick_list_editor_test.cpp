@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/temp_directory.h"
 #include "reading/pick_lists.h"
+#include "reading/save_pick_list.h"
 #include "ui/pick_list_field.h"
 #include "ui/text_utilities.h"
 
@@ -186,12 +187,13 @@ class PickListsTest : public ListWindowTest {
 TEST_F(PickListsTest, SaveListGetsItsDefaultAndListsKeepTheirCase) {
   dir_.Write("TOLIST.QX", "joe\r\n");
   dir_.Write("SUBJLIST.QX", "Hello\r\n");
-  LoadPickLists();
+  LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
   EXPECT_EQ(ThePickList(PickListId::kTo).Entry(0), "JOE");
   EXPECT_EQ(ThePickList(PickListId::kSubject).Entry(0), "Hello");
   // An upper-case list; paths are found ignoring case.
   const std::string saveFile = ui::UpperCase(config::ConfigDirectory + "SAVE.TXT");
   EXPECT_EQ(ThePickList(PickListId::kSave).Entry(0), saveFile);
+  EXPECT_EQ(&SavePickList(), &ThePickList(PickListId::kSave));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "TAGLINES.$$$"));
   SavePickLists();
   EXPECT_EQ(dir_.Read("SAVELIST.QX"), "0\r\n" + saveFile + "\r\n");
@@ -202,7 +204,7 @@ TEST_F(PickListsTest, SaveListGetsItsDefaultAndListsKeepTheirCase) {
 
 TEST_F(PickListsTest, AltPOpensTheChooserAndItsEditors) {
   dir_.Write("TWITFILE.QX", "SPAMMER\r\n");
-  LoadPickLists();
+  LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
   keys.Key(key::AltLetter('P'))
       .Then([this] { Where(" Pick Lists "); Where("Save/View"); })
       .Keys({key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kEnter})
@@ -220,7 +222,7 @@ TEST_F(PickListsTest, AltPOpensTheChooserAndItsEditors) {
 TEST_F(PickListsTest, TaglineArrayThatCannotBeCreatedIsFatal) {
   config::ConfigDirectory = dir_ / "missing/";
   keys.Key(key::kEnter);  // the key that ends the fatal message
-  LoadPickLists();
+  LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
   EXPECT_EQ(exitCodes, std::vector<int>{1});
   ASSERT_FALSE(printed.empty());
   EXPECT_NE(printed[0].find("Insufficient memory to allocate virtual tagline list"),
