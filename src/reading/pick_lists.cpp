@@ -6,7 +6,6 @@
 #include "config/config_location.h"
 #include "platform/keys.h"
 #include "reading/pick_list_editor.h"
-#include "reading/save_pick_list.h"
 #include "reading/virtual_tagline_list.h"
 #include "ui/choice_menu.h"
 #include "ui/fatal_error.h"
@@ -65,7 +64,6 @@ void LoadPickLists(const std::string& defaultSaveEntry) {
   }
   PickList& saveList = ThePickList(PickListId::kSave);
   if (saveList.Count() == 0) saveList.Add(defaultSaveEntry, false);
-  SetSavePickList(&saveList);
   ui::RegisterGlobalKey(platform::key::AltLetter('P'), [](platform::KeyCode) {
     PickListChooser();
     return true;
@@ -73,7 +71,6 @@ void LoadPickLists(const std::string& defaultSaveEntry) {
 }
 
 void SavePickLists() {
-  SetSavePickList(nullptr);
   for (auto& list : lists) {
     if (list) list->Close();
     list.reset();
