@@ -49,6 +49,7 @@ std::string CriticalErrorMessage(const platform::CriticalError& error) {
 }
 
 platform::CriticalAction AskCriticalError(const platform::CriticalError& error) {
+  if (!KeyboardBound() || !WindowManagerRunning()) return platform::CriticalAction::kFail;
   const ColourSet& colours = TheSettings.colours;
   PanelWindow box;
   OpenMessageBox(box, CriticalErrorMessage(error), " Critical Error ", colours.MESSAGE);

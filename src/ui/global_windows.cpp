@@ -46,6 +46,7 @@ bool CanHide(const Window* window) {
 
 void WaitAnyKeyOrButton() {
   FlushScreen();
+  if (!KeyboardBound()) return;
   for (;;) {
     platform::InputEvent event = TheKeyboard().Read(-1);
     if (event.kind == platform::InputEvent::Kind::Key) return;

@@ -147,6 +147,8 @@ int AskChoice(const std::string& message, const std::string& title, const std::s
       ch = buttons[static_cast<size_t>(selected)].letter;
     } else if (code == key::kEsc) {
       ch = UpperChar(escLetter);
+      // Without an Esc button the question would wait for ever during a quick exit.
+      if (ButtonOfLetter(buttons, ch) < 0 && OnlyEscCanArrive()) ch = buttons[static_cast<size_t>(selected)].letter;
     }
     if (code != key::kMouseLeft) chosen = ButtonOfLetter(buttons, ch);
   }

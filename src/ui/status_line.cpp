@@ -30,7 +30,7 @@ void WriteBottomRow(int column, const std::string& text) {
 
 void ShowStatusText(int column, const std::string& text) {
   int width = kStatusClockColumn - column;
-  if (width <= 0) return;
+  if (width <= 0 || !WindowManagerRunning()) return;
   WriteBottomRow(column, PadRight(text, static_cast<size_t>(width)).substr(0, static_cast<size_t>(width)));
   RefreshStatusClock(true);
 }

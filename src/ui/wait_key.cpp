@@ -160,8 +160,10 @@ platform::Keyboard& TheKeyboard() { return *state.keyboard; }
 
 bool KeyboardBound() { return state.keyboard != nullptr; }
 
+bool OnlyEscCanArrive() { return QuickExitRequested || !KeyboardBound(); }
+
 KeyCode WaitKey(Window* window, int /*flags*/, int helpContext) {
-  if (QuickExitRequested) return key::kEsc;
+  if (OnlyEscCanArrive()) return key::kEsc;
   KeyCode result = 0;
   while (result == 0) {
     KeyCode code = ReadKey(window);
@@ -195,7 +197,7 @@ void LastClickPosition(int& screenRow, int& screenCol) {
 }
 
 void WaitForMouseRelease() {
-  while (AnyButtonDown()) TheKeyboard().Read(-1);
+  while (KeyboardBound() && AnyButtonDown()) TheKeyboard().Read(-1);
 }
 
 void ResetKeyInput() {

@@ -24,11 +24,15 @@ constexpr int kShowMouse = 1;
 // Waits for the next key of window (may be null) with the given help context (0: none).
 // Characters come back as themselves (Tab as kWaitKeyTab), extended keys as scan code x
 // 256, mouse buttons as kMouseLeft (a left click that hit nothing on the window),
-// right as Esc, middle as F1. Global keys are handled here and not returned.
+// right as Esc, middle as F1. Global keys are handled here and not returned. Without a
+// bound keyboard every wait answers Esc, so dialogs close instead of blocking.
 platform::KeyCode WaitKey(Window* window, int flags, int helpContext);
 
 // Set once the user confirms a quick exit; from then on WaitKey answers Esc at once.
 extern bool QuickExitRequested;
+// True when WaitKey can only answer Esc (quick exit confirmed, or no keyboard bound), so a
+// dialog without an Esc answer must end another way.
+bool OnlyEscCanArrive();
 
 // True while a file viewer is open, so that another is not opened on top.
 extern bool FileViewerOpen;

@@ -90,6 +90,12 @@ TEST_F(MessageBoxTest, AskYesNoAnswers) {
   }
 }
 
+TEST_F(MessageBoxTest, QuickExitAnswersWithTheEscButtonOrTheDefault) {
+  QuickExitRequested = true;
+  EXPECT_FALSE(AskYesNo("Save changes?", ""));
+  EXPECT_EQ(AskChoice("Packet exists", "", "Overwrite~Append~Cancel", 'A', 'X'), 2);
+}
+
 TEST_F(MessageBoxTest, ButtonsOfAShortMessageStillFitSideBySide) {
   keys.Then([&] {
     auto [row, yes] = Where(" Yes ");

@@ -33,6 +33,20 @@ TEST_F(WaitKeyTest, TabAndMouseButtonsBecomeTheirCodes) {
   panel.Close();
 }
 
+TEST_F(WaitKeyTest, ScrollBarArrowRepeatsWhileTheButtonIsHeld) {
+  PanelWindow list;
+  ASSERT_TRUE(list.Open(5, 10, 6, 30, 0x1E, kSingleFrame, 0x1F, "", 0x1F, 0, 0x17, 0));
+  int arrowRow = 5 + 5;  // the down arrow: last row of the bar, right of the interior
+  int arrowCol = 10 + 30;
+  keys.Press(MouseButton::Left, arrowRow, arrowCol).Idle().Idle()
+      .Release(MouseButton::Left, arrowRow, arrowCol).Key('q');
+  EXPECT_EQ(WaitKey(&list, kShowMouse, 0), key::kDown);
+  EXPECT_EQ(WaitKey(&list, kShowMouse, 0), key::kDown);  // 50 ms later, still held
+  EXPECT_EQ(WaitKey(&list, kShowMouse, 0), key::kDown);
+  EXPECT_EQ(WaitKey(&list, kShowMouse, 0), 'q');         // released: no more repeats
+  list.Close();
+}
+
 TEST_F(WaitKeyTest, LeftyMouseSwapsTheButtons) {
   TheSettings.LEFTYMOUSE = true;
   keys.Click(MouseButton::Left, 0, 0).Click(MouseButton::Right, 0, 0).Key('z');
