@@ -25,8 +25,8 @@ class PacketTest : public ProgramTest {
   }
 
   // A small board with a welcome and a goodbye screen.
-  static qwkgen::PacketSpec Board(const std::string& boardId) {
-    qwkgen::PacketSpec board;
+  static qwkgen::PacketDescription Board(const std::string& boardId) {
+    qwkgen::PacketDescription board;
     board.boardId = boardId;
     board.conferences = {{0, "Main"}, {1, "General"}};
     qwkgen::GenMessage message;
@@ -43,7 +43,7 @@ class PacketTest : public ProgramTest {
     return board;
   }
 
-  std::string WritePacket(const qwkgen::PacketSpec& packet, const std::string& fileName) {
+  std::string WritePacket(const qwkgen::PacketDescription& packet, const std::string& fileName) {
     std::string path = root / fileName;
     EXPECT_TRUE(qwkgen::WritePacketArchive(packet, path));
     return path;

@@ -26,7 +26,7 @@ using MessageKey = std::tuple<int, int32_t, std::string, std::string>;  // confe
 
 class GeneratedPacketScanTest : public testing::PacketTest, public ::testing::WithParamInterface<bool> {
  protected:
-  void Open(const qwkgen::PacketSpec& description) {
+  void Open(const qwkgen::PacketDescription& description) {
     ASSERT_TRUE(qwkgen::WritePacketDirectory(description, "."));
     ASSERT_TRUE(ReadControlFile(false, true, ""));
     ASSERT_EQ(OpenMessageFile("MESSAGES.DAT"), 0);
@@ -44,7 +44,7 @@ TEST_P(GeneratedPacketScanTest, ScanFindsExactlyTheGeneratedMessages) {
   options.conferences = 15;
   options.variant = 3;
   options.indexFiles = GetParam();
-  qwkgen::PacketSpec description = qwkgen::RealisticPacket(options);
+  qwkgen::PacketDescription description = qwkgen::RealisticPacket(options);
   Open(description);
 
   std::vector<MessageKey> expected, scanned;
@@ -71,7 +71,7 @@ TEST_P(GeneratedPacketScanTest, ScanFindsExactlyTheGeneratedMessages) {
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutIndexFiles, GeneratedPacketScanTest, ::testing::Bool());
 
 TEST_F(GeneratedPacketScanTest, PacketMessageExportsWithItsText) {
-  qwkgen::PacketSpec description;
+  qwkgen::PacketDescription description;
   description.boardName = "Generated Board";
   description.conferences = {{3, "Local"}};
   qwkgen::GenMessage message;

@@ -16,8 +16,8 @@ using qwkgen::FindFile;
 
 std::string Blank(size_t count) { return std::string(count, ' '); }
 
-qwkgen::PacketSpec TwoConferenceSpec() {
-  qwkgen::PacketSpec description;
+qwkgen::PacketDescription TwoConferencePacket() {
+  qwkgen::PacketDescription description;
   description.boardId = "MYBBS";
   description.userName = "JOHN DOE";
   description.conferences = {{0, "Main Board"}, {7, "Sysop"}};
@@ -40,7 +40,7 @@ qwkgen::PacketSpec TwoConferenceSpec() {
 }
 
 TEST(PacketGeneratorTest, ControlFileListsBoardUserAndConferences) {
-  BuiltPacket packet = BuildPacket(TwoConferenceSpec());
+  BuiltPacket packet = BuildPacket(TwoConferencePacket());
   ASSERT_NE(FindFile(packet, "CONTROL.DAT"), nullptr);
   EXPECT_EQ(FindFile(packet, "CONTROL.DAT")->bytes,
             "Test Board\r\nSpringfield\r\n555-0100\r\nSam Sysop, Sysop\r\n12345,MYBBS\r\n"
@@ -49,7 +49,7 @@ TEST(PacketGeneratorTest, ControlFileListsBoardUserAndConferences) {
 }
 
 TEST(PacketGeneratorTest, MessagesFileHoldsTitleHeadersAndPaddedText) {
-  BuiltPacket packet = BuildPacket(TwoConferenceSpec());
+  BuiltPacket packet = BuildPacket(TwoConferencePacket());
   const std::string& data = FindFile(packet, "MESSAGES.DAT")->bytes;
   // Title, header + 1 text block, header + 2 text blocks (130 characters + 0xE3).
   ASSERT_EQ(data.size(), 6u * 128);
@@ -64,7 +64,7 @@ TEST(PacketGeneratorTest, MessagesFileHoldsTitleHeadersAndPaddedText) {
 }
 
 TEST(PacketGeneratorTest, IndexFilesHoldMbfBlockNumbersAndConferenceByte) {
-  BuiltPacket packet = BuildPacket(TwoConferenceSpec());
+  BuiltPacket packet = BuildPacket(TwoConferencePacket());
   ASSERT_NE(FindFile(packet, "000.NDX"), nullptr);
   ASSERT_NE(FindFile(packet, "007.NDX"), nullptr);
   EXPECT_EQ(FindFile(packet, "000.NDX")->bytes, std::string("\0\0\0\x82\0", 5));    // block 2
@@ -75,7 +75,7 @@ TEST(PacketGeneratorTest, IndexFilesHoldMbfBlockNumbersAndConferenceByte) {
 }
 
 TEST(PacketGeneratorTest, IndexFilesCanBeLeftOut) {
-  qwkgen::PacketSpec description = TwoConferenceSpec();
+  qwkgen::PacketDescription description = TwoConferencePacket();
   description.indexFiles = false;
   BuiltPacket packet = BuildPacket(description);
   EXPECT_EQ(FindFile(packet, "000.NDX"), nullptr);
@@ -84,7 +84,7 @@ TEST(PacketGeneratorTest, IndexFilesCanBeLeftOut) {
 }
 
 TEST(PacketGeneratorTest, DamagedBlockCountIsWrittenAsGiven) {
-  qwkgen::PacketSpec description = TwoConferenceSpec();
+  qwkgen::PacketDescription description = TwoConferencePacket();
   description.messages[0].blockCountField = "abc";
   std::string header = FindFile(BuildPacket(description), "MESSAGES.DAT")->bytes.substr(128, 128);
   EXPECT_EQ(header.substr(116, 6), "abc   ");
@@ -107,7 +107,7 @@ TEST(PacketGeneratorTest, RealisticPacketHasTheAskedShape) {
   qwkgen::RealisticOptions options;
   options.messages = 500;
   options.conferences = 20;
-  qwkgen::PacketSpec description = qwkgen::RealisticPacket(options);
+  qwkgen::PacketDescription description = qwkgen::RealisticPacket(options);
   ASSERT_EQ(description.messages.size(), 500u);
   ASSERT_EQ(description.conferences.size(), 20u);
   std::set<int> numbers;

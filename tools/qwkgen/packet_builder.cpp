@@ -14,7 +14,7 @@ const char kCrLf[] = "\r\n";
 // Members are stamped 01-15-2026 12:00, so an archive depends on its description only.
 constexpr uint32_t kArchiveStamp = ((2026u - 1980u) << 25) | (1u << 21) | (15u << 16) | (12u << 11);
 
-std::string ControlFile(const PacketSpec& description) {
+std::string ControlFile(const PacketDescription& description) {
   std::string text;
   auto line = [&text](const std::string& value) { text += value + kCrLf; };
   line(description.boardName);
@@ -81,7 +81,7 @@ bool IsPersonal(const GenMessage& message, const std::string& userName) {
 
 }  // namespace
 
-BuiltPacket BuildPacket(const PacketSpec& description) {
+BuiltPacket BuildPacket(const PacketDescription& description) {
   BuiltPacket packet;
   std::string messages = description.titleBlock.substr(0, qwk::kBlockSize);
   messages.resize(qwk::kBlockSize, ' ');
@@ -111,7 +111,7 @@ const GenFile* FindFile(const BuiltPacket& packet, const std::string& name) {
   return nullptr;
 }
 
-bool WritePacketDirectory(const PacketSpec& description, const std::string& directory) {
+bool WritePacketDirectory(const PacketDescription& description, const std::string& directory) {
   BuiltPacket packet = BuildPacket(description);
   for (const GenFile& file : packet.files) {
     if (platform::WriteWholeFile(ui::AddBackslash(directory) + file.name, file.bytes) != 0) return false;
@@ -119,7 +119,7 @@ bool WritePacketDirectory(const PacketSpec& description, const std::string& dire
   return true;
 }
 
-bool WritePacketArchive(const PacketSpec& description, const std::string& path) {
+bool WritePacketArchive(const PacketDescription& description, const std::string& path) {
   BuiltPacket packet = BuildPacket(description);
   qwk::ZipWriter zip;
   zip.Create(path, kArchiveStamp);

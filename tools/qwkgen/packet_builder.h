@@ -1,11 +1,11 @@
-// Turns a PacketSpec into the bytes of every file of the packet, and writes them into a
+// Turns a PacketDescription into the bytes of every file of the packet, and writes them into a
 // directory or into a .QWK archive (stored ZIP).
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "qwkgen/packet_spec.h"
+#include "qwkgen/packet_description.h"
 
 namespace qwkgen {
 
@@ -14,14 +14,14 @@ struct BuiltPacket {
   std::vector<int32_t> headerBlocks;    // per message of the description: its header's block number
 };
 
-BuiltPacket BuildPacket(const PacketSpec& description);
+BuiltPacket BuildPacket(const PacketDescription& description);
 
 // The bytes of one file of a built packet; empty when it has no file of that name.
 const GenFile* FindFile(const BuiltPacket& packet, const std::string& name);
 
 // Writes every file into directory (which must exist). False on a file error.
-bool WritePacketDirectory(const PacketSpec& description, const std::string& directory);
+bool WritePacketDirectory(const PacketDescription& description, const std::string& directory);
 // Writes the packet as one stored ZIP archive at path. False on a file error.
-bool WritePacketArchive(const PacketSpec& description, const std::string& path);
+bool WritePacketArchive(const PacketDescription& description, const std::string& path);
 
 }  // namespace qwkgen

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     }
   }
   if (output.empty()) return Usage("no output named");
-  qwkgen::PacketSpec description = qwkgen::RealisticPacket(options);
+  qwkgen::PacketDescription description = qwkgen::RealisticPacket(options);
   bool written = directory ? qwkgen::WritePacketDirectory(description, output) : qwkgen::WritePacketArchive(description, output);
   if (!written) {
     std::fprintf(stderr, "qwkgen: could not write %s\n", output.c_str());

@@ -146,9 +146,9 @@ std::vector<GenFile> BoardFiles(const RealisticOptions& options) {
 
 }  // namespace
 
-PacketSpec RealisticPacket(const RealisticOptions& options) {
+PacketDescription RealisticPacket(const RealisticOptions& options) {
   VariantRandom random(options.variant);
-  PacketSpec description;
+  PacketDescription description;
   description.boardName = "Generated Board";
   description.boardId = options.boardId;
   description.userName = options.userName;

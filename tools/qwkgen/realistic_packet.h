@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qwkgen/packet_spec.h"
+#include "qwkgen/packet_description.h"
 
 namespace qwkgen {
 
@@ -20,6 +20,6 @@ struct RealisticOptions {
   std::string userName = "JOHN DOE";
 };
 
-PacketSpec RealisticPacket(const RealisticOptions& options);
+PacketDescription RealisticPacket(const RealisticOptions& options);
 
 }  // namespace qwkgen

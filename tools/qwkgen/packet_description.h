@@ -37,7 +37,7 @@ struct GenFile {
   std::string bytes;
 };
 
-struct PacketSpec {
+struct PacketDescription {
   std::string boardName = "Test Board";
   std::string city = "Springfield";
   std::string phone = "555-0100";
