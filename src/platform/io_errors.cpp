@@ -74,11 +74,11 @@ int TakeIoResult() { return TakePending(pendingIoResult); }
 int TakeDosError() { return TakePending(pendingDosError); }
 
 void RecordIoResult(int code) {
-  if (pendingIoResult == 0) pendingIoResult = code;
+  if (code != 0) pendingIoResult = code;
 }
 
 void RecordDosError(int code) {
-  if (pendingDosError == 0) pendingDosError = code;
+  if (code != 0) pendingDosError = code;
 }
 
 void SetCriticalErrorHandler(CriticalErrorHandler handler) {

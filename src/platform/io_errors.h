@@ -26,8 +26,9 @@ constexpr int kIoHardwareFailure = 162;  // 150 + critical-error code 12
 int ErrnoToIoError(int err, bool writing);
 
 // Pending results. A failing file operation records its code as the I/O result; a
-// failing directory search or program run records it as the DOS error. A failure is
-// recorded only when nothing is pending, so the first error of a sequence is kept.
+// failing directory search or program run records it as the DOS error. A later failure
+// replaces an earlier one that nobody took, so a caller checking right after its own
+// operation sees that operation's error. Success leaves a pending code as it is.
 // Take* returns the pending code (0 when none) and clears it.
 int TakeIoResult();
 int TakeDosError();

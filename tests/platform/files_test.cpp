@@ -54,8 +54,9 @@ TEST_F(FilesTest, MissingFileReportsCodeTwoAndLeavesItPending) {
   EXPECT_EQ(ReadWholeFile(dir_ / "NOPE.DAT", contents), kIoFileNotFound);
   EXPECT_EQ(TakeIoResult(), kIoFileNotFound);
   EXPECT_EQ(TakeIoResult(), 0);
+  EXPECT_EQ(ReadWholeFile(dir_ / "NOPE.DAT", contents), kIoFileNotFound);
   EXPECT_EQ(ReadWholeFile(dir_ / "NODIR/X.DAT", contents), kIoPathNotFound);
-  TakeIoResult();
+  EXPECT_EQ(TakeIoResult(), kIoPathNotFound);  // the latest failure is the one reported
   FileInfo info;
   EXPECT_EQ(StatPath(dir_ / "NOPE.DAT", info), kIoFileNotFound);
   EXPECT_EQ(TakeIoResult(), 0);  // a query leaves nothing pending
