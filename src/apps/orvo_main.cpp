@@ -5,10 +5,14 @@
 
 #include "flow/command_line.h"
 #include "flow/main_program.h"
+#include "flow/read_packet.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_screen.h"
 #include "reading/pick_lists.h"
+#include "reading/read_menu.h"
+#include "reading/view_file_key.h"
 #include "ui/fatal_error.h"
+#include "ui/program_start.h"
 #include "ui/wait_key.h"
 #include "ui/window.h"
 
@@ -38,9 +42,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (ui::StartWindowManager(*screen, message, keyboard.get())) {
-      ui::BindKeyboard(keyboard.get());
+      ui::StartDialogs(*keyboard);
       flow::TheMainRunners.LoadPickLists = reading::LoadPickLists;
       flow::TheMainRunners.SavePickLists = reading::SavePickLists;
+      flow::ThePacketRunners.ReadMenu = reading::RunReadMenu;
+      reading::RegisterViewFileKey();
       ui::ExitProgram(flow::Main(args));
     }
   }  // the terminal is given back here

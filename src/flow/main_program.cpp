@@ -11,6 +11,7 @@
 #include "flow/program_services.h"
 #include "flow/quick_exit.h"
 #include "flow/read_packet.h"
+#include "flow/shell_key.h"
 #include "flow/work_directory.h"
 #include "platform/environment.h"
 #include "qwk/control_file.h"
@@ -108,6 +109,7 @@ int Main(const std::vector<std::string>& args) {
   config::ReadConfiguration(args);
   if (!ResolveWorkDirectory(false)) return kExitFailure;
   SetChildPrompt();
+  RegisterShellKey(ui::StartupDirectory(), WorkDirectory);
   if (TheMainRunners.LoadPickLists) TheMainRunners.LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
 
   ResumeAnswer resume = OfferResume();

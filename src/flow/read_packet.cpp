@@ -146,8 +146,8 @@ void RunPacket(const OpenPacket& packet) {
     }
   } else if (packet.profileMode) {
     Run(ThePacketRunners.MessageWindow);
-  } else {
-    Run(ThePacketRunners.ReadMenu);
+  } else if (ThePacketRunners.ReadMenu) {
+    ThePacketRunners.ReadMenu(packet.path.name + packet.path.extension);
   }
 }
 

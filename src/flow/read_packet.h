@@ -10,8 +10,8 @@ namespace flow {
 // What a packet is run with once it is open; the reading and reply windows install
 // these. Missing ones do nothing, so a packet still opens and closes through every step.
 struct PacketRunners {
-  // The read menu, until the user leaves it.
-  std::function<void()> ReadMenu;
+  // The read menu, until the user leaves it; given the packet file's name and extension.
+  std::function<void(const std::string& packetFileName)> ReadMenu;
   // The message window on the current list (writing for a board from its profile).
   std::function<void()> MessageWindow;
   // Enters one new message; false when the user stops entering them.

@@ -18,7 +18,7 @@ class PacketTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    ThePacketRunners.ReadMenu = [this] {
+    ThePacketRunners.ReadMenu = [this](const std::string&) {
       readMenuBoards.push_back(qwk::ThePacketInfo.BoardId);
       if (duringReadMenu) duringReadMenu();
     };
