@@ -10,31 +10,19 @@
 #include <string>
 #include <thread>
 
+#include "tmux_session.h"
+
 namespace {
 
+using testing_support::ShellOutput;
+using testing_support::ShellQuoted;
+
 namespace fs = std::filesystem;
-
-std::string Shell(const std::string& command) {
-  std::string output;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, n);
-  pclose(pipe);
-  return output;
-}
-
-std::string Quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
 
 class OrveInTmux : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+    if (ShellOutput("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
     const std::string id = std::to_string(getpid());
     socket_ = "/tmp/orve-smoke-" + id;
     dir_ = fs::temp_directory_path() / ("orve_smoke_" + id);
@@ -48,13 +36,13 @@ class OrveInTmux : public ::testing::Test {
 
   void Start(const std::string& arguments) {
     const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orve";
-    const std::string script = "cd " + Quoted(dir_.string()) + " && " + Quoted(program) + " " +
+    const std::string script = "cd " + ShellQuoted(dir_.string()) + " && " + ShellQuoted(program) + " " +
                                arguments + "; echo EXIT=$?; sleep 60";
     Tmux("-f /dev/null -u new-session -d -x 80 -y 25 -s orve " +
-         Quoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + Quoted(script)));
+         ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(script)));
   }
   std::string Tmux(const std::string& arguments) const {
-    return Shell("tmux -S " + Quoted(socket_) + " " + arguments + " 2>/dev/null");
+    return ShellOutput("tmux -S " + ShellQuoted(socket_) + " " + arguments + " 2>/dev/null");
   }
   std::string Capture() const { return Tmux("capture-pane -p -t orve"); }
   void Send(const std::string& keys) const { Tmux("send-keys -t orve " + keys); }

@@ -8,24 +8,12 @@
 #include <string>
 #include <thread>
 
+#include "tmux_session.h"
+
 namespace {
 
-std::string RunCommand(const std::string& command) {
-  std::string output;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, n);
-  pclose(pipe);
-  return output;
-}
-
-std::string Quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using testing_support::ShellOutput;
+using testing_support::ShellQuoted;
 
 // The smoke program in a detached 80x25 tmux session on a private socket. The program
 // runs inside a shell that reports afterwards whether the terminal modes came back;
@@ -36,20 +24,20 @@ class TmuxPane {
     static int counter = 0;
     socket_ = "/tmp/orvo-smoke-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     std::string program = std::string(ORVO_BINARY_DIR) + "/tests/smoke_screen";
-    std::string script = "P=" + Quoted(program) + "; before=$(stty -g); " + run +
+    std::string script = "P=" + ShellQuoted(program) + "; before=$(stty -g); " + run +
                          "; after=$(stty -g); "
                          "[ \"$before\" = \"$after\" ] && echo TTY-RESTORED || echo TTY-BROKEN; sleep 60";
     Tmux("-f /dev/null -u new-session -d -x 80 -y 25 -s smoke " +
-         Quoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + Quoted(script)));
+         ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(script)));
   }
   ~TmuxPane() { Tmux("kill-server"); }
 
   std::string Tmux(const std::string& arguments) const {
-    return RunCommand("tmux -S " + Quoted(socket_) + " " + arguments + " 2>/dev/null");
+    return ShellOutput("tmux -S " + ShellQuoted(socket_) + " " + arguments + " 2>/dev/null");
   }
   std::string Capture() const { return Tmux("capture-pane -p -t smoke"); }
   std::string Format(const std::string& format) const {
-    std::string value = Tmux("display-message -p -t smoke " + Quoted(format));
+    std::string value = Tmux("display-message -p -t smoke " + ShellQuoted(format));
     while (!value.empty() && value.back() == '\n') value.pop_back();
     return value;
   }
@@ -87,7 +75,7 @@ class TmuxPane {
 class TerminalSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (RunCommand("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+    if (ShellOutput("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
   }
 };
 
@@ -134,7 +122,7 @@ TEST_F(TerminalSmoke, TerminationSignalRestoresTheTerminal) {
   ASSERT_TRUE(pane.WaitFor("q to quit")) << pane.Capture();
   int pid = pane.ProgramPid();
   ASSERT_GT(pid, 0) << pane.Capture();
-  RunCommand("kill -TERM " + std::to_string(pid));
+  ShellOutput("kill -TERM " + std::to_string(pid));
   ASSERT_TRUE(pane.WaitFor("TTY-RESTORED")) << pane.Capture();
   EXPECT_EQ(pane.Format("#{alternate_on} #{mouse_any_flag} #{cursor_flag}"), "0 0 1");
 }
@@ -146,7 +134,7 @@ TEST_F(TerminalSmoke, StopFromOutsideGivesTheTerminalBackAndContinueRepaints) {
   ASSERT_TRUE(pane.WaitFor("q to quit")) << pane.Capture();
   int pid = pane.ProgramPid();
   ASSERT_GT(pid, 0) << pane.Capture();
-  RunCommand("kill -TSTP " + std::to_string(pid));
+  ShellOutput("kill -TSTP " + std::to_string(pid));
   ASSERT_TRUE(pane.WaitFor("STOPPED")) << pane.Capture();
   EXPECT_EQ(pane.Format("#{alternate_on} #{mouse_any_flag} #{cursor_flag}"), "0 0 1");
   pane.SendKey("Enter");
