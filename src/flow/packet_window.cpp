@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/new_reply_packet.h"
+#include "flow/opening_screen.h"
 #include "flow/packet_commands.h"
 #include "flow/packet_dialogs.h"
 #include "flow/packet_listing.h"
@@ -24,7 +25,6 @@ namespace {
 namespace key = platform::key;
 using platform::KeyCode;
 
-constexpr const char* kStatusText = " ORVO Version 2.1a";
 constexpr const char* kReadingNotice = "Please wait, reading files...";
 constexpr int kListRow = 12;
 constexpr int kListCol = 17;
@@ -204,7 +204,7 @@ class PacketWindowLoop {
   // the listed directory in the frame.
   void Redraw(int highlighted) {
     // An opened packet leaves its own texts on the status line.
-    ui::ShowStatusText(0, kStatusText);
+    ui::ShowStatusText(0, kVersionStatus);
     const int wanted = std::max(1, std::min(ui::ScreenRows() - kRowsBelowAndAbove, items_.Count()));
     if (list_.Panel().IsOpen() && list_.Height() != wanted) list_.Close();
     if (!list_.Panel().IsOpen()) {
