@@ -107,11 +107,7 @@ bool OpenOutput(const std::string& name, bool printer) {
 }
 
 bool WriteMessageToOutput(const MessageEntry& entry, bool isReply) {
-  if (isReply) {
-    SplitMessageText(static_cast<const ReplyEntry&>(entry).Text);
-  } else {
-    LoadMessageText(entry);
-  }
+  LoadMessageText(entry, isReply);
   int code = output.file.IsOpen() ? WriteToOutput(ExportHeader(entry) + ExportText()) : platform::kIoInvalidHandle;
   if (code != 0) {
     ReportFileError(code, ": Could not write to~");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "qwk/conference_table.h"
 #include "qwk/message_file.h"
 
 namespace qwk {
@@ -60,11 +59,11 @@ void SplitMessageText(std::string_view text) {
   }
 }
 
-bool LoadMessageText(const MessageEntry& entry) {
+bool LoadMessageText(const MessageEntry& entry, bool isReply) {
   size_t length = static_cast<size_t>(std::max(entry.Blocks - 1, 0)) * kBlockSize;
   length = std::min<size_t>(length, kTextBufferSize);
   bool ok = true;
-  if (CurrentConference == kRepliesIndex) {
+  if (isReply) {
     const auto& reply = static_cast<const ReplyEntry&>(entry);
     MessageText.assign(reply.Text, 0, std::min(length, reply.Text.size()));
   } else {

@@ -22,10 +22,10 @@ extern std::array<std::string, kLineSlots> MessageLines;
 extern int LineCount;
 
 // Fills MessageText and MessageLines with the entry's text: a stored reply's text from
-// memory when the current conference is Replies, otherwise the bytes at TextOffset in
-// the open MESSAGES.DAT. False when the message file could not be read (the buffers
-// then hold what could be read).
-bool LoadMessageText(const MessageEntry& entry);
+// memory when isReply is set (the entry is then a ReplyEntry), otherwise the bytes at
+// TextOffset in the open MESSAGES.DAT. False when the message file could not be read
+// (the buffers then hold what could be read).
+bool LoadMessageText(const MessageEntry& entry, bool isReply);
 
 // Splits text into MessageLines: lines end at 0xE3 or after 80 bytes, tabs expand to
 // stops every 8 columns, at most 149 lines, trailing blank lines are not counted.

@@ -14,8 +14,7 @@ namespace {
 MacroExpander macroExpander;
 
 std::string Prepared(const std::string& entry, int flags) {
-  if ((flags & kPickAsStored) != 0 || !macroExpander) return entry;
-  return macroExpander(entry);
+  return (flags & kPickAsStored) != 0 ? entry : ExpandPickListMacros(entry);
 }
 
 // The next entry for a Space: on the first Space the current entry is skipped when the
@@ -32,6 +31,10 @@ int NextCycleEntry(const EntryField& field, const PickListSource& list, bool fir
 }  // namespace
 
 void SetPickListMacroExpander(MacroExpander expander) { macroExpander = std::move(expander); }
+
+std::string ExpandPickListMacros(const std::string& text) {
+  return macroExpander ? macroExpander(text) : text;
+}
 
 KeyCode EditWithPickList(Window& window, int row, int col, std::string& text, int maxLen, int flags,
                          int helpTopic, PickListSource& list, const PickListPlacement& placement,

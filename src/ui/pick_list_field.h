@@ -36,6 +36,8 @@ class PickListSource {
 // until then).
 using MacroExpander = std::function<std::string(const std::string&)>;
 void SetPickListMacroExpander(MacroExpander expander);
+// The text with its macros expanded by the installed expander (unchanged without one).
+std::string ExpandPickListMacros(const std::string& text);
 
 // EditString with kReturnSpace added and the pick list behind F2 and Space. An entry
 // taken from the list replaces the text (expanded unless kPickAsStored), cut to maxLen,

@@ -183,6 +183,8 @@ void RegisterGlobalKey(KeyCode code, GlobalKeyHandler handler) {
   }
 }
 
+bool RunGlobalKeyCommand(KeyCode code) { return RunGlobalKey(code); }
+
 void ClearGlobalKeys() { state.globalKeys.clear(); }
 
 void SetCompanionWindow(Window* window) { state.companion = window; }

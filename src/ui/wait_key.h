@@ -44,6 +44,9 @@ extern bool FileViewerOpen;
 // is not handled again. An empty handler removes the registration.
 using GlobalKeyHandler = std::function<bool(platform::KeyCode key)>;
 void RegisterGlobalKey(platform::KeyCode key, GlobalKeyHandler handler);
+// Runs the handler registered for key as if the key had been pressed (a menu item that
+// stands for a global key); false when no handler consumed it.
+bool RunGlobalKeyCommand(platform::KeyCode key);
 void ClearGlobalKeys();
 
 // A window shown together with the window passed to WaitKey (the message window's

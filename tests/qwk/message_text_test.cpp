@@ -75,7 +75,7 @@ TEST_F(LoadMessageTextTest, ReadsTheTextBlocksOfTheMessage) {
   MessageEntry entry;
   ASSERT_TRUE(BuildEntry(entry, blocks[0]));
   CurrentConference = 0;
-  ASSERT_TRUE(LoadMessageText(entry));
+  ASSERT_TRUE(LoadMessageText(entry, false));
   EXPECT_EQ(MessageText.size(), 128u);
   EXPECT_EQ(LineCount, 2);
   EXPECT_EQ(Line(1), Padded("Second"));
@@ -90,21 +90,18 @@ TEST_F(LoadMessageTextTest, TextCutShortByTheFileEndLoadsWhatIsThere) {
   MessageEntry entry;
   ASSERT_TRUE(BuildEntry(entry, blocks[0]));
   CurrentConference = 0;
-  EXPECT_FALSE(LoadMessageText(entry));
+  EXPECT_FALSE(LoadMessageText(entry, false));
   EXPECT_EQ(MessageText.size(), 128u);
   EXPECT_EQ(Line(0), Padded("Only"));
 }
 
 TEST(LoadReplyTextTest, RepliesComeFromMemory) {
-  StartConferenceTable(0);
   ReplyEntry reply;
   reply.Blocks = 2;
   reply.Text = "Reply text\xE3" + std::string(117, ' ');
-  CurrentConference = kRepliesIndex;
-  EXPECT_TRUE(LoadMessageText(reply));
+  EXPECT_TRUE(LoadMessageText(reply, true));
   EXPECT_EQ(LineCount, 1);
   EXPECT_EQ(Line(0), Padded("Reply text"));
-  ReleaseConferenceTable();
 }
 
 }  // namespace

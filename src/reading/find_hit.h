@@ -1,0 +1,24 @@
+// Where the last find matched, shared by find and the message window, which marks the
+// hit while it shows the message that was found.
+#pragma once
+#include <cstdint>
+
+#include "qwk/message_entry.h"
+
+namespace reading {
+
+enum class HitField { kNowhere, kFrom, kTo, kSubject, kTextLine };
+
+struct FindHitPlace {
+  HitField field = HitField::kNowhere;
+  int line = 0;  // kTextLine: the number of line ends (0xE3) before the match
+};
+
+extern FindHitPlace FindHit;
+
+// MsgNumber + ConfNumber * 65536: what the message window remembers of the message it
+// shows; a find stores the found message's identity here so the hit stays marked.
+extern int64_t ShownMessageIdentity;
+int64_t MessageIdentity(const qwk::MessageEntry& message);
+
+}  // namespace reading

@@ -1,0 +1,149 @@
+#include "reading/message_header.h"
+
+#include "config/config_location.h"
+#include "platform/dates.h"
+#include "qwk/conference_table.h"
+#include "reading/find_hit.h"
+#include "ui/fatal_error.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+
+namespace reading {
+
+namespace {
+
+constexpr int kHeaderRows = 5;
+constexpr int kRuleChar = 0xC4;
+
+struct Label {
+  int row;
+  int col;
+  const char* text;
+};
+
+// "From:" and "  To:" swap rows with HDRTOFROM.
+constexpr Label kFixedLabels[] = {{0, 0, "Date:"},   {0, 35, "Number:"}, {0, 60, "Message"},
+                                  {0, 73, "of"},     {1, 35, "Refer#:"}, {2, 36, "Recvd:"},
+                                  {3, 0, "Subj:"},   {3, 37, "Conf:"}};
+
+struct Button {
+  int row;
+  int col;
+  const char* text;
+  platform::KeyCode key;
+};
+
+constexpr Button kButtons[] = {{2, 53, " Reply ", 'R'},
+                               {2, 62, " Next ", '+'},
+                               {2, 70, " Index ", 'I'},
+                               {3, 62, " Prev ", '-'},
+                               {3, 70, " Other ", kOtherButtonKey}};
+
+struct FlagText {
+  int col;
+  uint16_t mask;
+  const char* text;
+};
+
+constexpr FlagText kFlagTexts[] = {{55, qwk::kFlagsRead, "Read"},
+                                   {60, qwk::kFlagRepliedTo, "Replied"},
+                                   {68, qwk::kFlagMarked, "Marked"},
+                                   {75, qwk::kFlagSaved, "Saved"}};
+
+bool StatusIn(char status, const char* set) {
+  for (const char* p = set; *p != '\0'; ++p) {
+    if (*p == status) return true;
+  }
+  return false;
+}
+
+uint8_t NameColour(HitField field, uint8_t normal) {
+  return FindHit.field == field ? ui::TheSettings.colours.HIGHLIGHT : normal;
+}
+
+std::string ConferenceText(int number) {
+  const int index = qwk::ConferenceIndex(number);
+  const std::string name = index >= 0 ? qwk::ConferenceTable[index]->Name : std::string();
+  return ui::PadRight("(" + std::to_string(number) + ") " + name, 17);
+}
+
+void WriteName(ui::PanelWindow& header, int row, const std::string& name, HitField field,
+               uint8_t colour) {
+  header.WriteText(row, 6, ui::PadRight(name.substr(0, qwk::kNameMax), qwk::kNameMax),
+                   NameColour(field, colour));
+}
+
+}  // namespace
+
+std::string HeaderDateTime(const qwk::MessageEntry& message) {
+  return platform::FormatDate(message.Date, platform::DateOrderMask(config::DateOrder)) + " (" +
+         platform::FormatTime(message.Time, "hh:mm") + ")";
+}
+
+void OpenMessageHeader(ui::PanelWindow& header, bool withButtons) {
+  const ui::ColourSet& colours = ui::TheSettings.colours;
+  if (!header.Open(0, 0, kHeaderRows, 80, colours.MHEADER, ui::kNoFrame, colours.MHEADER, "",
+                   colours.MHEADER, 0, 0, 0)) {
+    ui::FatalError(ui::kNoWindowMemory);
+    return;
+  }
+  for (const Label& label : kFixedLabels) {
+    header.WriteText(label.row, label.col, label.text, colours.MHEADER);
+  }
+  const bool toFirst = ui::TheSettings.HDRTOFROM;
+  header.WriteText(1, 0, toFirst ? "  To:" : "From:", colours.MHEADER);
+  header.WriteText(2, 0, toFirst ? "From:" : "  To:", colours.MHEADER);
+  header.FillChars(4, 0, kRuleChar, colours.BORDER, 80);
+  if (!withButtons) return;
+  for (const Button& button : kButtons) {
+    header.AddHotSpot(button.row, button.col, button.text, colours.BUTTON, button.key);
+  }
+}
+
+void WriteMessageHeader(ui::PanelWindow& header, const qwk::MessageEntry& message,
+                        bool inReplies) {
+  const ui::ColourSet& colours = ui::TheSettings.colours;
+  header.WriteText(0, 6, HeaderDateTime(message), colours.HDATE);
+  header.WriteText(0, 43, ui::PadRight(inReplies ? "N/A" : std::to_string(message.MsgNumber), 8),
+                   colours.HNUMBER);
+  const qwk::ConferenceEntry& conference = qwk::CurrentConferenceEntry();
+  header.WriteText(0, 68, ui::IntToStr(qwk::CurrentPosition[qwk::CurrentConference] + 1, 4),
+                   colours.HQXN);
+  header.WriteText(0, 76, ui::IntToStr(conference.MessageCount, 4), colours.HQXN);
+
+  const bool toFirst = ui::TheSettings.HDRTOFROM;
+  WriteName(header, toFirst ? 2 : 1, message.From, HitField::kFrom, colours.HFROM);
+  WriteName(header, toFirst ? 1 : 2, message.To, HitField::kTo, colours.HTO);
+  header.WriteText(3, 6, ui::PadRight(message.Subject.substr(0, qwk::kSubjectMax), qwk::kSubjectMax),
+                   NameColour(HitField::kSubject, colours.HSUBJ));
+
+  header.WriteText(1, 43, ui::PadRight(message.ReferTo > 0 ? std::to_string(message.ReferTo) : "NONE", 8),
+                   colours.HREFER);
+  for (const FlagText& flag : kFlagTexts) {
+    const std::string text = flag.text;
+    if ((message.Flags & flag.mask) != 0) {
+      header.WriteText(1, flag.col, text, colours.HFLAG);
+    } else {
+      header.FillChars(1, flag.col, ' ', colours.MHEADER, static_cast<int>(text.size()));
+    }
+  }
+  header.WriteText(2, 43, StatusIn(message.Status, "$+-^`") ? "YES" : "NO ", colours.HREAD);
+  if (StatusIn(message.Status, " %-^")) {
+    header.FillChars(2, 47, ' ', colours.MHEADER, 5);
+  } else {
+    header.WriteText(2, 47, "(PVT)", colours.HPVT);
+  }
+  header.WriteText(3, 43, ConferenceText(message.ConfNumber), colours.HCONF);
+}
+
+platform::KeyCode HeaderButtonAt(const ui::PanelWindow& header, int screenRow, int screenCol) {
+  const int row = screenRow - header.Row();
+  const int col = screenCol - header.Col();
+  for (const ui::HotSpot& spot : header.HotSpots()) {
+    if (row == spot.row && col >= spot.col && col < spot.col + spot.length) return spot.key;
+  }
+  return 0;
+}
+
+}  // namespace reading

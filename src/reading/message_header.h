@@ -1,0 +1,26 @@
+// The five-row header of the message window: the fixed labels, the mouse buttons and
+// the fields of the message shown.
+#pragma once
+#include "qwk/message_entry.h"
+#include "ui/window.h"
+
+namespace reading {
+
+// What the " Other " button stands for among the header's button keys.
+constexpr platform::KeyCode kOtherButtonKey = 0xED00;
+
+// Opens the header over screen rows 0-4 (fatal when it cannot be opened) and writes the
+// labels, the rule and, with a mouse, the buttons.
+void OpenMessageHeader(ui::PanelWindow& header, bool withButtons);
+
+// Writes the fields of message; inReplies shows the number as "N/A".
+void WriteMessageHeader(ui::PanelWindow& header, const qwk::MessageEntry& message,
+                        bool inReplies);
+
+// The key of the header button at that screen cell, or 0.
+platform::KeyCode HeaderButtonAt(const ui::PanelWindow& header, int screenRow, int screenCol);
+
+// "mm-dd-yy (hh:mm)" in the configured date order.
+std::string HeaderDateTime(const qwk::MessageEntry& message);
+
+}  // namespace reading

@@ -1,0 +1,198 @@
+#include "reading/message_pager.h"
+
+#include <algorithm>
+
+#include "qwk/message_text.h"
+#include "qwk/packet_info.h"
+#include "reading/find_hit.h"
+#include "reading/message_header.h"
+#include "reading/other_menu.h"
+#include "reading/quote_colours.h"
+#include "reading/save_print.h"
+#include "ui/fatal_error.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/status_line.h"
+#include "ui/text_utilities.h"
+#include "ui/wait_key.h"
+
+namespace reading {
+
+namespace {
+
+namespace key = platform::key;
+
+constexpr int kHelpMessages = 21;
+constexpr int kHelpReplies = 22;
+constexpr int kRightStepLimit = 60;  // so the last first column is 65
+constexpr int kColumnStep = 8;
+constexpr int kBeepMs = 15;
+constexpr int kBeepTones[] = {1400, 1500, 1600};
+
+int LineCount() { return qwk::LineCount; }
+
+void PersonalBeep() {
+  platform::Screen& screen = ui::ManagedScreen();
+  for (int hertz : kBeepTones) {
+    screen.Sound(hertz);
+    ui::Delay(kBeepMs);
+  }
+  screen.NoSound();
+}
+
+std::string VisiblePart(const std::string& line, int leftColumn, int width) {
+  const size_t from = static_cast<size_t>(leftColumn - 1);
+  std::string part = from < line.size() ? line.substr(from, static_cast<size_t>(width)) : std::string();
+  part.resize(static_cast<size_t>(width), ' ');
+  return part;
+}
+
+// A left click that hit nothing of the text window's bar: a page by the text window's
+// half, a header button, or nothing (0).
+platform::KeyCode ClickKey(MessageView& view, bool inReplies) {
+  int row = 0;
+  int col = 0;
+  ui::LastClickPosition(row, col);
+  const platform::KeyCode button = HeaderButtonAt(view.header, row, col);
+  if (button == kOtherButtonKey) return OtherMenu(inReplies);
+  ui::WaitForMouseRelease();
+  if (button != 0) return button;
+  const ui::PanelWindow& text = view.text;
+  if (row < text.Row() || row >= text.Row() + text.Height() || col < text.Col() ||
+      col >= text.Col() + text.Width()) {
+    return 0;
+  }
+  return row - text.Row() < text.Height() / 2 ? key::kShiftTab : static_cast<platform::KeyCode>(' ');
+}
+
+}  // namespace
+
+void OpenMessageView(MessageView& view) {
+  const ui::ColourSet& colours = ui::TheSettings.colours;
+  OpenMessageHeader(view.header, ui::KeyboardBound() && ui::TheKeyboard().MousePresent());
+  const bool boxed = ui::TheSettings.MESSAGEBOX;
+  const int rows = ui::ScreenRows();
+  const bool opened =
+      boxed ? view.text.Open(5, 1, rows - 7, 78, colours.WINDOW, ui::kSingleFrame, colours.BORDER,
+                             "", colours.BORDER, 0, ui::ScrollBarAttr, 0)
+            : view.text.Open(5, 0, rows - 6, 80, colours.WINDOW, ui::kNoFrame, colours.WINDOW, "",
+                             colours.WINDOW, 0, 0, 0);
+  if (!opened) ui::FatalError(ui::kNoWindowMemory);
+}
+
+void CloseMessageView(MessageView& view) {
+  view.text.Close();
+  view.header.Close();
+}
+
+platform::KeyCode KeypadDigit(platform::KeyCode code) {
+  static constexpr platform::KeyCode kKeypad[] = {key::kIns,  key::kEnd,  key::kDown, key::kPgDn,
+                                                  key::kLeft, 0,          key::kRight, key::kHome,
+                                                  key::kUp,   key::kPgUp};
+  return code >= '0' && code <= '9' ? kKeypad[code - '0'] : code;
+}
+
+PagingStep PagingKey(platform::KeyCode code, int n, int h, int& topLine, int& leftColumn) {
+  const bool canPageDown = n > h - 1 && topLine < n - h;
+  switch (code) {
+    case key::kHome:
+      topLine = 0;
+      leftColumn = 1;
+      return {};
+    case key::kUp:
+      if (topLine > 0) --topLine;
+      return {};
+    case key::kDown:
+      if (n > h && topLine < n - h) ++topLine;
+      return {};
+    case key::kPgUp:
+      topLine = topLine > h - 1 ? topLine - (h - 1) : 0;
+      return {};
+    case key::kPgDn:
+      if (canPageDown) topLine += h - 1;
+      return {};
+    case key::kEnd:
+      topLine = n > h ? n - h : 0;
+      return {};
+    case key::kLeft:
+      if (leftColumn > 1) leftColumn -= kColumnStep;
+      return {};
+    case key::kRight:
+      if (leftColumn < kRightStepLimit) leftColumn += kColumnStep;
+      return {};
+    case ' ':
+      if (!canPageDown) return {false, ' '};
+      topLine += h - 1;
+      return {};
+    case key::kShiftTab:
+      if (topLine > h - 1) {
+        topLine -= h - 1;
+      } else if (topLine > 0) {
+        topLine = 0;
+      } else {
+        return {false, '-'};
+      }
+      return {};
+    case 0:
+      return {};
+    default:
+      return {false, code};
+  }
+}
+
+void DrawMessageText(MessageView& view) {
+  const ui::ColourSet& colours = ui::TheSettings.colours;
+  ui::PanelWindow& text = view.text;
+  const int height = text.Height();
+  const int width = text.Width();
+  const int n = LineCount();
+  std::string cells;
+  cells.reserve(static_cast<size_t>(2 * width));
+  for (int row = 0; row < height; ++row) {
+    const int line = view.topLine + row;
+    if (line >= n) {
+      text.FillChars(row, 0, ' ', colours.TEXT, width);
+      continue;
+    }
+    const bool hit = FindHit.field == HitField::kTextLine && FindHit.line == line;
+    const uint8_t attr = hit ? colours.HIGHLIGHT : MessageLineColours[static_cast<size_t>(line)];
+    text.WriteText(row, 0, VisiblePart(qwk::MessageLines[static_cast<size_t>(line)], view.leftColumn, width),
+                   attr);
+  }
+  text.SetVerticalThumb(view.topLine, n > height ? n - height : n);
+}
+
+void DrawCurrentMessage(MessageView& view, const qwk::MessageEntry& message, bool inReplies,
+                        bool newMessage) {
+  QuoteColours();
+  WriteMessageHeader(view.header, message, inReplies);
+  if (newMessage) {
+    view.topLine = 0;
+    view.leftColumn = 1;
+    view.beeped = !ui::TheSettings.PERSONALBEEP;
+  }
+  DrawMessageText(view);
+}
+
+platform::KeyCode ShowCurrentMessage(MessageView& view, qwk::MessageEntry& message,
+                                     bool inReplies, bool newMessage) {
+  DrawCurrentMessage(view, message, inReplies, newMessage);
+  const qwk::PacketInfo& packet = qwk::ThePacketInfo;
+  for (;;) {
+    ui::ShowStatusText(0, " " + packet.BoardId + " \xB3 " + packet.BoardName);
+    if (!view.beeped && message.To == packet.UserName) {
+      PersonalBeep();
+      view.beeped = true;
+    }
+    ui::SetCompanionWindow(&view.header);
+    SetCurrentMessageExportHook(message, inReplies);
+    platform::KeyCode code =
+        KeypadDigit(ui::WaitKey(&view.text, ui::kShowMouse, inReplies ? kHelpReplies : kHelpMessages));
+    if (code == key::kMouseLeft) code = ClickKey(view, inReplies);
+    const PagingStep step = PagingKey(code, LineCount(), view.text.Height(), view.topLine, view.leftColumn);
+    if (!step.handled) return step.key;
+    DrawMessageText(view);
+  }
+}
+
+}  // namespace reading

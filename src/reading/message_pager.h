@@ -1,0 +1,51 @@
+// The text part of the message window: drawing the loaded lines with their colours and
+// the find hit, and the paging loop of ShowCurrentMessage.
+#pragma once
+#include "qwk/message_entry.h"
+#include "ui/window.h"
+
+namespace reading {
+
+// The two windows of the message window and where the text is scrolled to.
+struct MessageView {
+  ui::PanelWindow header;
+  ui::PanelWindow text;
+  int topLine = 0;     // first line shown, from 0
+  int leftColumn = 1;  // first column shown: 1, 9, ... 65
+  bool beeped = false;
+};
+
+// Opens the header and the text window as MESSAGEBOX says (fatal when they cannot be
+// opened); closes them.
+void OpenMessageView(MessageView& view);
+void CloseMessageView(MessageView& view);
+
+// What a paging key did: moved (or nothing) and the loop goes on, or ended the paging
+// with a key for the window's dispatch.
+struct PagingStep {
+  bool handled = true;
+  platform::KeyCode key = 0;  // the key to return when !handled
+};
+
+// The paging keys over lineCount lines in a window of height rows.
+PagingStep PagingKey(platform::KeyCode key, int lineCount, int height, int& topLine,
+                     int& leftColumn);
+
+// The keypad key a digit stands for ('5' stands for none: 0); other keys unchanged.
+platform::KeyCode KeypadDigit(platform::KeyCode key);
+
+// Draws the header and text of the loaded message (qwk::MessageLines) and runs the
+// paging loop; returns the first key that is not a paging key. newMessage resets the
+// scroll place and the personal beep.
+platform::KeyCode ShowCurrentMessage(MessageView& view, qwk::MessageEntry& message,
+                                     bool inReplies, bool newMessage);
+
+// Colours the loaded message's quotes and draws its header and text; newMessage resets
+// the scroll place and the personal beep.
+void DrawCurrentMessage(MessageView& view, const qwk::MessageEntry& message, bool inReplies,
+                        bool newMessage);
+
+// Draws the text rows and the scroll bar of the loaded message.
+void DrawMessageText(MessageView& view);
+
+}  // namespace reading

@@ -1,0 +1,27 @@
+// Which lines of a message are quoted text: the quote-marker columns of each paragraph,
+// isolated quotes, the blank lines around quotes and the tear line.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "qwk/message_text.h"
+
+namespace reading {
+
+// One colour per line slot of qwk::MessageLines.
+using LineColours = std::array<uint8_t, qwk::kLineSlots>;
+
+// Colours lines[0..count) with textAttr or quoteAttr.
+void QuoteColours(const std::string* lines, int count, uint8_t textAttr, uint8_t quoteAttr,
+                  LineColours& colours);
+
+// The colours of the loaded qwk::MessageLines, in the TEXT and QUOTE colours.
+extern LineColours MessageLineColours;
+void QuoteColours();
+
+// A line of only blanks; the tear line "---" followed by blanks.
+bool IsBlankText(const std::string& line);
+bool IsTearLine(const std::string& line);
+
+}  // namespace reading

@@ -1,0 +1,209 @@
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "message_window_test_support.h"
+#include "qwk/message_text.h"
+#include "qwk/packet_info.h"
+#include "reading/message_pager.h"
+#include "ui/text_utilities.h"
+
+namespace reading {
+namespace {
+
+namespace key = platform::key;
+using platform::MouseButton;
+
+class MessageViewTest : public MessagePacketTest {
+ protected:
+  // Shows the current message with keys (Esc is appended) and returns the key that
+  // ended the paging.
+  platform::KeyCode Show(std::initializer_list<platform::KeyCode> script = {}) {
+    for (platform::KeyCode code : script) keys.Key(code);
+    return ShowWith([] {});
+  }
+
+  platform::KeyCode ShowWith(std::function<void()> atEnd) {
+    keys.Then(std::move(atEnd)).Key(key::kEsc);
+    return ShowScripted();
+  }
+
+  // Shows the current message; the keys already scripted must end the paging.
+  platform::KeyCode ShowScripted() {
+    OpenMessageView(view);
+    qwk::MessageEntry& message = *qwk::CurrentMessageEntry();
+    const bool replies = qwk::CurrentConference == qwk::kRepliesIndex;
+    qwk::LoadMessageText(message, replies);
+    const platform::KeyCode code = ShowCurrentMessage(view, message, replies, true);
+    CloseMessageView(view);
+    return code;
+  }
+
+  // The text rows as drawn (MESSAGEBOX on: screen rows 5.., columns 1-78).
+  std::string TextRow(int row) const { return ui::TrimRight(screen.RowText(5 + row).substr(1, 78)); }
+
+  MessageView view;
+};
+
+TEST_F(MessageViewTest, HeaderShowsEveryFieldInItsPlace) {
+  qwkgen::GenMessage message = Text({"Hi John."});
+  message.number = 4711;
+  message.referTo = 4700;
+  message.status = '*';
+  message.subject = "Weekend plans";
+  Open(Board({Text({"first"}), message}));
+  Enter(1, 1);
+  std::vector<std::string> rows;
+  std::vector<ui::Attr> attrs;
+  std::string text;
+  ShowWith([&] {
+    for (int row = 0; row < 5; ++row) rows.push_back(screen.RowText(row));
+    attrs = {screen.Get(1, 6).attr, screen.Get(3, 6).attr, screen.Get(0, 71).attr};
+    text = TextRow(0);
+  });
+  EXPECT_EQ(rows[0].substr(0, 22), "Date: 01-15-26 (12:00)");
+  EXPECT_EQ(rows[0].substr(35, 16), "Number: 4711    ");
+  EXPECT_EQ(rows[0].substr(60, 20), "Message    2 of    2");
+  EXPECT_EQ(rows[1].substr(0, 31), "From: JANE ROE                 ");
+  EXPECT_EQ(rows[1].substr(35, 12), "Refer#: 4700");
+  EXPECT_EQ(rows[2].substr(0, 14), "  To: JOHN DOE");
+  EXPECT_EQ(rows[2].substr(36, 16), "Recvd: NO  (PVT)");
+  EXPECT_EQ(rows[3].substr(0, 19), "Subj: Weekend plans");
+  EXPECT_EQ(rows[3].substr(37, 19), "Conf: (1) General  ");
+  EXPECT_EQ(static_cast<uint8_t>(rows[4][40]), 0xC4);  // the text box's frame
+  const ui::ColourSet& colours = ui::TheSettings.colours;
+  EXPECT_EQ(attrs, (std::vector<ui::Attr>{colours.HFROM, colours.HSUBJ, colours.HQXN}));
+  EXPECT_EQ(text, "Hi John.");
+}
+
+TEST_F(MessageViewTest, HdrToFromSwapsTheNameRowsAndFlagsShowWhenSet) {
+  ui::TheSettings.HDRTOFROM = true;
+  Open(Board({Text({"text"})}));
+  Enter(1, 0);
+  qwk::CurrentMessageEntry()->Flags = qwk::kFlagMarked | qwk::kFlagSaved;
+  std::string row1;
+  std::string row2;
+  ShowWith([&] {
+    row1 = screen.RowText(1);
+    row2 = screen.RowText(2);
+  });
+  EXPECT_EQ(row1.substr(0, 14), "  To: JOHN DOE");
+  EXPECT_EQ(row2.substr(0, 14), "From: JANE ROE");
+  EXPECT_EQ(row1.substr(55, 25), "             Marked Saved");
+}
+
+TEST_F(MessageViewTest, FindHitIsHighlightedOnTheMessageItWasFoundIn) {
+  Open(Board({Text({"one", "two", "three"})}));
+  Enter(1, 0);
+  FindHit = FindHitPlace{HitField::kTextLine, 1};
+  ui::Attr lineAttr = 0;
+  ui::Attr otherAttr = 0;
+  ShowWith([&] {
+    lineAttr = screen.Get(6, 1).attr;
+    otherAttr = screen.Get(5, 1).attr;
+  });
+  EXPECT_EQ(lineAttr, ui::TheSettings.colours.HIGHLIGHT);
+  EXPECT_EQ(otherAttr, ui::TheSettings.colours.TEXT);
+}
+
+TEST_F(MessageViewTest, PagingKeysAndDigitsScrollTheText) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40; ++i) lines.push_back("Line " + std::to_string(i));
+  Open(Board({Text(lines)}));
+  Enter(1, 0);
+  std::string top;
+  keys.Key(key::kPgDn).Then([&] { top = TextRow(0); });
+  keys.Key('2');  // the keypad's Down
+  std::string afterDigit;
+  keys.Then([&] { afterDigit = TextRow(0); });
+  EXPECT_EQ(Show({' '}), key::kEsc);
+  EXPECT_EQ(top, "Line 17");  // 18 rows, a page is 17
+  EXPECT_EQ(afterDigit, "Line 18");
+}
+
+TEST_F(MessageViewTest, PersonalBeepSoundsOncePerDisplayOnlyWhenOn) {
+  Open(Board({Text({"Hello"})}));
+  Enter(1, 0);
+  qwk::ThePacketInfo.UserName = "JOHN DOE";
+  Show({key::kDown, key::kUp});
+  std::vector<int> hertz;
+  for (const platform::Tone& tone : screen.Tones()) {
+    if (tone.hertz != 0) hertz.push_back(tone.hertz);
+  }
+  EXPECT_EQ(hertz, (std::vector<int>{1400, 1500, 1600}));
+  screen.ClearTones();
+  ui::TheSettings.PERSONALBEEP = false;
+  Show();
+  EXPECT_TRUE(screen.Tones().empty());
+}
+
+TEST_F(MessageViewTest, ClicksPageByTheTextHalfAndPressHeaderButtons) {
+  Open(Board({Text({"short"})}));
+  Enter(1, 0);
+  struct Case {
+    int row;
+    int col;
+    platform::KeyCode expected;
+  } cases[] = {
+      {20, 10, ' '},  // lower half: as space, which moves on from the only page
+      {6, 10, '-'},   // upper half on the first page: the previous message
+      {2, 54, 'R'},   // " Reply "
+      {2, 63, '+'},   // " Next "
+      {2, 71, 'I'},   // " Index "
+      {3, 63, '-'},   // " Prev "
+  };
+  for (const Case& c : cases) {
+    keys.Click(MouseButton::Left, c.row, c.col);
+    EXPECT_EQ(ShowScripted(), c.expected) << c.row << "," << c.col;
+  }
+}
+
+struct BadInput {
+  const char* name;
+  qwkgen::GenMessage message;
+  int expectedLines;
+};
+
+qwkgen::GenMessage Lines(std::vector<std::string> lines, std::string blockCount = "") {
+  qwkgen::GenMessage message;
+  message.lines = std::move(lines);
+  message.blockCountField = std::move(blockCount);
+  return message;
+}
+
+std::vector<std::string> Repeat(const std::string& line, int count) {
+  return std::vector<std::string>(static_cast<size_t>(count), line);
+}
+
+class MessageViewBadInputTest : public MessageViewTest,
+                                public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(MessageViewBadInputTest, ShowsWhatThereIsAndPagesWithoutFault) {
+  Open(Board({GetParam().message}));
+  Enter(1, 0);
+  EXPECT_EQ(Show({key::kEnd, key::kPgDn, key::kRight, key::kRight, key::kHome, key::kPgUp}),
+            key::kEsc);
+  EXPECT_EQ(qwk::LineCount, GetParam().expectedLines) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageViewBadInputTest,
+    ::testing::Values(
+        BadInput{"no text blocks", Lines({}, "1"), 0},
+        BadInput{"more than 149 lines", Lines(Repeat("x", 200)), 149},
+        BadInput{"200 characters without a line end", Lines({std::string(200, 'w')}), 3},
+        BadInput{"only ANSI codes", Lines(Repeat("\x1B[1;31m\x1B[0m", 5)), 5},
+        BadInput{"tabs", Lines({"a\tb\tc", "\t\t\t\t\t\t\t\t\t\t\t"}), 1},
+        BadInput{"NUL bytes", Lines({std::string("a\0b", 3), std::string(5, '\0')}), 2},
+        BadInput{"a [ on every line", Lines(Repeat("[x] item", 30)), 30}),
+    [](const ::testing::TestParamInfo<BadInput>& info) {
+      std::string name;
+      for (const char* p = info.param.name; *p != '\0'; ++p) {
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+      }
+      return name;
+    });
+
+}  // namespace
+}  // namespace reading

@@ -1,0 +1,146 @@
+#include "reading/save_print.h"
+
+#include <memory>
+#include <string>
+
+#include "config/config_location.h"
+#include "message_window_test_support.h"
+#include "qwk/header_block_writer.h"
+#include "qwk/reply_store.h"
+
+namespace reading {
+namespace {
+
+namespace key = platform::key;
+
+class SavePrintTest : public MessagePacketTest {
+ protected:
+  void SetUp() override {
+    MessagePacketTest::SetUp();
+    MessageSaveName.clear();
+    config::ConfigDirectory = work_.Path() + "/";
+  }
+  void TearDown() override {
+    MessageSaveName.clear();
+    MessagePrintName = "PRN";
+    MessagePacketTest::TearDown();
+  }
+
+  // Two conferences with two messages each; a stored reply.
+  void OpenBoard() {
+    qwkgen::PacketDescription board = Board({Text({"General one"}), Text({"General two"})});
+    board.conferences.push_back({2, "Chat"});
+    qwkgen::GenMessage chat = Text({"Chat one"});
+    chat.conference = 2;
+    chat.number = 10;
+    chat.to = chat.from = "SOMEONE";
+    chat.subject = "Chat";
+    board.messages.push_back(chat);
+    Open(board);
+    auto reply = std::make_unique<qwk::ReplyEntry>();
+    reply->MsgNumber = 1;
+    reply->ConfNumber = 1;
+    reply->To = "JANE ROE";
+    reply->From = "JOHN DOE";
+    reply->Subject = "Re: Hello";
+    const std::string line = "Reply text";
+    reply->Text = qwk::QwkTextFromLines(&line, 1);
+    reply->Blocks = static_cast<uint8_t>(reply->Text.size() / 128 + 1);
+    ASSERT_TRUE(qwk::AppendReply(std::move(reply)));
+  }
+
+  static qwk::MessageEntry& At(int conferenceIndex, int position) {
+    return *qwk::ConferenceTable[conferenceIndex]->Messages[static_cast<size_t>(position)];
+  }
+  static int General() { return qwk::ConferenceIndex(1); }
+  static int Chat() { return qwk::ConferenceIndex(2); }
+};
+
+TEST_F(SavePrintTest, AllMarkedWritesMarkedRepliesFirstAndLeavesNothingMarked) {
+  OpenBoard();
+  At(Chat(), 0).Flags |= qwk::kFlagMarked;
+  At(General(), 1).Flags |= qwk::kFlagMarked;
+  At(qwk::kRepliesIndex, 0).Flags |= qwk::kFlagMarked;
+  const std::string out = work_ / "ALL.TXT";
+  EXPECT_EQ(WriteMessages(SaveChoice::kAllMarked, General(), At(General(), 0), out, false), 3);
+  const std::string text = work_.Read("ALL.TXT");
+  const size_t reply = text.find("Reply text");
+  const size_t general = text.find("General two");
+  const size_t chat = text.find("Chat one");
+  ASSERT_NE(reply, std::string::npos);
+  EXPECT_LT(reply, general);
+  EXPECT_LT(general, chat);
+  EXPECT_EQ(text.find("General one"), std::string::npos);
+  for (int index : {qwk::kRepliesIndex, General(), Chat()}) {
+    const qwk::ConferenceEntry& conference = *qwk::ConferenceTable[index];
+    for (int i = 0; i < conference.MessageCount; ++i) {
+      EXPECT_EQ(At(index, i).Flags & qwk::kFlagMarked, 0) << index << "/" << i;
+    }
+  }
+  EXPECT_NE(At(General(), 1).Flags & qwk::kFlagSaved, 0);
+  EXPECT_EQ(At(General(), 0).Flags & qwk::kFlagSaved, 0);
+}
+
+TEST_F(SavePrintTest, ConferenceChoicesWriteOnlyThatConference) {
+  OpenBoard();
+  At(General(), 0).Flags |= qwk::kFlagMarked;
+  At(Chat(), 0).Flags |= qwk::kFlagMarked;
+  const std::string out = work_ / "CONF.TXT";
+  EXPECT_EQ(WriteMessages(SaveChoice::kMarkedInConference, General(), At(General(), 0), out, false), 1);
+  EXPECT_EQ(WriteMessages(SaveChoice::kAllInConference, General(), At(General(), 0), out, false), 2);
+  EXPECT_NE(At(Chat(), 0).Flags & qwk::kFlagMarked, 0);
+  EXPECT_EQ(work_.Read("CONF.TXT").find("Chat one"), std::string::npos);
+}
+
+TEST_F(SavePrintTest, AFailedOpenWritesNothingAndKeepsTheMarks) {
+  OpenBoard();
+  At(General(), 0).Flags |= qwk::kFlagMarked;
+  EXPECT_EQ(WriteMessages(SaveChoice::kAllMarked, General(), At(General(), 0),
+                          work_ / "missing/dir/OUT.TXT", false), 0);
+  EXPECT_NE(At(General(), 0).Flags & qwk::kFlagMarked, 0);
+  EXPECT_EQ(At(General(), 0).Flags & qwk::kFlagSaved, 0);
+}
+
+TEST_F(SavePrintTest, SavingThisMessageToABareNameWritesItIntoTheConfigurationDirectory) {
+  OpenBoard();
+  qwk::MessageEntry& message = At(General(), 0);
+  message.Flags |= qwk::kFlagMarked;
+  std::string title;
+  keys.Then([&] { title = Row(6); }).Type("msg.txt").Key(key::kEnter);
+  SaveOrPrintMessages(General(), message, false);
+  EXPECT_NE(title.find(" Save Message(s) "), std::string::npos);
+  const std::string text = work_.Read("MSG.TXT");
+  EXPECT_EQ(text.substr(0, 83), std::string(75, '=') + "\r\n BBS: ");
+  EXPECT_NE(text.find("General one"), std::string::npos);
+  EXPECT_EQ(MessageSaveName, "MSG.TXT");
+  EXPECT_EQ(message.Flags & (qwk::kFlagMarked | qwk::kFlagSaved), qwk::kFlagSaved);
+}
+
+TEST_F(SavePrintTest, TheChoiceListFollowsTheArrowKeysAndEscWritesNothing) {
+  OpenBoard();
+  At(General(), 1).Flags |= qwk::kFlagMarked;
+  keys.Type("conf.txt").Keys({key::kDown, key::kDown, key::kEnter});
+  SaveOrPrintMessages(General(), At(General(), 0), false);
+  const std::string text = work_.Read("CONF.TXT");
+  EXPECT_EQ(text.find("General one"), std::string::npos);
+  EXPECT_NE(text.find("General two"), std::string::npos);
+
+  keys.Type("other.txt").Key(key::kEsc);
+  SaveOrPrintMessages(General(), At(General(), 0), false);
+  EXPECT_FALSE(std::filesystem::exists(work_ / "OTHER.TXT"));
+  EXPECT_EQ(MessageSaveName, "CONF.TXT");
+}
+
+TEST_F(SavePrintTest, FunctionKeyWriteSetsTheSavedFlagOnlyWhenAsked) {
+  OpenBoard();
+  qwk::MessageEntry& message = At(General(), 0);
+  EXPECT_TRUE(WriteCurrentMessage(message, false, work_ / "CURRENT.MSG", false));
+  EXPECT_EQ(message.Flags & qwk::kFlagSaved, 0);
+  EXPECT_TRUE(WriteCurrentMessage(message, false, work_ / "CURRENT.MSG", true));
+  EXPECT_NE(message.Flags & qwk::kFlagSaved, 0);
+  keys.Key(key::kEnter);  // the warning
+  EXPECT_FALSE(WriteCurrentMessage(message, false, work_ / "no/such/dir", true));
+}
+
+}  // namespace
+}  // namespace reading
