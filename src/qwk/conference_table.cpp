@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "qwk/message_text.h"
+
 namespace qwk {
 
 ConferenceArray<std::unique_ptr<ConferenceEntry>> ConferenceTable;
@@ -94,6 +96,7 @@ void ReleaseConferenceTable() {
   LastConference = -1;
   CurrentConference = kPersonalIndex;
   insertionIndex = kRepliesIndex;
+  MessageTextLoaded = false;
 }
 
 }  // namespace qwk

@@ -10,11 +10,18 @@ namespace qwk {
 std::string MessageText;
 std::array<std::string, kLineSlots> MessageLines;
 int LineCount = 0;
+bool MessageTextLoaded = false;
 
 namespace {
 
 constexpr size_t kLookAhead = kLineWidth + 1;
 constexpr int kTabStop = 8;
+
+bool IsBlankLine(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
 
 std::string ExpandTabs(std::string_view line) {
   std::string expanded;
@@ -29,12 +36,6 @@ std::string ExpandTabs(std::string_view line) {
   }
   return expanded;
 }
-
-bool IsBlankLine(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-}  // namespace
 
 void SplitMessageText(std::string_view text) {
   for (std::string& line : MessageLines) line.assign(kLineWidth, ' ');
@@ -70,6 +71,7 @@ bool LoadMessageText(const MessageEntry& entry, bool isReply) {
     ok = ReadMessageBytes(entry.TextOffset, length, MessageText);
   }
   SplitMessageText(MessageText);
+  MessageTextLoaded = true;
   return ok;
 }
 

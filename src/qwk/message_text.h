@@ -20,12 +20,19 @@ constexpr char kLineEnd = '\xE3';
 extern std::string MessageText;
 extern std::array<std::string, kLineSlots> MessageLines;
 extern int LineCount;
+// Set by LoadMessageText, cleared when the conference table is released: whether a
+// message of the open packet has been loaded (the message macros answer until then
+// "UNKNOWN").
+extern bool MessageTextLoaded;
 
 // Fills MessageText and MessageLines with the entry's text: a stored reply's text from
 // memory when isReply is set (the entry is then a ReplyEntry), otherwise the bytes at
 // TextOffset in the open MESSAGES.DAT. False when the message file could not be read
 // (the buffers then hold what could be read).
 bool LoadMessageText(const MessageEntry& entry, bool isReply);
+
+// The line with tabs expanded to stops every 8 columns, cut to 80 characters.
+std::string ExpandTabs(std::string_view line);
 
 // Splits text into MessageLines: lines end at 0xE3 or after 80 bytes, tabs expand to
 // stops every 8 columns, at most 149 lines, trailing blank lines are not counted.

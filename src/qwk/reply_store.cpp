@@ -1,5 +1,6 @@
 #include "qwk/reply_store.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "qwk/conference_table.h"
@@ -41,6 +42,13 @@ bool AppendReply(std::unique_ptr<ReplyEntry> entry) {
 void RemoveReply(int index) {
   if (index < 0 || index >= ReplyCount()) return;
   replies.erase(replies.begin() + index);
+  SyncRepliesList();
+}
+
+void MoveLastReplies(int count, int position) {
+  const int total = ReplyCount();
+  if (count <= 0 || count > total || position < 0 || position >= total - count) return;
+  std::rotate(replies.begin() + position, replies.end() - count, replies.end());
   SyncRepliesList();
 }
 

@@ -18,6 +18,10 @@ bool AppendReply(std::unique_ptr<ReplyEntry> entry);
 // Removes the entry at index; the later entries move up one place.
 void RemoveReply(int index);
 
+// Moves the last count entries to position, shifting the entries from position on
+// behind them (an edited reply goes back to the place of the one it replaces).
+void MoveLastReplies(int count, int position);
+
 // Frees every entry and empties the Replies list. Part of closing a packet, together
 // with releasing the conference table: the store must be empty before the next packet's
 // table is built.

@@ -1,0 +1,18 @@
+// Conference numbers as the reply dialogs show and check them.
+#pragma once
+#include <string>
+
+namespace replies {
+
+// Name of the conference with this number; empty when there is none.
+std::string ConferenceNameOf(int number);
+
+// The conference table is open-ended (a reply packet started without a QWK packet): its
+// last conference has number 32767, so any number goes.
+bool OpenEndedConferences();
+
+// The 10 characters shown beside a conference number: its name, blanks when the table is
+// open-ended, "(invalid) " when no conference has the number.
+std::string ConferenceLabel(int number);
+
+}  // namespace replies

@@ -1,0 +1,49 @@
+#include "replies/display_lines.h"
+
+#include <utility>
+
+#include "qwk/message_text.h"
+#include "ui/text_utilities.h"
+
+namespace replies {
+namespace {
+
+// Keeps the loaded message's buffers and puts them back when it goes.
+class LoadedMessageGuard {
+ public:
+  LoadedMessageGuard() : text_(qwk::MessageText), lines_(qwk::MessageLines), count_(qwk::LineCount) {}
+  ~LoadedMessageGuard() {
+    qwk::MessageText = std::move(text_);
+    qwk::MessageLines = std::move(lines_);
+    qwk::LineCount = count_;
+  }
+  LoadedMessageGuard(const LoadedMessageGuard&) = delete;
+  LoadedMessageGuard& operator=(const LoadedMessageGuard&) = delete;
+
+ private:
+  std::string text_;
+  decltype(qwk::MessageLines) lines_;
+  int count_;
+};
+
+std::vector<std::string> TrimmedLoadedLines() {
+  std::vector<std::string> lines;
+  for (int i = 0; i < qwk::LineCount; ++i) lines.push_back(ui::TrimRight(qwk::MessageLines[static_cast<size_t>(i)]));
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> DisplayLinesOf(std::string_view text) {
+  LoadedMessageGuard guard;
+  qwk::SplitMessageText(text);
+  return TrimmedLoadedLines();
+}
+
+std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message) {
+  LoadedMessageGuard guard;
+  qwk::LoadMessageText(message);
+  return TrimmedLoadedLines();
+}
+
+}  // namespace replies

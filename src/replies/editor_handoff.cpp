@@ -1,0 +1,128 @@
+#include "replies/editor_handoff.h"
+
+#include "editor/reply_header.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "qwk/conference_table.h"
+#include "replies/conference_names.h"
+#include "replies/compose_buffer.h"
+#include "replies/reply_services.h"
+#include "replies/reply_text.h"
+#include "ui/file_utilities.h"
+#include "ui/io_errors.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+
+namespace replies {
+namespace {
+
+constexpr const char* kFileMark = " !";
+
+enum class EditorRun { kText, kAgain, kFailed };
+
+// Says why the editor gave no text; false when the run failed.
+bool RunSucceeded(int result, int exitCode, const std::string& editorTemplate) {
+  if (result < 0) {
+    ui::ShowMessage("There is not enough memory to execute the~" + editorTemplate +
+                        "~command line.  ORVO cannot execute your editor.",
+                    ui::kErrorTitle);
+    return false;
+  }
+  if (result > 0) {
+    ui::ShowMessage("The following DOS error has occurred:~" + ui::IoErrorText(result) +
+                        "~ORVO cannot execute your editor.",
+                    ui::kErrorTitle);
+    return false;
+  }
+  if (exitCode > 0) {
+    ui::ShowMessage(editorTemplate + "~has returned the errorlevel code " + std::to_string(exitCode) +
+                        ".~Your editor may not have executed correctly.",
+                    ui::kWarningTitle);
+  }
+  return true;
+}
+
+// Runs the editor once and judges the result; text holds the reply file afterwards.
+EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFile, int64_t stampBefore,
+                  bool checkUnchanged, std::string& text) {
+  WriteHeaderFile();
+  int exitCode = 0;
+  int result = RunProgram(EditorCommand(editorTemplate, replyFile), true, exitCode);
+  if (!RunSucceeded(result, exitCode, editorTemplate)) return EditorRun::kFailed;
+  int readCode = platform::ReadWholeFile(replyFile, text);
+  ui::ClearIoErrors();
+  if (readCode != 0) {
+    ui::ShowMessage("The file " + replyFile +
+                        " could not be found.~This is the file that should contain your reply text.~~"
+                        "You must create this file in your editor before you can send replies.",
+                    ui::kErrorTitle);
+    return EditorRun::kFailed;
+  }
+  if (!checkUnchanged || stampBefore < 0 || ui::FileTime(replyFile) > stampBefore) return EditorRun::kText;
+  switch (ui::AskChoice("ORVO is expecting you to enter your reply~into the file " + replyFile +
+                            ", but this file was not changed.~~Do you want to go back to your editor to edit "
+                            "this file?",
+                        ui::kWarningTitle, "Yes~No~Abort Reply", 'Y', 'Y')) {
+    case 2:
+      return EditorRun::kText;
+    case 3:
+      return EditorRun::kFailed;
+    default:
+      return EditorRun::kAgain;
+  }
+}
+
+}  // namespace
+
+std::string HeaderFileText() {
+  const ComposeBuffer& buffer = TheComposeBuffer;
+  const ui::ColourSet& colours = ui::TheSettings.colours;
+  std::string text;
+  auto line = [&](const std::string& value) { text += value + "\r\n"; };
+  line(editor::kHeaderFirstLine);
+  line(buffer.From);
+  line(buffer.To);
+  line(buffer.Subject);
+  line(std::to_string(buffer.Conference));
+  line(ConferenceNameOf(buffer.Conference));
+  line(std::to_string(buffer.ReferTo));
+  line(buffer.Private ? "TRUE" : "FALSE");
+  for (uint8_t colour : {colours.TEXT, colours.QUOTE, colours.HIGHLIGHT, colours.BORDER, colours.MHEADER,
+                         colours.HFROM, colours.MESSAGE, colours.HELP, colours.STATUS}) {
+    line(std::to_string(colour));
+  }
+  return text;
+}
+
+void WriteHeaderFile() {
+  platform::WriteWholeFile(editor::kHeaderFileName, HeaderFileText());
+  ui::ClearIoErrors();
+}
+
+std::string EditorTemplate(const std::string& editor, const std::string& replyFile) {
+  if (editor.find(kFileMark) != std::string::npos ||
+      ui::UpperCase(editor).find(ui::UpperCase(replyFile)) != std::string::npos) {
+    return editor;
+  }
+  return editor + kFileMark;
+}
+
+std::string EditorCommand(const std::string& editorTemplate, const std::string& replyFile) {
+  return ui::ReplaceAll(editorTemplate, kFileMark, " " + platform::ShellQuote(replyFile));
+}
+
+bool RunEditor(bool checkUnchanged) {
+  const std::string& replyFile = ui::TheSettings.REPLYFILE;
+  const std::string editorTemplate = EditorTemplate(ui::TheSettings.EDITOR, replyFile);
+  const int64_t stampBefore = ui::FileTime(replyFile);
+  ClearComposeLines();
+  std::string text;
+  EditorRun run = EditorRun::kAgain;
+  while (run == EditorRun::kAgain) run = RunOnce(editorTemplate, replyFile, stampBefore, checkUnchanged, text);
+  if (run == EditorRun::kFailed) return false;
+  TheComposeBuffer.ComposeLines = ReplyTextLines(text);
+  return true;
+}
+
+}  // namespace replies

@@ -1,0 +1,57 @@
+#include "replies/reply_text.h"
+
+#include <algorithm>
+
+#include "qwk/message_text.h"
+#include "qwk/text_lines.h"
+#include "replies/compose_buffer.h"
+#include "ui/text_utilities.h"
+
+namespace replies {
+namespace {
+
+constexpr size_t kLookBack = 10;
+constexpr const char* kPageBreak = ".PG";
+
+// Turns the last empty line among the nine lines before a due break into the break.
+bool BreakAtEmptyLine(std::vector<std::string>& lines) {
+  const size_t looked = std::min(lines.size(), kLookBack) - 1;
+  for (size_t back = 1; back <= looked; ++back) {
+    std::string& line = lines[lines.size() - back];
+    if (line.empty()) {
+      line = kPageBreak;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> ReplyTextLines(std::string_view fileBytes) {
+  std::vector<std::string> lines;
+  qwk::TextLines file(fileBytes);
+  std::string_view fileLine;
+  bool more = file.Next(fileLine);
+  int sinceBreak = 0;
+  while (lines.size() < static_cast<size_t>(kMaxComposeLines) && more) {
+    std::string line;
+    if (sinceBreak >= kPageBreakLines && !BreakAtEmptyLine(lines)) {
+      line = kPageBreak;
+      sinceBreak = 0;
+    } else {
+      sinceBreak = sinceBreak >= kPageBreakLines ? 1 : sinceBreak + 1;
+      line = ui::TrimRight(qwk::ExpandTabs(fileLine.substr(0, kComposeLineMax)));
+      more = file.Next(fileLine);
+    }
+    if (ui::UpperCase(line) == kPageBreak) {
+      line = kPageBreak;
+      sinceBreak = 0;
+    }
+    lines.push_back(std::move(line));
+  }
+  while (lines.size() > 1 && lines.back().empty() && lines[lines.size() - 2].empty()) lines.pop_back();
+  return lines;
+}
+
+}  // namespace replies

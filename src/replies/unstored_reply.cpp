@@ -1,0 +1,65 @@
+#include "replies/unstored_reply.h"
+
+#include "platform/files.h"
+#include "qwk/reply_packet.h"
+#include "ui/io_errors.h"
+#include "ui/message_box.h"
+
+namespace replies {
+namespace {
+
+constexpr int kMaxKeptFiles = 999;
+constexpr size_t kShownPathMax = 60;
+
+// Writes text to the first free UNSENTn.TXT of directory; the path, or empty.
+std::string WriteKeptCopy(const std::string& directory, const std::string& text) {
+  for (int n = 1; n <= kMaxKeptFiles; ++n) {
+    std::string path = directory + "UNSENT" + std::to_string(n) + ".TXT";
+    if (platform::PathExists(path)) continue;
+    int code = platform::WriteWholeFile(path, text);
+    ui::ClearIoErrors();
+    if (code == 0) return path;
+    platform::RemoveFile(path);
+    ui::ClearIoErrors();
+    return "";
+  }
+  return "";
+}
+
+std::string Absolute(const std::string& path) {
+  std::string real;
+  int code = platform::RealPath(path, real);
+  ui::ClearIoErrors();
+  return code == 0 ? real : path;
+}
+
+}  // namespace
+
+std::string ShortenedPath(const std::string& path, size_t width) {
+  constexpr const char* kGap = "...";
+  if (path.size() <= width) return path;
+  if (width < 8) return path.substr(0, width);
+  const size_t tail = (width - 3) / 2;
+  const size_t head = width - 3 - tail;
+  return path.substr(0, head) + kGap + path.substr(path.size() - tail);
+}
+
+std::string KeepUnstoredReply(const std::string& replyFile) {
+  std::string text;
+  int code = platform::ReadWholeFile(replyFile, text);
+  ui::ClearIoErrors();
+  std::string kept;
+  if (code == 0) {
+    kept = qwk::RepDirectory.empty() ? "" : WriteKeptCopy(qwk::RepDirectory, text);
+    if (kept.empty()) kept = WriteKeptCopy("", text);
+  }
+  if (kept.empty()) {
+    ui::ShowMessage("The reply could not be stored and could not be kept.", ui::kErrorTitle);
+    return "";
+  }
+  ui::ShowMessage("The reply could not be stored.~Its text is kept in~" + ShortenedPath(Absolute(kept), kShownPathMax),
+                  ui::kWarningTitle);
+  return kept;
+}
+
+}  // namespace replies

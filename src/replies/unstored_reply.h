@@ -1,0 +1,16 @@
+// A reply the editor saved but that could not be stored (the store full, the disk full)
+// is kept as a file, and the user is told where.
+#pragma once
+#include <string>
+
+namespace replies {
+
+// The path shortened in its middle to at most width characters ("/home/ann/.../REPLY.MSG").
+std::string ShortenedPath(const std::string& path, size_t width);
+
+// Copies the reply file to the first free UNSENTn.TXT of the reply directory (or of the
+// work directory when that fails) and says where it is. Returns the path kept, or empty
+// when the text could not be kept anywhere.
+std::string KeepUnstoredReply(const std::string& replyFile);
+
+}  // namespace replies
