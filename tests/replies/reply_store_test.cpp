@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/process.h"
 #include "qwk/reply_store.h"
 #include "replies/compose_buffer.h"
 #include "replies/reply_parts.h"
@@ -47,6 +48,22 @@ TEST_F(StoreTest, EmptyTextMakesOnePartOfOneBlock) {
   EXPECT_EQ(entry.Status, ' ');
   EXPECT_EQ(entry.Flags, 0);
   EXPECT_TRUE(std::filesystem::exists(dir / "REP/MYBBS.REP")) << "the reply packet is written at once";
+}
+
+TEST_F(StoreTest, ReplyPacketIsRewrittenAfterEveryStore) {
+  Compose({"first text"});
+  ASSERT_TRUE(StoreComposed());
+  TheComposeBuffer.Subject = "Second";
+  Compose({"second text"});
+  ASSERT_TRUE(StoreComposed());
+  int exitCode = -1;
+  ASSERT_EQ(platform::RunCommand("unzip -p REP/MYBBS.REP MYBBS.MSG >UNZIPPED", {}, exitCode), 0);
+  EXPECT_EQ(exitCode, 0);
+  const std::string unzipped = dir.Read("UNZIPPED");
+  EXPECT_EQ(unzipped.size(), 128u * 5) << "board block, then header and text of each reply";
+  EXPECT_NE(unzipped.find("first text\xE3"), std::string::npos);
+  EXPECT_NE(unzipped.find("second text\xE3"), std::string::npos);
+  EXPECT_NE(unzipped.find("Second"), std::string::npos);
 }
 
 TEST_F(StoreTest, WithATaglineEveryPartEndsInTearLineAndTagline) {
