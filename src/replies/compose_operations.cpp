@@ -158,7 +158,7 @@ void FillForwardText(const qwk::MessageEntry& message) {
   }
   AddComposeLine("and was forwarded to you by " + user + ".");
   AddComposeLine(std::string(20, ' ') + std::string(25, '-'));
-  for (const std::string& line : MessageDisplayLines(message)) AddComposeLine(line);
+  for (const std::string& line : CurrentMessageDisplayLines(message)) AddComposeLine(line);
 }
 
 // The command with the conference number put in after its first word.
@@ -183,7 +183,7 @@ bool NewMessage(int conference) {
 void ReplyToMessage() {
   qwk::MessageEntry* message = qwk::CurrentMessageEntry();
   if (!message || StoreIsFull()) return;
-  const std::vector<std::string> lines = MessageDisplayLines(*message);
+  const std::vector<std::string> lines = CurrentMessageDisplayLines(*message);
   StartBuffer(message->MsgNumber, qwk::ThePacketInfo.UserName, ReplyAddressee(*message, lines),
               SubjectWithoutPartMarker(message->Subject), static_cast<int16_t>(message->ConfNumber),
               IsPrivate(message->Status), TaglineChoice());

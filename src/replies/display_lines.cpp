@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "qwk/conference_table.h"
 #include "qwk/message_text.h"
 #include "ui/text_utilities.h"
 
@@ -40,10 +41,14 @@ std::vector<std::string> DisplayLinesOf(std::string_view text) {
   return TrimmedLoadedLines();
 }
 
-std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message) {
+std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message, bool isReply) {
   LoadedMessageGuard guard;
-  qwk::LoadMessageText(message);
+  qwk::LoadMessageText(message, isReply);
   return TrimmedLoadedLines();
+}
+
+std::vector<std::string> CurrentMessageDisplayLines(const qwk::MessageEntry& message) {
+  return MessageDisplayLines(message, qwk::CurrentConference == qwk::kRepliesIndex);
 }
 
 }  // namespace replies

@@ -13,7 +13,10 @@ namespace replies {
 // The lines of a text in QWK form (lines ended by 0xE3).
 std::vector<std::string> DisplayLinesOf(std::string_view text);
 
-// The lines of a message of the current conference (a stored reply when that is Replies).
-std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message);
+// The lines of a packet message, or of a stored reply when isReply is set.
+std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message, bool isReply);
+
+// The lines of the current message of the current conference.
+std::vector<std::string> CurrentMessageDisplayLines(const qwk::MessageEntry& message);
 
 }  // namespace replies

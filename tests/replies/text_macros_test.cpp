@@ -52,7 +52,7 @@ TEST_F(MacroTest, TimeAndDateMacrosUseTheirMasks) {
 TEST_F(MacroTest, MessageMacrosAreUnknownUntilAMessageWasLoaded) {
   qwk::MessageTextLoaded = false;
   EXPECT_EQ(ExpandMacros("@FROM@ @BBSID@"), "UNKNOWN UNKNOWN");
-  ASSERT_TRUE(qwk::LoadMessageText(*qwk::CurrentMessageEntry()));
+  ASSERT_TRUE(qwk::LoadMessageText(*qwk::CurrentMessageEntry(), false));
   EXPECT_EQ(ExpandMacros("@FROM@"), "JOHN Q PUBLIC");
 }
 
