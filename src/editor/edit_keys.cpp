@@ -14,14 +14,16 @@ namespace key = platform::key;
 
 namespace {
 
+void ShowIfAny(EditDialogs& dialogs, const std::string& message) {
+  if (!message.empty()) dialogs.ShowMessage(message);
+}
+
 void ReadFileIntoText(EditWindow& w, EditDialogs& dialogs) {
   std::string name;
   if (!dialogs.AskFileName(name) || name.empty()) return;
-  if (!LoadFile(w, name, w.CurLine)) dialogs.ShowMessage(kFileNotFound);
-}
-
-void ShowIfAny(EditDialogs& dialogs, const std::string& message) {
-  if (!message.empty()) dialogs.ShowMessage(message);
+  const LoadResult result = LoadFile(w, name, w.CurLine);
+  ShowIfAny(dialogs, result.status == LoadStatus::kMissing ? kFileNotFound
+                                                           : LoadMessage(name, result));
 }
 
 bool HandleCommandKey(EditWindow& w, platform::KeyCode k, EditDialogs& dialogs) {

@@ -6,6 +6,8 @@
 #include "editor/help_text.h"
 #include "editor/read_file_prompt.h"
 #include "editor/text_file.h"
+#include "platform/files.h"
+#include "ui/text_utilities.h"
 
 namespace editor {
 
@@ -48,24 +50,34 @@ void EditorProgram::Start(const std::vector<std::string>& files) {
     view.Open(headerRows_ + 1, kEditColumn, height, kEditWidth, colours_.Text, ui::kSingleFrame,
               colours_.Border, "", colours_.Border);
   }
-  LoadCommandLineFiles(files);
+  const std::vector<std::string> messages = LoadCommandLineFiles(files);
   Activate(0);
   DrawWindows();
+  for (const std::string& message : messages) ShowMessage(message);
 }
 
-// Each name goes to the next window; a file that cannot be read stays as a new file of
-// that name, and a following name replaces it in the same window.
-void EditorProgram::LoadCommandLineFiles(const std::vector<std::string>& files) {
+// Each name goes to the next window; a missing file stays as a new file of that name,
+// and a following name replaces it in the same window. A file that is there but cannot
+// be read, or is not a regular file, is refused: the window gets no name, so it is never
+// written over. What the user must know is shown once the windows are up.
+std::vector<std::string> EditorProgram::LoadCommandLineFiles(const std::vector<std::string>& files) {
+  std::vector<std::string> messages;
   int next = 0;
   for (const std::string& name : files) {
     if (next > 1) break;
     EditWindow& w = windows_[next];
-    w.FileName = name;
-    if (LoadFile(w, name, 0)) {
+    const LoadResult result = LoadFile(w, name, 0);
+    const std::string message = LoadMessage(name, result);
+    if (!message.empty()) messages.push_back(message);
+    const bool refused =
+        result.status == LoadStatus::kNotRegular || result.status == LoadStatus::kUnreadable;
+    w.FileName = refused ? std::string() : name;
+    if (result.status == LoadStatus::kLoaded) {
       w.Changed = false;
       ++next;
     }
   }
+  return messages;
 }
 
 void EditorProgram::Activate(int index) {
@@ -131,7 +143,7 @@ void EditorProgram::Run() {
         break;
       case key::kF10:
         // A text that could not be written stays in the window.
-        if (SaveFile(windows_[active_]) && ConfirmLeaving()) return Finish();
+        if (SaveIfNeeded(active_) && ConfirmLeaving()) return Finish();
         break;
       case keys::kAltN: Activate(1 - active_); break;
       case keys::kAlt1: Activate(0); break;
@@ -156,12 +168,42 @@ bool EditorProgram::ConfirmLeaving() {
     const platform::KeyCode answer = ShowMessageBox(kSaveQuestion, colours_.Message, keyboard_);
     SetFrameStyle(i, ui::kSingleFrame);
     const bool save = answer != 'N' && answer != 'n';
-    if (answer == key::kEsc || (save && !SaveFile(windows_[i]))) {
+    if (answer == key::kEsc || (save && !SaveWindow(i))) {
       active_ = i;  // Activate() works from the window now in front
       Activate(answer == key::kEsc ? wasActive : i);
       return false;
     }
   }
+  return true;
+}
+
+bool EditorProgram::SaveIfNeeded(int index) {
+  StoreLine(windows_[index]);
+  return !NeedsWriting(windows_[index]) || SaveWindow(index);
+}
+
+bool EditorProgram::SaveWindow(int index) {
+  EditWindow& w = windows_[index];
+  if (w.FileName.empty() && !AskSaveName(w)) return false;
+  const int code = SaveFile(w);
+  if (code != 0) ShowMessage(SaveFailureMessage(w.FileName, code));
+  return code == 0;
+}
+
+// A name typed for a text that has none; an existing file is only replaced when the user
+// says so.
+bool EditorProgram::AskSaveName(EditWindow& w) {
+  std::string name;
+  if (!AskFileNameInWindow(keyboard_, colours_.Message, kSaveAsTitle, name) ||
+      ui::Trim(name).empty()) {
+    return false;
+  }
+  if (platform::PathExists(name)) {
+    const platform::KeyCode answer =
+        ShowMessageBox(name + kOverwriteQuestion, colours_.Message, keyboard_);
+    if (answer != 'Y' && answer != 'y') return false;
+  }
+  w.FileName = name;
   return true;
 }
 
@@ -177,7 +219,7 @@ void EditorProgram::ShowMessage(const std::string& text) {
 }
 
 bool EditorProgram::AskFileName(std::string& name) {
-  return AskReadFileName(keyboard_, colours_.Message, name);
+  return AskFileNameInWindow(keyboard_, colours_.Message, kReadFileTitle, name);
 }
 
 }  // namespace editor

@@ -14,6 +14,7 @@
 namespace editor {
 
 inline constexpr const char* kSaveQuestion = "File changed. Save (Y/n)?";
+inline constexpr const char* kOverwriteQuestion = " exists. Replace it (y/N)?";
 
 // Runs the editor on the screen and keyboard: files are the command line's file names
 // (at most two are used); shell runs the command interpreter (Alt-S). Returns the exit
@@ -37,7 +38,8 @@ class EditorProgram : private EditDialogs {
   void ShowMessage(const std::string& text) override;
   bool AskFileName(std::string& name) override;
 
-  void LoadCommandLineFiles(const std::vector<std::string>& files);
+  // Loads the files into the windows; returns the messages the user must see.
+  std::vector<std::string> LoadCommandLineFiles(const std::vector<std::string>& files);
   void Activate(int index);
   void SetFrameStyle(int index, int style);
   void SplitOrJoin();
@@ -47,6 +49,12 @@ class EditorProgram : private EditDialogs {
   void RedrawAll();
   // Asks about changed windows; false when the user pressed Esc to go on editing.
   bool ConfirmLeaving();
+  // Writes the window unless its text is unchanged and on disk; false when it was not
+  // written (no name given, or the write failed, which is shown).
+  bool SaveIfNeeded(int index);
+  // Writes the window, asking for a name first when it has none.
+  bool SaveWindow(int index);
+  bool AskSaveName(EditWindow& w);
   void Finish();
 
   platform::Keyboard& keyboard_;

@@ -26,7 +26,7 @@ void DrawHeaderRows(const ReplyHeader& header, const EditorColours& colours);
 void DrawKeyLine(const EditorColours& colours);
 
 // Opens the one-line box with text at row R div 2 - 2, centred on column 40, and waits
-// for a key, which it returns.
+// for a key, which it returns. A text wider than the screen is shortened in the middle.
 platform::KeyCode ShowMessageBox(const std::string& text, ui::Attr attr,
                                  platform::Keyboard& keyboard);
 // The help window over the screen until a key is pressed.

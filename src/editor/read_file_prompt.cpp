@@ -11,7 +11,6 @@ namespace key = platform::key;
 namespace {
 
 constexpr int kPromptColumn = 5;
-constexpr const char* kTitle = " Read file ";
 
 enum class FieldResult { kEditing, kAccepted, kCancelled };
 
@@ -45,10 +44,11 @@ FieldResult EditField(std::string& text, int& pos, platform::KeyCode k) {
 
 }  // namespace
 
-bool AskReadFileName(platform::Keyboard& keyboard, ui::Attr attr, std::string& name) {
+bool AskFileNameInWindow(platform::Keyboard& keyboard, ui::Attr attr, const char* title,
+                         std::string& name) {
   ui::Window field;
   field.Open(ui::ScreenRows() / 2, kPromptColumn, 1, kReadFileNameLength, attr, ui::kSingleFrame,
-             attr, kTitle, attr);
+             attr, title, attr);
   ui::PushCursor();
   std::string text;
   int pos = 0;

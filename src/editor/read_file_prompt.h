@@ -1,4 +1,5 @@
-// The " Read file " window: a one-row field for the name of a file to read into the text.
+// The one-row window in which a file name is typed: " Read file " for Alt-R, " Save as "
+// for a text that has no file yet.
 #pragma once
 #include <string>
 
@@ -8,9 +9,12 @@
 namespace editor {
 
 inline constexpr int kReadFileNameLength = 70;
+inline constexpr const char* kReadFileTitle = " Read file ";
+inline constexpr const char* kSaveAsTitle = " Save as ";
 
-// Edits a file name of up to kReadFileNameLength characters; true with the name on
-// Enter, false on Esc.
-bool AskReadFileName(platform::Keyboard& keyboard, ui::Attr attr, std::string& name);
+// Edits a file name of up to kReadFileNameLength characters in a window with the given
+// title; true with the name on Enter, false on Esc.
+bool AskFileNameInWindow(platform::Keyboard& keyboard, ui::Attr attr, const char* title,
+                         std::string& name);
 
 }  // namespace editor

@@ -13,7 +13,8 @@ namespace {
 constexpr int kHeaderLines = 17;
 constexpr size_t kNameLength = 25;
 constexpr size_t kConferenceNameLength = 20;
-constexpr int kLongestLine = 255;
+// Lines are cut field by field below, never wrapped onto the next field's line.
+constexpr int kLongestLine = 1 << 30;
 
 std::string Cut(const std::string& text, size_t length) { return text.substr(0, length); }
 
@@ -25,7 +26,7 @@ void ReadColour(const std::string& line, uint8_t& colour) {
 }  // namespace
 
 bool ParseReplyHeader(const std::string& bytes, ReplyHeader& header, EditorColours& colours) {
-  std::vector<std::string> lines = SplitTextLines(bytes, kLongestLine, kHeaderLines);
+  std::vector<std::string> lines = SplitTextLines(bytes, kLongestLine, kHeaderLines).lines;
   if (lines.empty() || lines[0] != kHeaderFirstLine) return false;
   lines.resize(kHeaderLines);
   header.From = Cut(lines[1], kNameLength);

@@ -2,29 +2,77 @@
 
 #include <algorithm>
 
-#include "ui/text_utilities.h"
 #include "platform/files.h"
+#include "platform/user_files.h"
+#include "ui/io_errors.h"
+#include "ui/text_utilities.h"
 
 namespace editor {
 
 namespace {
+
 constexpr char kEndOfText = 0x1A;
+
+// Cuts the front of a line that is too long: at its last blank within maxLength (the
+// blank itself is dropped), or at maxLength.
+std::string TakeWrappedHead(std::string& line, size_t maxLength) {
+  const size_t blank = line.rfind(' ', maxLength);
+  const bool atBlank = blank != std::string::npos && blank > 0;
+  const size_t cut = atBlank ? blank : maxLength;
+  std::string head = ui::TrimRight(line.substr(0, cut));
+  line.erase(0, atBlank ? cut + 1 : cut);
+  return head;
 }
 
-std::vector<std::string> SplitTextLines(const std::string& bytes, int maxLength, int maxLines) {
-  std::vector<std::string> lines;
-  const size_t end = std::min(bytes.find(kEndOfText), bytes.size());
-  size_t pos = 0;
-  while (pos < end && static_cast<int>(lines.size()) < maxLines) {
-    size_t lineEnd = bytes.find('\n', pos);
-    if (lineEnd == std::string::npos || lineEnd > end) lineEnd = end;
-    size_t textEnd = lineEnd;
-    if (textEnd > pos && bytes[textEnd - 1] == '\r') --textEnd;
-    const size_t length = std::min(textEnd - pos, static_cast<size_t>(maxLength));
-    lines.push_back(ui::TrimRight(bytes.substr(pos, length)));
-    pos = lineEnd + 1;
+LoadResult Failed(LoadStatus status, int code = 0) {
+  LoadResult result;
+  result.status = status;
+  result.code = code;
+  return result;
+}
+
+// Tells a missing file (a new one) from one that is there but cannot be read.
+LoadResult ReadTextFile(const std::string& name, std::string& bytes, bool& more) {
+  platform::FileInfo info;
+  const int statCode = platform::StatPath(name, info);
+  if (statCode == platform::kIoFileNotFound || statCode == platform::kIoPathNotFound) {
+    return Failed(LoadStatus::kMissing);
   }
-  return lines;
+  if (statCode == 0 && !info.isRegular) return Failed(LoadStatus::kNotRegular);
+  const int code =
+      statCode != 0 ? statCode : platform::ReadRegularFile(name, kMaxLoadedBytes, bytes, more);
+  platform::TakeIoResult();  // reported by the caller in its own words
+  return code == 0 ? LoadResult{} : Failed(LoadStatus::kUnreadable, code);
+}
+
+std::string Plural(int count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines) {
+  SplitText text;
+  const size_t end = std::min(bytes.find(kEndOfText), bytes.size());
+  const size_t length = static_cast<size_t>(maxLength);
+  size_t pos = 0;
+  while (pos < end && static_cast<int>(text.lines.size()) < maxLines) {
+    size_t lineEnd = std::min(bytes.find_first_of("\r\n", pos), end);
+    std::string line = ui::TrimRight(bytes.substr(pos, lineEnd - pos));
+    pos = lineEnd + 1;
+    if (lineEnd + 1 < end && bytes[lineEnd] == '\r' && bytes[lineEnd + 1] == '\n') ++pos;
+    if (line.size() > length) ++text.wrappedLines;
+    while (line.size() > length && static_cast<int>(text.lines.size()) < maxLines) {
+      text.lines.push_back(TakeWrappedHead(line, length));
+    }
+    if (static_cast<int>(text.lines.size()) == maxLines) {
+      text.leftOut = true;  // the rest of a wrapped line
+      break;
+    }
+    text.lines.push_back(std::move(line));
+  }
+  if (pos < end) text.leftOut = true;
+  return text;
 }
 
 std::string JoinTextLines(const std::vector<std::string>& lines) {
@@ -36,31 +84,55 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-bool LoadFile(EditWindow& w, const std::string& name, int insertLine) {
+LoadResult LoadFile(EditWindow& w, const std::string& name, int insertLine) {
   StoreLine(w);
+  if (name.empty()) return Failed(LoadStatus::kMissing);
   std::string bytes;
-  if (name.empty()) return false;
-  const int result = platform::ReadWholeFile(name, bytes);
-  platform::TakeIoResult();  // a missing file is an answer here, not an error to report
-  if (result != 0) return false;
+  bool more = false;
+  LoadResult result = ReadTextFile(name, bytes, more);
+  if (result.status != LoadStatus::kLoaded) return result;
   const int room = kMaxLines - w.LineCount();
+  SplitText text = SplitTextLines(bytes, kMaxLoadedLineLength, room);
   int at = std::min(insertLine, w.LineCount());
-  for (const std::string& line : SplitTextLines(bytes, kMaxLoadedLineLength, room)) {
-    InsertLine(w, at++, line);
-  }
+  for (const std::string& line : text.lines) InsertLine(w, at++, line);
   LoadLine(w);
-  return true;
+  result.wrappedLines = text.wrappedLines;
+  // What follows a Ctrl-Z is not text, so a cut there loses nothing.
+  result.leftOut = text.leftOut || (more && bytes.find(kEndOfText) == std::string::npos);
+  return result;
 }
 
-bool SaveFile(EditWindow& w) {
-  StoreLine(w);
-  if (!w.FileName.empty()) {
-    const int result = platform::SafeRewrite(w.FileName, JoinTextLines(w.Lines));
-    platform::TakeIoResult();  // saving errors are not reported
-    if (result != 0) return false;
+std::string LoadMessage(const std::string& name, const LoadResult& result) {
+  switch (result.status) {
+    case LoadStatus::kMissing: return "";
+    case LoadStatus::kNotRegular: return name + " is not a regular file";
+    case LoadStatus::kUnreadable: return "Could not read " + name + ": " + ui::IoErrorText(result.code);
+    case LoadStatus::kLoaded: break;
   }
-  w.Changed = false;
-  return true;
+  std::vector<std::string> parts;
+  if (result.wrappedLines > 0) parts.push_back(Plural(result.wrappedLines, "long line") + " wrapped");
+  if (result.leftOut) parts.push_back("lines past " + std::to_string(kMaxLines) + " left out");
+  if (parts.empty()) return "";
+  std::string message = name + ":";
+  for (size_t i = 0; i < parts.size(); ++i) message += (i == 0 ? " " : ", ") + parts[i];
+  return message;
+}
+
+bool NeedsWriting(const EditWindow& w) {
+  if (w.Changed) return true;
+  return !w.FileName.empty() && !platform::PathExists(w.FileName);
+}
+
+int SaveFile(EditWindow& w) {
+  StoreLine(w);
+  const int code = platform::RewriteUserFile(w.FileName, JoinTextLines(w.Lines));
+  platform::TakeIoResult();  // the caller reports it
+  if (code == 0) w.Changed = false;
+  return code;
+}
+
+std::string SaveFailureMessage(const std::string& name, int code) {
+  return "Could not save " + name + ": " + ui::IoErrorText(code);
 }
 
 }  // namespace editor

@@ -7,20 +7,51 @@
 
 namespace editor {
 
-// Splits DOS or Unix text into lines: LF ends a line, a CR before it is dropped, and a
-// Ctrl-Z ends the text. Each line is cut to maxLength characters and loses its trailing
-// blanks; at most maxLines lines are returned.
-std::vector<std::string> SplitTextLines(const std::string& bytes, int maxLength, int maxLines);
+// The most of a file that is read: far more than kMaxLines lines of any length the
+// editor keeps, so reaching it means the text did not fit anyway.
+constexpr size_t kMaxLoadedBytes = 1 << 20;
+
+struct SplitText {
+  std::vector<std::string> lines;
+  int wrappedLines = 0;  // text lines longer than the line length, wrapped onto several
+  bool leftOut = false;  // text was left after maxLines lines
+};
+
+// Splits DOS, Unix or old Mac text into lines: CR LF, LF and CR each end a line, and a
+// Ctrl-Z ends the text. Lines lose their trailing blanks; a line still longer than
+// maxLength is wrapped at its last blank that fits (or at maxLength when there is none),
+// so nothing is cut. At most maxLines lines are returned.
+SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines);
 // Every line followed by CR LF.
 std::string JoinTextLines(const std::vector<std::string>& lines);
 
+enum class LoadStatus { kLoaded, kMissing, kNotRegular, kUnreadable };
+
+struct LoadResult {
+  LoadStatus status = LoadStatus::kLoaded;
+  int code = 0;  // the I/O result when unreadable
+  int wrappedLines = 0;
+  bool leftOut = false;
+};
+
 // Stores the cursor line, then inserts the file's lines at insertLine (or at the end when
 // that lies beyond it) while the text holds fewer than kMaxLines lines, and loads the
-// cursor line. False when the file cannot be read; the text is then unchanged.
-bool LoadFile(EditWindow& w, const std::string& name, int insertLine);
-// Stores the cursor line and writes the text to FileName (nothing when it is empty) and
-// clears Changed. Errors are not reported, but a text that could not be written keeps
-// Changed set and the result is false, so the caller never drops it silently.
-bool SaveFile(EditWindow& w);
+// cursor line. Only a regular file is read, and at most kMaxLoadedBytes of it; when it
+// is not loaded the text is unchanged.
+LoadResult LoadFile(EditWindow& w, const std::string& name, int insertLine);
+// What the user must be told about loading name: why it could not be read, or what was
+// wrapped or left out. Empty when it loaded whole or does not exist.
+std::string LoadMessage(const std::string& name, const LoadResult& result);
+
+// True when saving must write the window: its text was changed, or its named file does
+// not exist yet. An unchanged text is not written back, so a file that loaded only in
+// part stays whole.
+bool NeedsWriting(const EditWindow& w);
+// Stores the cursor line and writes the text to FileName (which must not be empty),
+// keeping what the file is (owner, mode, links). Clears Changed once written. Returns 0
+// or the I/O result of the failure; the text then stays changed.
+int SaveFile(EditWindow& w);
+// "Could not save NAME: reason".
+std::string SaveFailureMessage(const std::string& name, int code);
 
 }  // namespace editor

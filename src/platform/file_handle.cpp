@@ -36,7 +36,7 @@ void File::Reset() {
   position_ = 0;
 }
 
-int File::Open(const std::string& path, int flags, bool writing) {
+int File::Open(const std::string& path, int flags, bool writing, Kinds kinds) {
   Close();
   path_ = path;
   DeviceKind device = DeviceFor(path);
@@ -61,7 +61,9 @@ int File::Open(const std::string& path, int flags, bool writing) {
     return code;
   }
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool refused = fstat(fd, &st) == 0 &&
+                       (kinds == Kinds::kRegularOnly ? !S_ISREG(st.st_mode) : S_ISDIR(st.st_mode));
+  if (refused) {
     close(fd);
     Reset();
     RecordIoResult(kIoAccessDenied);
@@ -74,6 +76,11 @@ int File::Open(const std::string& path, int flags, bool writing) {
 
 int File::OpenRead(const std::string& path, bool noFollow) {
   return Open(path, O_RDONLY | (noFollow ? O_NOFOLLOW : 0), false);
+}
+
+// Opened without waiting, so a FIFO without a writer cannot hold the program up.
+int File::OpenReadRegular(const std::string& path) {
+  return Open(path, O_RDONLY | O_NONBLOCK, false, Kinds::kRegularOnly);
 }
 
 int File::OpenReadWrite(const std::string& path) { return Open(path, O_RDWR, true); }
@@ -161,6 +168,17 @@ int File::Size(int64_t& size) const {
 int File::Truncate(int64_t size) {
   return RunFileOperation(true, path_, isDevice_, [&] {
     return ftruncate(fd_, size) == 0 ? 0 : LastErrno();
+  });
+}
+
+int File::Reserve(int64_t size) {
+  return RunFileOperation(true, path_, isDevice_, [&] {
+    int64_t now = 0;
+    struct stat st;
+    if (fstat(fd_, &st) == 0) now = st.st_size;
+    if (size <= now) return 0;
+    const int err = posix_fallocate(fd_, now, size - now);
+    return err == EOPNOTSUPP || err == EINVAL ? 0 : err;
   });
 }
 

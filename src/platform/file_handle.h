@@ -19,6 +19,9 @@ class File {
   // Each returns 0 or a DOS error code (and records it as the pending I/O result).
   // noFollow refuses a symbolic link as the last path component.
   int OpenRead(const std::string& path, bool noFollow = false);
+  // A regular file only: a directory, device, FIFO or socket is refused (code 5) without
+  // waiting for it.
+  int OpenReadRegular(const std::string& path);
   int OpenReadWrite(const std::string& path);
   int Create(const std::string& path);      // creates or truncates, read and write
   int OpenAppend(const std::string& path);  // creates when missing, writes at the end
@@ -33,6 +36,10 @@ class File {
   int64_t Position() const { return position_; }
   int Size(int64_t& size) const;
   int Truncate(int64_t size);
+  // Allocates the disk space for a file of `size` bytes before anything is overwritten,
+  // so a full disk is found while the old contents are still whole. A file system that
+  // cannot reserve space counts as success.
+  int Reserve(int64_t size);
   int Sync();  // data reaches the disk before a rename makes it visible
   int Close();
 
@@ -40,7 +47,8 @@ class File {
   const std::string& Path() const { return path_; }
 
  private:
-  int Open(const std::string& path, int flags, bool writing);
+  enum class Kinds { kNotDirectory, kRegularOnly };
+  int Open(const std::string& path, int flags, bool writing, Kinds kinds = Kinds::kNotDirectory);
   void Reset();
 
   int fd_ = -1;

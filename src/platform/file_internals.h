@@ -39,6 +39,13 @@ int LastErrno();
 // The same for a call on `path`, except that a missing file whose directory is missing
 // too becomes ENOTDIR, so the caller reports "Path not found" as DOS does.
 int PathErrno(const std::string& path);
+// Where a rewrite of path writes: its case-insensitive match, or what a symbolic link
+// there points to.
+std::string RewriteTarget(const std::string& path);
+// Writes data to a new temporary file beside target (with target's mode, or the mode of
+// a new file) and syncs it; `temporary` names it once it exists, even on failure.
+int WriteTemporaryCopy(const std::string& target, std::string_view data, std::string& temporary);
+
 // The directory part of a path ("." when there is none, "/" for the root).
 std::string DirectoryOf(const std::string& path);
 

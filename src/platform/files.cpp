@@ -39,6 +39,8 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+}  // namespace
+
 int WriteTemporaryCopy(const std::string& target, std::string_view data, std::string& temporary) {
   std::string base = target.substr(target.rfind('/') + 1);
   std::string directory = DirectoryOf(target);
@@ -62,7 +64,17 @@ int WriteTemporaryCopy(const std::string& target, std::string_view data, std::st
   return code != kIoOk ? code : closed;
 }
 
-}  // namespace
+// A file kept as a link elsewhere is replaced where it really lives, keeping the link.
+std::string RewriteTarget(const std::string& path) {
+  std::string target = ResolvePath(path);
+  struct stat link;
+  char linked[PATH_MAX];
+  if (lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
+      realpath(target.c_str(), linked) != nullptr) {
+    target = linked;
+  }
+  return target;
+}
 
 int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow) {
   contents.clear();
@@ -100,14 +112,7 @@ int WriteWholeFile(const std::string& path, std::string_view data) {
 
 int SafeRewrite(const std::string& path, std::string_view data) {
   if (DeviceFor(path) != DeviceKind::kNone) return WriteWholeFile(path, data);
-  std::string target = ResolvePath(path);
-  // A file kept as a link elsewhere is replaced where it really lives, keeping the link.
-  struct stat link;
-  char linked[PATH_MAX];
-  if (lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
-      realpath(target.c_str(), linked) != nullptr) {
-    target = linked;
-  }
+  const std::string target = RewriteTarget(path);
   std::string temporary;
   int code = WriteTemporaryCopy(target, data, temporary);
   if (code == kIoOk) {

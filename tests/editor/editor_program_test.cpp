@@ -1,6 +1,7 @@
 // The editor program on the in-memory screen: header, key line, windows, dialogs, leaving.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "editor/editor_keys.h"
 #include "editor/editor_program.h"
 #include "editor/editor_screen.h"
+#include "editor/read_file_prompt.h"
 #include "platform/memory_screen.h"
 #include "platform/scripted_keyboard.h"
 #include "ui/window.h"
@@ -147,16 +149,74 @@ TEST_F(EditorProgramTest, NoQuestionForAnUnchangedWindow2) {
   EXPECT_EQ(Run({"ONE.TXT"}), 0);  // a question would read past the end of the keys
 }
 
-TEST_F(EditorProgramTest, AFileThatCannotBeWrittenKeepsTheEditorRunning) {
-  keyboard.Type("reply text").Keys({key::kF10, key::kEsc});
+TEST_F(EditorProgramTest, AFailedSaveSaysWhyAndKeepsTheEditorRunning) {
+  const std::string failure = "Could not save gone/NOTE.TXT: Path not found";
+  keyboard.Type("reply text").Key(key::kF10);
   At([&] {
     EXPECT_EQ(screen.TrimmedRowText(1), "\xBAreply text" + std::string(68, ' ') + "\xBA");
-    EXPECT_NE(screen.Find(editor::kSaveQuestion).first, -1);
+    EXPECT_NE(screen.Find(failure).first, -1);
   });
-  keyboard.Key('y');  // fails again: back to editing
-  At([&] { EXPECT_EQ(screen.Find(editor::kSaveQuestion).first, -1); });
+  keyboard.Keys({' ', key::kEsc});
+  At([&] { EXPECT_NE(screen.Find(editor::kSaveQuestion).first, -1); });
+  keyboard.Key('y');  // fails again: said so, then back to editing
+  At([&] { EXPECT_NE(screen.Find(failure).first, -1); });
+  keyboard.Key(' ');
+  At([&] {
+    EXPECT_EQ(screen.Find(editor::kSaveQuestion).first, -1);
+    EXPECT_EQ(screen.Find(failure).first, -1);
+  });
   keyboard.Keys({key::kEsc, 'n'});
   EXPECT_EQ(Run({"gone/NOTE.TXT"}), 0);
+}
+
+TEST_F(EditorProgramTest, ATextWithoutAFileAsksForANameInsteadOfBeingDropped) {
+  keyboard.Type("draft").Key(key::kF10);
+  At([&] { EXPECT_NE(screen.RowText(kRows / 2 - 1).find(editor::kSaveAsTitle), std::string::npos); });
+  keyboard.Key(key::kEsc);  // no name: back to the text
+  At([&] { EXPECT_EQ(screen.Find(editor::kSaveAsTitle).first, -1); });
+  keyboard.Keys({key::kEsc, 'y'}).Type("DRAFT.TXT").Key(key::kEnter);
+  EXPECT_EQ(Run({}), 0);
+  EXPECT_EQ(ReadFile("DRAFT.TXT"), "draft\r\n");
+}
+
+TEST_F(EditorProgramTest, ANameTypedForSavingReplacesAFileOnlyWhenTheUserSaysSo) {
+  WriteFile("TAKEN.TXT", "theirs\r\n");
+  keyboard.Type("mine").Key(key::kF10).Type("TAKEN.TXT").Key(key::kEnter);
+  At([&] { EXPECT_NE(screen.Find(std::string("TAKEN.TXT") + editor::kOverwriteQuestion).first, -1); });
+  keyboard.Key('n');
+  At([&] { EXPECT_EQ(ReadFile("TAKEN.TXT"), "theirs\r\n"); });
+  keyboard.Key(key::kF10).Type("TAKEN.TXT").Keys({key::kEnter, 'y'});
+  EXPECT_EQ(Run({}), 0);
+  EXPECT_EQ(ReadFile("TAKEN.TXT"), "mine\r\n");
+}
+
+// A directory or FIFO named on the command line is refused at once, never waited on,
+// and the window gets no name, so saving can never replace it.
+TEST_F(EditorProgramTest, WhatIsNotARegularFileIsRefusedAtStart) {
+  fs::create_directory(dir_ / "SUB");
+  ASSERT_EQ(::mkfifo((dir_ / "PIPE").c_str(), 0600), 0);
+  for (const std::string name : {"SUB", "PIPE"}) {
+    At([&] { EXPECT_NE(screen.Find(name + " is not a regular file").first, -1) << name; });
+    keyboard.Key(' ').Type("x").Key(key::kF10);
+    At([&] { EXPECT_NE(screen.Find(editor::kSaveAsTitle).first, -1) << name; });
+    keyboard.Keys({key::kEsc, key::kEsc, 'n'});
+    EXPECT_EQ(Run({name}), 0);
+    EXPECT_TRUE(keyboard.Exhausted());
+    ui::StopWindowManager();
+  }
+  EXPECT_TRUE(fs::is_directory(dir_ / "SUB"));
+  EXPECT_TRUE(fs::is_fifo(dir_ / "PIPE"));
+}
+
+TEST_F(EditorProgramTest, WhatDoesNotFitIsToldAtLoadAndF10WithoutAnEditKeepsTheFile) {
+  std::string bytes;
+  for (int i = 0; i < 1001; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+  bytes += std::string(90, 'w') + "\n";
+  WriteFile("BIG.TXT", bytes);
+  At([&] { EXPECT_NE(screen.Find("BIG.TXT: lines past 1000 left out").first, -1); });
+  keyboard.Keys({' ', key::kF10});
+  EXPECT_EQ(Run({"BIG.TXT"}), 0);
+  EXPECT_EQ(ReadFile("BIG.TXT"), bytes);
 }
 
 TEST_F(EditorProgramTest, ASecondNameReplacesAMissingFirstFileInTheSameWindow) {

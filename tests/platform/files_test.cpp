@@ -1,15 +1,14 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <ctime>
 #include <filesystem>
 
+#include "platform/file_size_limit.h"
 #include "platform/temp_directory.h"
 
 namespace platform {
@@ -127,16 +126,8 @@ TEST_F(FilesTest, NoFollowRefusesSymbolicLink) {
 
 TEST_F(FilesTest, SafeRewriteKeepsOldFileWhenWriteFails) {
   dir_.Write("CONFIG.QX", "old");
-  // A file size limit makes the write fail part way, as a full disk would, even for root.
-  struct rlimit saved;
-  getrlimit(RLIMIT_FSIZE, &saved);
-  struct rlimit small = saved;
-  small.rlim_cur = 4;
-  signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  int code = SafeRewrite(dir_ / "config.qx", "much longer than four bytes");
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, SIG_DFL);
+  const int code = testing_support::WithFileSizeLimit(
+      4, [&] { return SafeRewrite(dir_ / "config.qx", "much longer than four bytes"); });
 
   EXPECT_EQ(code, kIoWriteError);
   EXPECT_EQ(dir_.Read("CONFIG.QX"), "old");
