@@ -95,7 +95,8 @@ void JoinNextLine(EditWindow& w, int at) {
   const std::string joined = ui::PadRight(w.Lines[w.CurLine], at - 1) + w.Lines[w.CurLine + 1];
   w.Lines[w.CurLine] = ui::TrimRight(joined);
   DeleteLine(w, w.CurLine + 1);
-  w.CurColumn = at;
+  // Joined onto a full line, the cursor stays on the buffer's last column.
+  w.CurColumn = std::min(at, kLineBufSize);
   WordWrapFrom(w, w.CurLine);
 }
 

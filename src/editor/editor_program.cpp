@@ -112,8 +112,14 @@ void EditorProgram::PlaceWindows() {
   }
 }
 
-// The inactive window first, so the active one places the cursor.
+// The inactive window first, so the active one places the cursor. A block that changed
+// (marked, unmarked or taken to the other window) is redrawn in both.
 void EditorProgram::DrawWindows() {
+  const BlockView block{shared_.BlockOwner, shared_.BlockFirst, shared_.BlockLast};
+  if (block != drawnBlock_) {
+    for (EditWindow& w : windows_) w.Redraw = true;
+    drawnBlock_ = block;
+  }
   const int other = 1 - active_;
   if (windows_[other].Redraw) {
     DrawEditWindow(windows_[other], views_[other], colours_.Text, colours_.Highlight);

@@ -68,6 +68,13 @@ class EditorProgram : private EditDialogs {
   ui::Window views_[2];
   int active_ = 0;
   bool split_ = false;
+  struct BlockView {
+    const EditWindow* owner = nullptr;
+    int first = 0;
+    int last = 0;
+    bool operator==(const BlockView&) const = default;
+  };
+  BlockView drawnBlock_;  // the block as the windows show it
 };
 
 }  // namespace editor

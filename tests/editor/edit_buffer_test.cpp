@@ -160,6 +160,21 @@ TEST(JoiningKeys, BackspaceAtColumnOneAndDelAfterTheEndJoinLines) {
   EXPECT_EQ(h.Text(), (Lines{"cdef"}));
 }
 
+// Joining onto a line that fills the line buffer must not leave the cursor past it,
+// where a character typed in overwrite mode would land outside the buffer.
+TEST(JoiningKeys, BackspaceOntoAFullLineKeepsTheCursorInTheLineBuffer) {
+  const std::string full = std::string(200, ' ') + std::string(55, 'x');
+  EditFixture f({full, "abc"});
+  f.PutCursor(1, 1);
+  f.Press({key::kBackspace});
+  EXPECT_LE(f.window.CurColumn, editor::kLineBufSize);
+  f.Press({key::kIns});
+  f.Type("Z");
+  EXPECT_LE(f.window.CurColumn, editor::kLineBufSize);
+  EXPECT_EQ(f.window.LineBuf.size(), static_cast<size_t>(editor::kLineBufSize));
+  EXPECT_EQ(std::string(f.window.LineBuf.c_str()).size(), f.window.LineBuf.size());
+}
+
 TEST(LineKeys, DeleteWordAndDeleteToEndOfLine) {
   EditFixture f({"one two  three"});
   f.PutCursor(0, 6);

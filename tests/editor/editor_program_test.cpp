@@ -244,6 +244,24 @@ TEST_F(EditorProgramTest, SplitGivesEachWindowHalfTheEditArea) {
   Run({});
 }
 
+// The block marked in window 1 leaves its highlight there when window 2 unmarks it,
+// marks its own or copies it over.
+TEST_F(EditorProgramTest, BothSplitWindowsShowTheBlockAsItIs) {
+  WriteFile("ONE.TXT", "a\r\nb\r\n");
+  WriteFile("TWO.TXT", "c\r\nd\r\n");
+  for (const platform::KeyCode k : {key::F(5), key::F(7), keys::kAltC}) {
+    keyboard.Keys({key::F(2), key::F(7)});
+    At([&] { EXPECT_EQ(screen.Get(1, 1).attr, 0x70); });
+    keyboard.Keys({keys::kAltN, k});
+    At([&] { EXPECT_EQ(screen.Get(1, 1).attr, 0x0F) << k; });
+    keyboard.Key(key::kEsc);
+    if (k == keys::kAltC) keyboard.Key('n');  // window 2 got the copied line
+    EXPECT_EQ(Run({"ONE.TXT", "TWO.TXT"}), 0);
+    EXPECT_TRUE(keyboard.Exhausted());
+    ui::StopWindowManager();
+  }
+}
+
 TEST_F(EditorProgramTest, HelpWindowShowsItsTitleAndPlainLines) {
   keyboard.Key(key::kF1);
   At([&] {
