@@ -1,6 +1,7 @@
 #include "reading/pick_list_editor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "reading/list_search.h"
 #include "reading/list_window.h"
@@ -22,6 +23,27 @@ constexpr int kEditorHelp = 42;
 constexpr int kEditEntryHelp = 43;
 constexpr const char* kEditorLabel = " Alt: Add Delete Edit Find ";
 constexpr const char* kDeleteQuestion = "Are you sure you want to delete this entry?";
+
+// The lists open in an editor now. Global keys (Alt-P, F2 in a field) can reach a list
+// that an editor further down already shows; a second editor on it could delete the
+// entries the first one still points at.
+std::vector<const PickList*> listsBeingEdited;
+
+class EditingMark {
+ public:
+  explicit EditingMark(const PickList& list) : list_(list) { listsBeingEdited.push_back(&list); }
+  ~EditingMark() { std::erase(listsBeingEdited, &list_); }
+  EditingMark(const EditingMark&) = delete;
+  EditingMark& operator=(const EditingMark&) = delete;
+
+ private:
+  const PickList& list_;
+};
+
+bool BeingEdited(const PickList& list) {
+  return std::find(listsBeingEdited.begin(), listsBeingEdited.end(), &list) !=
+         listsBeingEdited.end();
+}
 
 // The pick list as the list window sees it: every entry selectable, its first character
 // its hot key.
@@ -208,6 +230,11 @@ bool Editor::Run() {
 
 bool PickListEditor(const std::string& initialText, int row, int col, int height, int width,
                     const std::string& title, PickList& list) {
+  if (BeingEdited(list)) {
+    ui::ShowMessage(kListAlreadyOpen, "");
+    return false;
+  }
+  const EditingMark mark(list);
   Editor editor(initialText, row, col, height, width, title, list);
   return editor.Run();
 }

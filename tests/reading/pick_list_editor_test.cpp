@@ -219,6 +219,25 @@ TEST_F(PickListsTest, AltPOpensTheChooserAndItsEditors) {
   EXPECT_EQ(ui::WaitKey(nullptr, 0, 0), 'x');
 }
 
+// F2 from a field opens the save list; Alt-P there reaches the same list again. A second
+// editor deleting entries would leave the first one showing freed entries.
+TEST_F(PickListsTest, AListOpenInAnEditorIsNotOpenedInASecond) {
+  LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
+  PickList& saveList = ThePickList(PickListId::kSave);
+  saveList.Add("TWO.TXT", false);
+  saveList.Add("THREE.TXT", false);
+  const PickListInfo& info = PickListDetails(PickListId::kSave);
+  keys.Keys({key::kEnd, key::AltLetter('P')})
+      .Keys({key::kDown, key::kDown, key::kDown, key::kDown, key::kEnter})
+      .Then([this] { Where(kListAlreadyOpen); })
+      .Key(' ')
+      .Then([this] { Where(" Pick Lists "); })
+      .Keys({key::kEsc, key::kEnter});
+  EXPECT_TRUE(PickListEditor("", info.row, info.col, 10, info.width, info.title, saveList));
+  EXPECT_EQ(saveList.Position(), 2);
+  EXPECT_EQ(saveList.Count(), 3);
+}
+
 TEST_F(PickListsTest, TaglineArrayThatCannotBeCreatedIsFatal) {
   config::ConfigDirectory = dir_ / "missing/";
   keys.Key(key::kEnter);  // the key that ends the fatal message
