@@ -131,7 +131,8 @@ class Viewer {
 
   void Search(int start, int step) {
     if (findText_.empty()) return;
-    ShowFound(SearchScreenLines(text_, index_, findText_, start, step));
+    const int found = SearchScreenLines(text_, index_, findText_, start, step);
+    if (found != kSearchStopped) ShowFound(found);
   }
 
   // Handles one key; false when the viewer closes.

@@ -1,10 +1,16 @@
 #include "reading/viewer_search.h"
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "reading/colour_line.h"
 #include "ui/entry_field.h"
 #include "ui/fatal_error.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/wait_key.h"
 
 namespace reading {
 
@@ -14,15 +20,72 @@ namespace key = platform::key;
 
 constexpr int kHelpFindText = 10;
 
+struct CaselessHash {
+  size_t operator()(char ch) const { return static_cast<unsigned char>(ui::UpperChar(ch)); }
+};
+struct CaselessEqual {
+  bool operator()(char a, char b) const { return ui::UpperChar(a) == ui::UpperChar(b); }
+};
+using CaselessSearcher =
+    std::boyer_moore_horspool_searcher<std::string::const_iterator, CaselessHash, CaselessEqual>;
+
+bool IsLineEnd(char ch) { return ch == '\r' || ch == '\n'; }
+
+// Where screen line `line` ends in the text: where the next screen line starts when it
+// goes on with the same file line, else at the file line's end.
+size_t ScreenLineEnd(const ViewText& text, const std::vector<LineStart>& index, int line) {
+  const size_t pos = index[static_cast<size_t>(line)].position;
+  if (static_cast<size_t>(line) + 1 < index.size()) {
+    const std::string_view own(text.Contents().data() + pos,
+                               index[static_cast<size_t>(line) + 1].position - pos);
+    return pos + std::min(own.find_first_of("\r\n"), own.size());
+  }
+  // The last indexed screen line: what it shows, when its file line goes on unindexed.
+  const std::string_view rest = text.LineFrom(pos);
+  return pos + std::min(RenderColourLine(rest, index[static_cast<size_t>(line)].attr).next,
+                        rest.size());
+}
+
+// The text a hit starting in screen line `line` can occupy: the line's own part, plus
+// up to findLength - 1 characters of its file line after it.
+std::string_view SearchSpan(const ViewText& text, const std::vector<LineStart>& index, int line,
+                            size_t findLength) {
+  const size_t pos = index[static_cast<size_t>(line)].position;
+  size_t end = ScreenLineEnd(text, index, line);
+  const size_t limit = std::min(text.Size(), end + findLength - 1);
+  while (end < limit && !IsLineEnd(text.Contents()[end])) ++end;
+  return std::string_view(text.Contents().data() + pos, end - pos);
+}
+
+// True once Esc has been pressed; other keys pressed meanwhile are dropped.
+bool EscPressed() {
+  if (!ui::KeyboardBound()) return false;
+  platform::Keyboard& keyboard = ui::TheKeyboard();
+  while (keyboard.Pending()) {
+    const platform::InputEvent event = keyboard.Read(0);
+    if (event.kind == platform::InputEvent::Kind::Key && event.key == key::kEsc) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int FindScreenLine(const ViewText& text, const std::vector<LineStart>& index,
-                   const std::string& findText, int start, int step) {
+                   const std::string& findText, int start, int step,
+                   const std::function<bool()>& shouldStop) {
   if (findText.empty()) return -1;
+  const CaselessSearcher searcher(findText.begin(), findText.end(), CaselessHash(),
+                                  CaselessEqual());
   const int count = static_cast<int>(index.size());
+  size_t sinceLastPoll = 0;
   for (int line = start; line >= 0 && line < count; line += step) {
-    const std::string upper = ui::UpperCase(text.LineFrom(index[line].position));
-    if (upper.find(findText) != std::string::npos) return line;
+    const std::string_view span = SearchSpan(text, index, line, findText.size());
+    if (std::search(span.begin(), span.end(), searcher) != span.end()) return line;
+    sinceLastPoll += span.size();
+    if (sinceLastPoll >= kSearchPollBytes) {
+      sinceLastPoll = 0;
+      if (shouldStop && shouldStop()) return kSearchStopped;
+    }
   }
   return -1;
 }
@@ -56,9 +119,9 @@ int SearchScreenLines(const ViewText& text, const std::vector<LineStart>& index,
       box.Open(10, 25, 3, 27, attr, ui::kDoubleFrame, attr, "", attr, ui::ExplodeDelay);
   if (boxOpen) box.WriteText(1, 1, "Searching, please wait...", attr);
   ui::FlushScreen();
-  const int found = FindScreenLine(text, index, findText, start, step);
+  const int found = FindScreenLine(text, index, findText, start, step, EscPressed);
   if (boxOpen) box.Close();
-  if (found < 0) ui::ShowMessage("String not found", ui::kWarningTitle);
+  if (found == -1) ui::ShowMessage("String not found", ui::kWarningTitle);
   return found;
 }
 

@@ -71,6 +71,43 @@ TEST_F(FileViewerTest, FindThenNextAndLastCentreTheFoundLineInHighlight) {
   FileViewer(path, true);
 }
 
+// A line of 480 characters shows as six rows; a hit belongs to the row where it starts,
+// also when it runs on into the next row, and N never finds it again from a later row.
+TEST_F(FileViewerTest, EachHitOnALongLineIsFoundOnceInTheRowWhereItStarts) {
+  std::string line(480, 'x');
+  line.replace(100, 5, "apple");
+  line.replace(318, 5, "Apple");
+  const std::string path = Make(line + "\r\n");
+  keys.Key('F').Type("apple").Key(key::kEnter).Then([&] {
+    EXPECT_EQ(AttrAt(2, 0), Highlight());
+    EXPECT_NE(AttrAt(1, 0), Highlight());
+  });
+  keys.Key('N').Then([&] {
+    EXPECT_EQ(AttrAt(4, 0), Highlight());
+    EXPECT_NE(AttrAt(3, 0), Highlight());
+    EXPECT_NE(AttrAt(5, 0), Highlight());
+  });
+  keys.Key('N').Then([&] { EXPECT_GE(screen.Find("String not found").first, 0); });
+  keys.Key(key::kEnter).Key('L').Then([&] { EXPECT_EQ(AttrAt(4, 0), Highlight()); });
+  keys.Key('L').Then([&] { EXPECT_EQ(AttrAt(2, 0), Highlight()); });
+  keys.Key(key::kEsc);
+  FileViewer(path, true);
+}
+
+TEST_F(FileViewerTest, EscStopsALongSearchAndKeepsThePage) {
+  const std::string path = Make(std::string(600 * 1024, 'x') + "NEEDLE\r\n");
+  bool stopped = false;
+  keys.Key('F').Type("needle").Keys({key::kEnter, key::kEsc}).Then([&] {
+    stopped = true;
+    EXPECT_EQ(screen.Find("String not found").first, -1);
+    EXPECT_EQ(Row(1), std::string(80, 'x'));
+    EXPECT_NE(AttrAt(1, 0), Highlight());
+  });
+  keys.Key(key::kEsc);
+  FileViewer(path, true);
+  EXPECT_TRUE(stopped);
+}
+
 TEST_F(FileViewerTest, PagingKeysAndSpaceClosingAtTheEnd) {
   std::string text;
   for (int line = 0; line < 50; ++line) text += "row " + std::to_string(line) + "\r\n";
