@@ -36,7 +36,13 @@ void BM_MissOnOneLongLine(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_MissOnOneLongLine)->Arg(40 << 10)->Arg(400 << 10)->Unit(benchmark::kMillisecond);
+// The largest size is the most of a file the viewer reads; only its first 10,000 screen
+// lines are indexed and searched.
+BENCHMARK(BM_MissOnOneLongLine)
+    ->Arg(40 << 10)
+    ->Arg(400 << 10)
+    ->Arg(16 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MissOnManyLines(benchmark::State& state) {
   std::string contents;

@@ -29,6 +29,9 @@ struct CaselessEqual {
 using CaselessSearcher =
     std::boyer_moore_horspool_searcher<std::string::const_iterator, CaselessHash, CaselessEqual>;
 
+// More text than one screen row can show, colour codes and all.
+constexpr size_t kLongestScreenLineBytes = 4096;
+
 bool IsLineEnd(char ch) { return ch == '\r' || ch == '\n'; }
 
 // Where screen line `line` ends in the text: where the next screen line starts when it
@@ -41,7 +44,9 @@ size_t ScreenLineEnd(const ViewText& text, const std::vector<LineStart>& index, 
     return pos + std::min(own.find_first_of("\r\n"), own.size());
   }
   // The last indexed screen line: what it shows, when its file line goes on unindexed.
-  const std::string_view rest = text.LineFrom(pos);
+  // Its file line may run on for megabytes, so only what one row can take is looked at.
+  std::string_view rest = std::string_view(text.Contents()).substr(pos, kLongestScreenLineBytes);
+  rest = rest.substr(0, std::min(rest.find_first_of("\r\n"), text.Size() - pos));
   return pos + std::min(RenderColourLine(rest, index[static_cast<size_t>(line)].attr).next,
                         rest.size());
 }
