@@ -39,14 +39,6 @@ bool IsPersonal(const char* block) {
   return ui::UpperCase(ui::Trim(to)) == ui::UpperCase(ThePacketInfo.UserName);
 }
 
-// Blocks a header says its message takes, header included; 0 when the field is not a
-// positive number (the next block is then looked at as a possible header).
-int32_t StatedBlockCount(const char* block) {
-  int32_t count = 0;
-  if (!ui::StrToLong(std::string_view(block + 116, 3), count) || count < 1) return 0;
-  return count;
-}
-
 void ShowPercent(int64_t position, int64_t size, int& shown) {
   int percent = size > 0 ? static_cast<int>(position * 100 / size) : 100;
   if (percent == shown) return;
@@ -67,11 +59,12 @@ CollectedIndexes CollectIndexRecords() {
       continue;
     }
     ShowPercent(position, size, shownPercent);
-    uint16_t conference = HeaderFromBlock(block).ConferenceWord() & mask;
+    const QwkHeader header = HeaderFromBlock(block);
+    uint16_t conference = header.ConferenceWord() & mask;
     AppendRecord(indexes.conferences[conference], blockNumber, conference);
     if (IsPersonal(block)) AppendRecord(indexes.personal, blockNumber, conference);
-    int32_t count = StatedBlockCount(block);
-    position += int64_t{count > 0 ? count : 1} * kBlockSize;
+    // A count that is no number gives 1: the next block is looked at as a possible header.
+    position += int64_t{header.BlockCount()} * kBlockSize;
   }
   return indexes;
 }

@@ -82,11 +82,6 @@ int32_t NumberField(const char* block, int offset, int length) {
   return ui::StrToLong(Field(block, offset, length), value) ? value : 0;
 }
 
-uint8_t ClampedBlockCount(const char* block) {
-  int32_t count = NumberField(block, 116, 3);
-  return static_cast<uint8_t>(std::clamp<int32_t>(count, 1, kMaxBlocks));
-}
-
 // Block number of an index record, 0 when it cannot point at a message.
 int32_t RecordBlock(const char* record) {
   return ui::MbfToLong(reinterpret_cast<const uint8_t*>(record));
@@ -255,8 +250,9 @@ void EntryFromHeader(const char* block, int32_t blockNumber, uint16_t mask, Mess
   AssignUpperCase(entry.From, TrimmedField(block, 46, kNameMax));
   entry.Subject.assign(TrimmedField(block, 71, kSubjectMax));
   entry.ReferTo = NumberField(block, 108, 8);
-  entry.Blocks = ClampedBlockCount(block);
-  entry.ConfNumber = static_cast<uint16_t>(HeaderFromBlock(block).ConferenceWord() & mask);
+  const QwkHeader header = HeaderFromBlock(block);
+  entry.Blocks = static_cast<uint8_t>(header.BlockCount());
+  entry.ConfNumber = static_cast<uint16_t>(header.ConferenceWord() & mask);
   entry.Flags = 0;
 }
 

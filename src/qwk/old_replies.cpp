@@ -33,8 +33,7 @@ std::unique_ptr<ReplyEntry> EntryFromReplyHeader(const QwkHeader& header) {
   entry->From = Field(header.From, sizeof header.From);
   entry->Subject = Field(header.Subject, sizeof header.Subject);
   entry->ReferTo = ui::StrToInt(Field(header.ReferTo, sizeof header.ReferTo));
-  int32_t blocks = ui::StrToInt(Field(header.Blocks, 3));
-  entry->Blocks = static_cast<uint8_t>(std::clamp<int32_t>(blocks, 1, kMaxBlocks));
+  entry->Blocks = static_cast<uint8_t>(header.BlockCount());
   entry->Flags = 0;
   return entry;
 }

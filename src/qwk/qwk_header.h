@@ -18,10 +18,15 @@ struct QwkHeader {
   char Subject[25];    // 71
   char Password[12];   // 96
   char ReferTo[8];     // 108 number of the message replied to
-  char Blocks[6];      // 116 block count, header included
+  char Blocks[6];      // 116 block count, header included (see BlockCount)
   char Active;         // 122
   uint8_t Conference[2];  // 123 little-endian conference number
   char Unused[3];      // 125
+
+  // Blocks the message takes, header included, 1..96. Some software writes the count
+  // left-aligned and some right-aligned in its field, so the whole field is read; when
+  // that is not a number the first 3 characters are tried, then 1 is taken.
+  int BlockCount() const;
 
   uint16_t ConferenceWord() const {
     return static_cast<uint16_t>(Conference[0] | (Conference[1] << 8));

@@ -53,7 +53,8 @@ TEST_F(MessageScanTest, BlockCountFieldIsClamped) {
   struct Case {
     std::string field;
     int blocks;
-  } cases[] = {{"12    ", 12}, {"0", 1}, {"ab", 1}, {"-4", 1}, {"150", 96}, {"96", 96}};
+  } cases[] = {{"12    ", 12}, {"0", 1},       {"ab", 1},      {"-4", 1},     {"150", 96},
+               {"96", 96},     {"     2", 2}, {"    12", 12}, {"  9999", 96}, {"12 abc", 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
     TestMessage message;
@@ -115,6 +116,18 @@ TEST_F(MessageScanTest, RebuildLooksAtTheNextBlockWhenTheCountIsNoNumber) {
   std::vector<TestMessage> packet(2);
   packet[0].blocksField = "xx";
   packet[0].text = std::string(128, 'a');  // one text block, read as a possible header
+  packet[1].number = 2;
+  std::vector<int32_t> blocks;
+  OpenPacket({{1, "One"}}, packet, &blocks);
+  ScanMessages();
+  EXPECT_EQ(Numbers(0), (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(MessageScanTest, RebuildSkipsTheTextOfARightAlignedCount) {
+  std::vector<TestMessage> packet(2);
+  packet[0].blocksField = "     2";
+  // A text block that looks like a header of conference 1.
+  packet[0].text = " 999" + std::string(119, ' ') + std::string("\x01\0", 2) + "   ";
   packet[1].number = 2;
   std::vector<int32_t> blocks;
   OpenPacket({{1, "One"}}, packet, &blocks);

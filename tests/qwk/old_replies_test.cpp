@@ -146,6 +146,16 @@ TEST_F(OldRepliesTest, DamagedHeadersAreClampedAndTruncatedTextIsDropped) {
   EXPECT_EQ(ReplyAt(0).Text, "");
 }
 
+TEST_F(OldRepliesTest, RightAlignedBlockCountReadsTheText) {
+  std::string text = " 999" + std::string(124, 't');  // would pass for a header
+  UnpackGives("MYBBS" + Blank(123) + Header("1", "     2") + text + Header("2", "1"));
+  ASSERT_TRUE(LoadOldReplies(""));
+  ASSERT_EQ(ReplyCount(), 2);
+  EXPECT_EQ(ReplyAt(0).Blocks, 2);
+  EXPECT_EQ(ReplyAt(0).Text, text);
+  EXPECT_EQ(ReplyAt(1).ConfNumber, 2);
+}
+
 TEST_F(OldRepliesTest, AtMost1000RepliesAreLoaded) {
   std::string file = "MYBBS" + Blank(123);
   for (int i = 0; i < 1001; ++i) file += Header("1", "2") + std::string(128, 'a');
