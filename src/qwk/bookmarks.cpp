@@ -125,7 +125,8 @@ int ReadShare(const std::string& path) {
   ui::ClearIoErrors();
   if (code != 0 || data.size() < kBookmarkHeaderSize) return 0;
   std::string_view flags = std::string_view(data).substr(kBookmarkHeaderSize);
-  if (flags.empty()) return 100;
+  // A packet without messages (one that unpacked short, say) was not read at all.
+  if (flags.empty()) return 0;
   size_t read = std::count_if(flags.begin(), flags.end(), [](char flag) {
     return (static_cast<uint8_t>(flag) & kFlagsRead) != 0;
   });

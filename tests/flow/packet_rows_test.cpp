@@ -32,7 +32,7 @@ TEST_F(PacketRowsTest, RowShowsSizeDateTimeReadShareAndReplyMark) {
       // Messages read in their conference (1) or in Personal (2) count; replied (4) does not.
       {"HALF.QWK", std::string("\x01\x02\x04\x00", 4), stamp, false,
        "HALF.QWK         2k 31-12-91 23:59  50%", false},
-      {"EMPTY.QWK", "", stamp, true, "EMPTY.QWK        2k 31-12-91 23:59 100% REP", false},
+      {"EMPTY.QWK", "", stamp, true, "EMPTY.QWK        2k 31-12-91 23:59   0% REP", false},
       // A bookmark file of an earlier packet of the same name: the packet is new.
       {"OLD.QWK", "\x01", Stamp(1991, 12, 30, 23, 59), false, "OLD.QWK          2k 31-12-91 23:59",
        true},

@@ -139,7 +139,7 @@ TEST_F(BookmarksTest, ReadShareCountsReadFlags) {
   } cases[] = {
       {std::string(21, '\0') + std::string("\x01\x02\x04\x00", 4), 50},
       {std::string(21, '\0') + "\x03\x01\x02", 100},
-      {std::string(21, '\0'), 100},
+      {std::string(21, '\0'), 0},  // no messages were found: nothing was read
       {std::string(10, '\0'), 0},
   };
   for (const Case& c : cases) {
