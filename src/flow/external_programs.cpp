@@ -27,6 +27,7 @@ platform::RunOptions ChildOptions(int flags, const std::string& directory) {
   platform::RunOptions options;
   options.directory = directory;
   options.clearScreen = ui::TheSettings.CLEARSHELL || (flags & kExecuteFullScreen) != 0;
+  options.noInput = (flags & kExecuteNoInput) != 0;
   if (ui::WindowManagerRunning()) options.screen = &ui::ManagedScreen();
   return options;
 }

@@ -8,6 +8,7 @@ namespace flow {
 enum ExecuteFlags : int {
   kExecuteFullScreen = 1,  // give the child a cleared screen even with CLEARSHELL off
   kExecuteNoLookup = 2,    // hand the command line to the shell as it stands
+  kExecuteNoInput = 4,     // the child reads /dev/null: it runs without the user
 };
 
 // Result of Execute when the program is not found (the DOS code for "File not found").

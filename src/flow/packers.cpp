@@ -52,55 +52,71 @@ std::string QuotedBareName(const std::string& name) {
   return platform::ShellQuote(name[0] == '-' ? "./" + name : name);
 }
 
+// unzip's "disk full" errorlevel, and a child ended by a signal (128 + its number): the
+// archiver stopped before everything was written out.
+constexpr int kUnzipDiskFull = 50;
+constexpr int kEndedBySignal = 128;
+
+bool MeansNotWrittenOut(int exitCode) { return exitCode == kUnzipDiskFull || exitCode > kEndedBySignal; }
+
+// Shows the report's message, if any; true unless the run failed.
+bool ShowReport(const qwk::ArchiverReport& report) {
+  if (!report.text.empty()) ui::ShowMessage(report.text, report.title);
+  return report.result != qwk::ArchiverResult::kFailed;
+}
+
 }  // namespace
 
 std::string PackerCommand(const std::string& setting, const std::string& fileList) {
   return ui::ReplaceAll(setting, "!", fileList);
 }
 
-PackerReport ReportPackerRun(int result, int exitCode, const std::string& setting,
-                             const std::string& action) {
+qwk::ArchiverReport ReportPackerRun(int result, int exitCode, const std::string& setting,
+                                    const std::string& action) {
+  using qwk::ArchiverResult;
   if (result < 0) {
-    return {false,
+    return {ArchiverResult::kFailed,
             "There is not enough memory to execute the~" + setting +
                 "~command line.  ORVO cannot " + action + "pack the file.",
             ui::kErrorTitle};
   }
   if (result > 0) {
-    return {false,
+    return {ArchiverResult::kFailed,
             "The following DOS error has occurred:~" + ui::IoErrorText(result) + CannotText(action),
             ui::kErrorTitle};
   }
+  const std::string returned = setting + "~has returned the errorlevel code " + ui::IntToStr(exitCode) + ".";
+  if (MeansNotWrittenOut(exitCode)) return {ArchiverResult::kFailed, returned + CannotText(action), ui::kErrorTitle};
   if (exitCode > 0) {
-    return {true,
-            setting + "~has returned the errorlevel code " + ui::IntToStr(exitCode) +
-                ".~The file may not have " + action + "packed correctly.",
+    return {ArchiverResult::kWarning, returned + "~The file may not have " + action + "packed correctly.",
             ui::kWarningTitle};
   }
-  return {true, "", ""};
+  return {ArchiverResult::kDone, "", ""};
 }
 
-bool RunPacker(const std::string& setting, const std::string& fileList, const std::string& action,
-               const std::string& directory) {
-  int result = Execute(PackerCommand(setting, fileList), kExecuteFullScreen, directory);
-  PackerReport report = ReportPackerRun(result, ChildExitCode(), setting, action);
-  if (!report.text.empty()) ui::ShowMessage(report.text, report.title);
-  return report.success;
+qwk::ArchiverReport RunPacker(const std::string& setting, const std::string& fileList,
+                              const std::string& action, const std::string& directory) {
+  int result = Execute(PackerCommand(setting, fileList), kExecuteFullScreen | kExecuteNoInput, directory);
+  return ReportPackerRun(result, ChildExitCode(), setting, action);
+}
+
+qwk::ArchiverReport UnpackQuietly(const std::string& packetPath, const std::string& archiveType,
+                                  const std::string& targetDirectory) {
+  const PackerSettings* packers = PackersOf(archiveType);
+  if (packers == nullptr) {
+    return {qwk::ArchiverResult::kFailed,
+            packetPath + "~is not a ZIP, ARC, LZH, or ARJ file." + CannotText("un"), ui::kErrorTitle};
+  }
+  const std::string fileList = platform::ShellQuote(AbsolutePath(packetPath));
+  const std::vector<std::string> directories = PrepareUnpackTarget(targetDirectory);
+  qwk::ArchiverReport report = RunPacker(ui::TheSettings.*(packers->unpack), fileList, "un", targetDirectory);
+  RemoveUnpackLeftovers(targetDirectory, directories);
+  return report;
 }
 
 bool Unpack(const std::string& packetPath, const std::string& archiveType,
             const std::string& targetDirectory) {
-  const PackerSettings* packers = PackersOf(archiveType);
-  if (packers == nullptr) {
-    ui::ShowMessage(packetPath + "~is not a ZIP, ARC, LZH, or ARJ file." + CannotText("un"),
-                    ui::kErrorTitle);
-    return false;
-  }
-  const std::string fileList = platform::ShellQuote(AbsolutePath(packetPath));
-  const std::vector<std::string> directories = PrepareUnpackTarget(targetDirectory);
-  bool unpacked = RunPacker(ui::TheSettings.*(packers->unpack), fileList, "un", targetDirectory);
-  RemoveUnpackLeftovers(targetDirectory, directories);
-  return unpacked;
+  return ShowReport(UnpackQuietly(packetPath, archiveType, targetDirectory));
 }
 
 bool Pack(const std::string& archiveType, const std::string& directory,
@@ -111,7 +127,7 @@ bool Pack(const std::string& archiveType, const std::string& directory,
   if (platform::PathExists(archivePath)) platform::RemoveFile(archivePath);
   platform::TakeIoResult();
   const std::string fileList = QuotedBareName(archiveName) + " " + QuotedBareName(fileName);
-  if (!RunPacker(ui::TheSettings.*(packers->pack), fileList, "", directory)) return false;
+  if (!ShowReport(RunPacker(ui::TheSettings.*(packers->pack), fileList, "", directory))) return false;
   return HasArchiveSignature(archivePath, archiveType);
 }
 
@@ -121,7 +137,7 @@ void InstallArchiveServices() {
   services.DetectArchiveType = ArchiveType;
   services.Unpack = [](const std::string& archiveType, const std::string& archivePath,
                        const std::string& targetDirectory) {
-    return Unpack(archivePath, archiveType, targetDirectory);
+    return UnpackQuietly(archivePath, archiveType, targetDirectory);
   };
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "qwk/archiver_result.h"
+
 namespace flow {
 
 // The command of a pack or unpack setting: every "!" of the template replaced, in one
@@ -9,26 +11,24 @@ namespace flow {
 std::string PackerCommand(const std::string& setting, const std::string& fileList);
 
 // What a packer run leads to: result and exitCode as Execute and ChildExitCode gave them.
-// An empty text means there is nothing to report.
-struct PackerReport {
-  bool success = false;
-  std::string text;
-  std::string title;
-};
-PackerReport ReportPackerRun(int result, int exitCode, const std::string& setting,
-                             const std::string& action);
+// An errorlevel is a warning, except one that says the files could not all be written
+// (a full disk, the child ended by a signal), which is a failure.
+qwk::ArchiverReport ReportPackerRun(int result, int exitCode, const std::string& setting,
+                                    const std::string& action);
 
 // Runs the packer command made from setting and fileList (names already shell-quoted) in
-// directory (empty: the current directory). action is "un" for unpacking, "" for
-// packing; it completes the messages. A child that ran but ended with an errorlevel gets
-// a warning and still counts as success.
-bool RunPacker(const std::string& setting, const std::string& fileList, const std::string& action,
-               const std::string& directory = "");
+// directory (empty: the current directory), reading no input. action is "un" for
+// unpacking, "" for packing; it completes the messages, which are not shown.
+qwk::ArchiverReport RunPacker(const std::string& setting, const std::string& fileList,
+                              const std::string& action, const std::string& directory = "");
 
 // Unpacks the packet with the unpacker of archiveType into targetDirectory (empty: the
 // current directory, the work directory), which is emptied of files first; what the
 // archive leaves that is not a plain file is removed afterwards. A type without an
-// unpacker gets an error box. False when the packet was not unpacked.
+// unpacker fails. UnpackQuietly leaves the message to the caller; Unpack shows it and is
+// true unless the unpacking failed.
+qwk::ArchiverReport UnpackQuietly(const std::string& packetPath, const std::string& archiveType,
+                                  const std::string& targetDirectory = "");
 bool Unpack(const std::string& packetPath, const std::string& archiveType,
             const std::string& targetDirectory = "");
 

@@ -79,19 +79,21 @@ int RunCommand(const std::string& commandLine, const RunOptions& options, int& e
     directory = ResolvePath(options.directory);
   }
 
+  int input = options.noInput ? open("/dev/null", O_RDONLY | O_CLOEXEC) : -1;
   if (options.screen) options.screen->Suspend();
   if (options.clearScreen) ClearTerminal();
   int result = 0;
   {
     InterruptsIgnored ignored;
     pid_t pid = 0;
-    int err = SpawnChild(argv, directory, -1, pid);
+    int err = SpawnChild(argv, directory, input, pid);
     if (err == 0) {
       exitCode = WaitForChild(pid);
     } else {
       result = SpawnErrorCode(err);
     }
   }
+  if (input >= 0) close(input);
   if (options.screen) options.screen->Resume();
   if (result > 0) RecordDosError(result);
   return result;

@@ -12,6 +12,7 @@ struct RunOptions {
   std::string directory;     // current directory of the child; empty: ours
   Screen* screen = nullptr;  // handed over (Suspend) for the run and taken back (Resume)
   bool clearScreen = false;  // clear the terminal before the child starts
+  bool noInput = false;      // the child reads /dev/null, so it can never stop to ask
 };
 
 // Runs a command line through `/bin/sh -c` (an empty one starts an interactive $SHELL,

@@ -1,5 +1,6 @@
-// Reading back the replies of an old reply packet when a packet is opened.
-#include <algorithm>
+// Reading back the replies of an old reply packet when a packet is opened. A reply packet
+// or reply file that cannot be read back whole is renamed aside, never deleted, so the
+// replies in it are never lost.
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/files.h"
 #include "qwk/conference_table.h"
 #include "qwk/packet_info.h"
+#include "qwk/packet_report.h"
 #include "qwk/qwk_header.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
@@ -17,6 +19,17 @@ namespace {
 
 constexpr int kProfileOnlyConference = 32767;
 constexpr size_t kBoardIdField = 8;
+constexpr int kAsideNames = 9;  // .BAD, .BAD2 ... .BAD9
+
+enum class OldReplies { kRead, kNothingThere, kUnreadable };
+
+// How reading one old reply file went; problem says why it could not all be read.
+struct ReadBack {
+  OldReplies outcome = OldReplies::kNothingThere;
+  std::string problem;
+};
+
+ReadBack Unreadable(const std::string& problem) { return {OldReplies::kUnreadable, problem}; }
 
 std::string Field(const char* field, size_t size) { return ui::Trim(std::string_view(field, size)); }
 
@@ -38,18 +51,47 @@ std::unique_ptr<ReplyEntry> EntryFromReplyHeader(const QwkHeader& header) {
   return entry;
 }
 
-// Appends the replies of an open reply file to the store: nothing when block 1 names
-// another board; a header or text cut short by the end of the file ends the reading.
-void ReadReplyFile(platform::File& file) {
+// Block 1 names the board; other software may write the ID in another case.
+bool NamesThisBoard(const char* block) {
+  std::string id = ui::Trim(std::string_view(ThePacketInfo.BoardId).substr(0, kBoardIdField));
+  return ui::UpperCase(Field(block, kBoardIdField)) == ui::UpperCase(id);
+}
+
+// Reads exactly size bytes; false at the end of the file or when it runs short.
+bool ReadBlocks(platform::File& file, char* buffer, size_t size, bool& cutShort) {
+  size_t got = 0;
+  bool read = file.Read(buffer, size, got) == 0 && got == size;
+  cutShort = !read && got > 0;
+  return read;
+}
+
+// Appends the replies of an open reply file to the store, every whole entry up to the
+// first that is not.
+ReadBack ReadReplyFile(platform::File& file) {
   char block[kBlockSize];
-  if (file.ReadExact(block, sizeof block) != 0) return;
-  if (Field(block, kBoardIdField) != ThePacketInfo.BoardId) return;
-  while (ReplyCount() < kMaxReplies && file.ReadExact(block, sizeof block) == 0) {
+  bool cutShort = false;
+  if (!ReadBlocks(file, block, sizeof block, cutShort)) return Unreadable("its reply file is empty");
+  if (!NamesThisBoard(block)) return Unreadable("its reply file is not for " + ThePacketInfo.BoardId);
+  while (ReadBlocks(file, block, sizeof block, cutShort)) {
+    if (ReplyCount() >= kMaxReplies) return Unreadable("it holds more than 1000 replies");
     std::unique_ptr<ReplyEntry> entry = EntryFromReplyHeader(HeaderFromBlock(block));
     entry->Text.resize(static_cast<size_t>(entry->Blocks - 1) * kBlockSize);
-    if (!entry->Text.empty() && file.ReadExact(entry->Text.data(), entry->Text.size()) != 0) return;
+    if (!entry->Text.empty() && !ReadBlocks(file, entry->Text.data(), entry->Text.size(), cutShort)) {
+      cutShort = true;
+      break;
+    }
     AppendReply(std::move(entry));
   }
+  if (cutShort) return Unreadable("its last reply is cut short");
+  return {OldReplies::kRead, ""};
+}
+
+ReadBack ReadReplyFileAt(const std::string& path) {
+  platform::File file;
+  if (file.OpenRead(path, true) != 0) return Unreadable("it holds no " + BoardFileBase() + ".MSG");
+  ReadBack read = ReadReplyFile(file);
+  file.Close();
+  return read;
 }
 
 // Removes the files an unpacker left in directory, then the directory.
@@ -58,6 +100,21 @@ void RemoveUnpackDirectory(const std::string& directory) {
   platform::ListDirectory(ui::AddBackslash(directory) + "*.*", platform::kListFiles, entries);
   for (const platform::DirEntry& entry : entries) platform::RemoveFile(ui::AddBackslash(directory) + entry.name);
   platform::RemoveDirectory(directory);
+}
+
+// Unpacks the reply packet into a private directory and reads its reply file. What the
+// unpacker had to say is kept in unpackReport for the one message box.
+ReadBack ReadReplyPacket(const std::string& replyPacket, ArchiverReport& unpackReport) {
+  const ReplyPacketServices& services = TheReplyPacketServices;
+  std::string type = services.DetectArchiveType ? services.DetectArchiveType(replyPacket) : "ZIP";
+  const std::string& target = services.unpackDirectory;
+  if (platform::PathExists(target)) RemoveUnpackDirectory(target);
+  platform::MakeDirectory(target);
+  if (services.Unpack) unpackReport = services.Unpack(type, replyPacket, target);
+  ReadBack read = ReadReplyFileAt(ui::AddBackslash(target) + BoardFileBase() + ".MSG");
+  RemoveUnpackDirectory(target);
+  if (unpackReport.result != ArchiverResult::kDone) read = Unreadable("");
+  return read;
 }
 
 bool IsProfileOnlyBoard() {
@@ -81,36 +138,90 @@ bool EraseOlderReplies(const std::string& replyPacket, const std::string& packet
   return true;
 }
 
+// Renames the file to name + ".BAD" (".BAD2" ... when older ones are there, which are
+// never replaced); the new bare name, or "" when it could not be renamed.
+std::string KeepAside(const std::string& directory, const std::string& name) {
+  for (int i = 1; i <= kAsideNames; ++i) {
+    std::string aside = name + ".BAD" + (i > 1 ? ui::IntToStr(i) : "");
+    if (platform::PathExists(directory + aside)) continue;
+    bool renamed = platform::RenameFile(directory + name, directory + aside) == 0;
+    return renamed ? aside : "";
+  }
+  return "";
+}
+
+// What the user is told about the files set aside, in one message box.
+class AsideNotice {
+ public:
+  // Sets the file aside and notes it; false when it could not be renamed.
+  bool Add(const std::string& name, const ReadBack& read, const std::string& unpackText = "") {
+    std::string aside = KeepAside(RepDirectory, name);
+    if (!unpackText.empty()) Line(unpackText + "~");
+    Line(name + " could not be read back" + (read.problem.empty() ? "." : "~(" + read.problem + ")."));
+    if (aside.empty()) {
+      Line("It could not be renamed either, so the packet is not opened.");
+      return false;
+    }
+    Line("It has been kept as " + aside + ".");
+    return true;
+  }
+  void AddStale(const std::string& name) {
+    std::string aside = KeepAside(RepDirectory, name);
+    Line(name + " is newer than the reply packet" + (aside.empty() ? "." : ";~it has been kept as " + aside + "."));
+  }
+  void Show() const {
+    if (text_.empty()) return;
+    std::string text = text_;
+    if (ReplyCount() > 0) text += "~" + ui::IntToStr(ReplyCount()) + " replies were read back.";
+    ReportMessage(text, " Warning ");
+  }
+
+ private:
+  void Line(const std::string& line) { text_ += (text_.empty() ? "" : "~") + line; }
+  std::string text_;
+};
+
+bool Newer(const std::string& path, const std::string& than) {
+  platform::FileInfo info, other;
+  return platform::StatPath(path, info) == 0 && platform::StatPath(than, other) == 0 && info.stamp > other.stamp;
+}
+
 }  // namespace
 
 bool LoadOldReplies(const std::string& packetPath) {
   std::string base = BoardFileBase();
-  std::string replyPacket = RepDirectory + base + ".REP";
-  bool found = !base.empty() && platform::PathExists(replyPacket);
-  if (found && !packetPath.empty() && !IsProfileOnlyBoard() && EraseOlderReplies(replyPacket, packetPath)) {
-    found = false;
+  if (base.empty()) return true;
+  const std::string packetName = base + ".REP", fileName = base + ".MSG";
+  const std::string replyPacket = RepDirectory + packetName, replyFile = RepDirectory + fileName;
+  bool havePacket = platform::PathExists(replyPacket);
+  if (havePacket && !packetPath.empty() && !IsProfileOnlyBoard() && EraseOlderReplies(replyPacket, packetPath)) {
+    havePacket = false;
   }
-  if (!found) {
-    ui::ClearIoErrors();
-    return true;
+  AsideNotice notice;
+  bool opened = true;
+  OldReplies packetRead = OldReplies::kNothingThere;
+  if (havePacket) {
+    ArchiverReport unpackReport;
+    ReadBack read = ReadReplyPacket(replyPacket, unpackReport);
+    packetRead = read.outcome;
+    if (packetRead == OldReplies::kUnreadable) opened = notice.Add(packetName, read, unpackReport.text);
   }
-  const ReplyPacketServices& services = TheReplyPacketServices;
-  std::string type = services.DetectArchiveType ? services.DetectArchiveType(replyPacket) : "ZIP";
-  if (platform::PathExists(RepDirectory + base + ".MSG")) platform::RemoveFile(RepDirectory + base + ".MSG");
-  const std::string& target = services.unpackDirectory;
-  if (platform::PathExists(target)) RemoveUnpackDirectory(target);
-  platform::MakeDirectory(target);
-  bool unpacked = services.Unpack && services.Unpack(type, replyPacket, target);
-  if (unpacked) {
-    platform::File file;
-    if (file.OpenRead(ui::AddBackslash(target) + base + ".MSG", true) == 0) {
-      ReadReplyFile(file);
-      file.Close();
+  // A reply file beside the packet: what an earlier close could neither pack nor write
+  // directly, or a copy that was not deleted after packing.
+  if (opened && platform::PathExists(replyFile)) {
+    if (packetRead != OldReplies::kRead) {
+      ReleaseReplies();  // the reply file was written from the whole store
+      ReadBack read = ReadReplyFileAt(replyFile);
+      if (read.outcome == OldReplies::kUnreadable) opened = notice.Add(fileName, read);
+    } else if (Newer(replyFile, replyPacket)) {
+      notice.AddStale(fileName);
+    } else {
+      platform::RemoveFile(replyFile);
     }
   }
-  RemoveUnpackDirectory(target);
   ui::ClearIoErrors();
-  return unpacked;
+  notice.Show();
+  return opened;
 }
 
 }  // namespace qwk

@@ -119,16 +119,17 @@ bool WriteReplyPacket(ReplyWriteMode mode) {
 }
 
 void FinishReplyPacket(const std::string& archiveType) {
-  bool written = WriteReplyPacket(ReplyWriteMode::kPlain);
   std::string replyFile = BoardPath(".MSG");
   std::string replyPacket = BoardPath(".REP");
-  if (ReplyCount() > 0 && !written) {
-    // Keep the replies on disk: the direct packet needs no packer.
-    WriteReplyPacket(ReplyWriteMode::kDirect);
+  if (ReplyCount() == 0) {
+    // A reply file read back at opening held replies that are all killed now.
+    if (!BoardFileBase().empty()) DeleteIfPresent(replyFile);
+    WriteReplyPacket(ReplyWriteMode::kPlain);
     return;
   }
-  if (!platform::PathExists(replyFile)) {
-    DeleteIfPresent(replyPacket);
+  if (!WriteReplyPacket(ReplyWriteMode::kPlain)) {
+    // Keep the replies on disk: the direct packet needs no packer.
+    if (WriteReplyPacket(ReplyWriteMode::kDirect)) DeleteIfPresent(replyFile);
     return;
   }
   DeleteIfPresent(replyPacket);
@@ -139,7 +140,8 @@ void FinishReplyPacket(const std::string& archiveType) {
     ShowError("Could not pack replies!~Your " + BoardFileBase() + ".REP file has been~" +
                   "created anyway, but you will want to check~your packer configuration.",
               " Warning ");
-    // Without any reply packet the reply file is the only copy left on disk.
+    // Without any reply packet the reply file is the only copy left on disk; the next
+    // opening reads it back.
     if (!direct) return;
   }
   DeleteIfPresent(replyFile);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "qwk/archiver_result.h"
+
 namespace qwk {
 
 // Where the reply packet is written, with a trailing "/"; set by the open-packet cycle.
@@ -24,9 +26,10 @@ struct ReplyPacketServices {
       Pack;
   // The archive type of a file ("ZIP", ...), as the unpacker would choose it.
   std::function<std::string(const std::string& archivePath)> DetectArchiveType;
-  // Unpacks archivePath into the empty directory targetDirectory; reports its own errors.
-  std::function<bool(const std::string& archiveType, const std::string& archivePath,
-                     const std::string& targetDirectory)>
+  // Unpacks archivePath into the empty directory targetDirectory; the message about it
+  // is left to the caller.
+  std::function<ArchiverReport(const std::string& archiveType, const std::string& archivePath,
+                               const std::string& targetDirectory)>
       Unpack;
   // A yes/no question with an empty title; true for Yes.
   std::function<bool(const std::string& question)> AskYesNo;
@@ -58,9 +61,13 @@ bool WriteReplyPacket(ReplyWriteMode mode);
 // packing fails the reply packet is written directly and a warning shown.
 void FinishReplyPacket(const std::string& archiveType);
 
-// Reads the replies of RepDirectory + BoardId + ".REP" into the store. packetPath is the
-// packet file (empty when resuming), whose stamp decides whether the erase question is asked.
-// False only when the old reply packet could not be unpacked.
+// Reads the replies of RepDirectory + BoardId + ".REP" into the store, or those of a
+// BoardId + ".MSG" left there without a reply packet. packetPath is the packet file (empty
+// when resuming), whose stamp decides whether the erase question is asked. A file that
+// cannot be read back whole (the unpacker failed or warned, no reply file in it, block 1
+// names another board, an entry cut short, more than 1000 replies) keeps what was read,
+// is renamed aside to NAME.BAD and the user is told in one message box. False only when
+// such a file could not be renamed: the packet must not be opened then.
 bool LoadOldReplies(const std::string& packetPath);
 
 }  // namespace qwk

@@ -69,6 +69,30 @@ TEST_F(MainProgramTest, StoredReplyLeavesAReplyPacketMadeByTheConfiguredPacker) 
   EXPECT_FALSE(Exists("TESTBBS.MSG"));
 }
 
+TEST_F(MainProgramTest, CutShortReplyPacketSurvivesOpeningAndClosingKeptAside) {
+  WritePacket(Board("TESTBBS"), "TESTBBS.QWK");
+  duringReadMenu = [] { StoreReply(); };
+  keys.Idle().Key(kEnter).Idle().Key(kEsc);
+  ASSERT_EQ(RunMain(Args("TESTBBS")), kExitNormal);
+  const std::string cutShort = root.Read("TESTBBS.REP").substr(0, 100);
+  root.Write("TESTBBS.REP", cutShort);
+
+  duringReadMenu = nullptr;
+  keys.Then([&] {
+        EXPECT_TRUE(Shows("TESTBBS.REP could not be read back."));
+        EXPECT_TRUE(Shows("It has been kept as TESTBBS.REP.BAD."));
+      })
+      .Key(kEnter)
+      .Idle()
+      .Key(kEnter)
+      .Idle()
+      .Key(kEsc);
+  EXPECT_EQ(RunMain(Args("TESTBBS")), kExitNormal);
+  EXPECT_EQ(readMenuBoards, (std::vector<std::string>{"TESTBBS", "TESTBBS"}));  // it opened
+  EXPECT_EQ(root.Read("TESTBBS.REP.BAD"), cutShort);
+  EXPECT_FALSE(Exists("TESTBBS.REP"));
+}
+
 TEST_F(MainProgramTest, RelativePacketPathIsTakenFromTheStartUpDirectory) {
   fs::create_directory(root / "IN");
   WritePacket(Board("TESTBBS"), "IN/TESTBBS.QWK");

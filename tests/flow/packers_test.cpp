@@ -23,33 +23,39 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 TEST(PackerReportTest, EveryOutcomeHasItsMessage) {
+  using qwk::ArchiverResult;
   struct Case {
     int result;
     int exitCode;
     const char* action;
-    bool success;
+    ArchiverResult outcome;
     std::string text;
     const char* title;
   } cases[] = {
-      {0, 0, "un", true, "", ""},
-      {0, 1, "un", true,
+      {0, 0, "un", ArchiverResult::kDone, "", ""},
+      {0, 1, "un", ArchiverResult::kWarning,
        "unzip -o !~has returned the errorlevel code 1.~The file may not have unpacked correctly.",
        " Warning "},
-      {0, 12, "", true,
+      {0, 12, "", ArchiverResult::kWarning,
        "unzip -o !~has returned the errorlevel code 12.~The file may not have packed correctly.",
        " Warning "},
-      {2, 0, "un", false,
+      // A full disk, or an archiver ended by a signal, wrote out only part of the files.
+      {0, 50, "un", ArchiverResult::kFailed,
+       "unzip -o !~has returned the errorlevel code 50.~ORVO cannot unpack the file.", " Error "},
+      {0, 130, "", ArchiverResult::kFailed,
+       "unzip -o !~has returned the errorlevel code 130.~ORVO cannot pack the file.", " Error "},
+      {2, 0, "un", ArchiverResult::kFailed,
        "The following DOS error has occurred:~" + ui::IoErrorText(2) +
            "~ORVO cannot unpack the file.",
        " Error "},
-      {-5, 0, "", false,
+      {-5, 0, "", ArchiverResult::kFailed,
        "There is not enough memory to execute the~unzip -o !~command line.  ORVO cannot pack the "
        "file.",
        " Error "},
   };
   for (const Case& c : cases) {
-    PackerReport report = ReportPackerRun(c.result, c.exitCode, "unzip -o !", c.action);
-    EXPECT_EQ(report.success, c.success) << c.result << " " << c.exitCode;
+    qwk::ArchiverReport report = ReportPackerRun(c.result, c.exitCode, "unzip -o !", c.action);
+    EXPECT_EQ(report.result, c.outcome) << c.result << " " << c.exitCode;
     EXPECT_EQ(report.text, c.text);
     EXPECT_EQ(report.title, c.title);
   }
@@ -104,6 +110,16 @@ TEST_F(PackersTest, ErrorlevelGivesAWarningButCountsAsDone) {
   ExpectBox({"Warning", "errunzip !", "has returned the errorlevel code 1.",
              "The file may not have unpacked correctly."});
   EXPECT_TRUE(Unpack(root / "MYBBS.QWK", "ZIP", root / "WORK"));
+  EXPECT_TRUE(keyboard.Exhausted());
+}
+
+// unzip's disk-full errorlevel: the packet is not opened.
+TEST_F(PackersTest, UnpackerThatCouldNotWriteEverythingHasFailed) {
+  WriteScript("BIN/fullunzip", "read answer; exit 50");  // it would ask to continue
+  ui::TheSettings.UNZIP = "fullunzip !";
+  WriteZip(root / "MYBBS.QWK", {"CONTROL.DAT"});
+  ExpectBox({"Error", "fullunzip !", "has returned the errorlevel code 50.", "ORVO cannot unpack the file."});
+  EXPECT_FALSE(Unpack(root / "MYBBS.QWK", "ZIP", root / "WORK"));
   EXPECT_TRUE(keyboard.Exhausted());
 }
 

@@ -60,6 +60,17 @@ TEST(ProcessTest, RunsInGivenDirectoryWithScreenHandedOver) {
   EXPECT_EQ(dir.Read("WHERE.TXT"), dir.Path() + "\n");
 }
 
+TEST(ProcessTest, ChildWithoutInputReadsNull) {
+  TempDirectory dir;
+  RunOptions options;
+  options.directory = dir.Path();
+  options.noInput = true;
+  int exitCode = -1;
+  ASSERT_EQ(RunCommand("readlink /proc/$$/fd/0 > IN; read answer", options, exitCode), 0);
+  EXPECT_EQ(dir.Read("IN"), "/dev/null\n");
+  EXPECT_EQ(exitCode, 1);  // the question got end of file at once
+}
+
 TEST(ProcessTest, QuotedHostileNamesStayOneWord) {
   TempDirectory dir;
   const char* names[] = {"two words", "it's", "a;touch PWNED", "$(touch PWNED)", "`touch PWNED`",

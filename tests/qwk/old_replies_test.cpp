@@ -1,6 +1,7 @@
 // Reading back an old reply packet: the round trip through a real archive, the erase
 // question for replies older than the packet, another board's replies, damaged reply
 // files and the 1000-entry limit.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,13 +28,17 @@ class OldRepliesTest : public testing_support::ReplyPacketFixture {
     };
   }
 
-  // An unpacker that leaves the given reply file bytes in the target directory.
-  void UnpackGives(const std::string& replyFile) {
+  // An unpacker that leaves the given reply file bytes in the target directory (none
+  // when memberName is empty) and reports as given.
+  void UnpackGives(const std::string& replyFile, ArchiverReport report = {ArchiverResult::kDone, "", ""},
+                   const std::string& memberName = "MYBBS.MSG") {
     dir.Write("MYBBS.REP", "PK\x03\x04 any archive");
-    TheReplyPacketServices.Unpack = [this, replyFile](const std::string& type, const std::string& archive,
-                                                      const std::string& target) {
+    TheReplyPacketServices.Unpack = [this, replyFile, report, memberName](
+                                        const std::string& type, const std::string& archive,
+                                        const std::string& target) {
       unpackCalls.push_back(type + "|" + archive);
-      return platform::WriteWholeFile(target + "/MYBBS.MSG", replyFile) == 0;
+      if (!memberName.empty()) platform::WriteWholeFile(target + "/" + memberName, replyFile);
+      return report;
     };
   }
 
@@ -56,7 +61,8 @@ TEST_F(OldRepliesTest, RepliesComeBackFromARealReplyPacket) {
   std::string original = ReplyFileBytes();
   ReleaseReplies();
   TheReplyPacketServices.Unpack = [](const std::string&, const std::string& archive, const std::string& target) {
-    return std::system(("unzip -o -j -qq " + archive + " -d " + target).c_str()) == 0;
+    bool unzipped = std::system(("unzip -o -j -qq " + archive + " -d " + target).c_str()) == 0;
+    return ArchiverReport{unzipped ? ArchiverResult::kDone : ArchiverResult::kFailed, "", ""};
   };
   ASSERT_TRUE(LoadOldReplies(""));
   ASSERT_EQ(ReplyCount(), 2);
@@ -121,19 +127,53 @@ TEST_F(OldRepliesTest, BoardWithoutPacketIsNeverAskedToErase) {
   EXPECT_EQ(ReplyCount(), 1);
 }
 
-TEST_F(OldRepliesTest, ReplyFileOfAnotherBoardLoadsNothing) {
-  UnpackGives("OTHERBBS" + Blank(120) + Header("1", "1"));
-  ASSERT_TRUE(LoadOldReplies(""));
-  EXPECT_EQ(ReplyCount(), 0);
-  EXPECT_FALSE(std::filesystem::exists(dir / "UNPACK"));
-}
+// A reply packet that cannot be read back whole keeps what was read, is renamed aside
+// and the user is told in one box; the packet still opens.
+TEST_F(OldRepliesTest, UnreadableReplyPacketIsKeptAside) {
+  const std::string text(128, 't');
+  const std::string good = "MYBBS" + Blank(123) + Header("1", "2") + text;
+  const ArchiverReport done{ArchiverResult::kDone, "", ""};
+  struct Case {
+    const char* name;
+    std::string replyFile;
+    ArchiverReport report;
+    std::string member;
+    int loaded;
+    std::string told;
+  } cases[] = {
+      {"unpacker warning", good, {ArchiverResult::kWarning, "unzip !~has returned the errorlevel code 9.", ""},
+       "MYBBS.MSG", 1, "unzip !~has returned the errorlevel code 9.~~MYBBS.REP could not be read back."},
+      {"unpacker failed", "", {ArchiverResult::kFailed, "The following DOS error has occurred:", ""}, "", 0,
+       "MYBBS.REP could not be read back."},
+      {"no reply file", "", done, "", 0, "(it holds no MYBBS.MSG)"},
+      {"another board", "OTHERBBS" + Blank(120) + Header("1", "1"), done, "MYBBS.MSG", 0,
+       "(its reply file is not for MYBBS)"},
+      {"entry cut short", good + Header("2", "150") + text, done, "MYBBS.MSG", 1,
+       "(its last reply is cut short)"},
+      {"header cut short", good + Header("2", "1").substr(0, 100), done, "MYBBS.MSG", 1,
+       "(its last reply is cut short)"},
+      {"empty reply file", "", done, "MYBBS.MSG", 0, "(its reply file is empty)"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UnpackGives(c.replyFile, c.report, c.member);
+    messages.clear();
+    ASSERT_TRUE(LoadOldReplies(""));
+    EXPECT_EQ(ReplyCount(), c.loaded);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0], ::testing::StartsWith(" Warning |"));
+    EXPECT_THAT(messages[0], ::testing::HasSubstr(c.told));
+    EXPECT_THAT(messages[0], ::testing::HasSubstr("It has been kept as MYBBS.REP.BAD."));
+    EXPECT_FALSE(std::filesystem::exists(dir / "MYBBS.REP"));
+    EXPECT_EQ(dir.Read("MYBBS.REP.BAD"), "PK\x03\x04 any archive");
+    EXPECT_FALSE(std::filesystem::exists(dir / "UNPACK"));
 
-TEST_F(OldRepliesTest, PacketThatCannotBeUnpackedFails) {
-  dir.Write("MYBBS.REP", "corrupt");
-  TheReplyPacketServices.Unpack = [](const std::string&, const std::string&, const std::string&) { return false; };
-  EXPECT_FALSE(LoadOldReplies(""));
-  EXPECT_EQ(ReplyCount(), 0);
-  EXPECT_FALSE(std::filesystem::exists(dir / "UNPACK"));
+    FinishReplyPacket("ZIP");  // closing neither deletes nor overwrites it
+    EXPECT_EQ(dir.Read("MYBBS.REP.BAD"), "PK\x03\x04 any archive");
+    ReleaseReplies();
+    std::filesystem::remove(dir / "MYBBS.REP.BAD");
+    std::filesystem::remove(dir / "MYBBS.REP");
+  }
 }
 
 TEST_F(OldRepliesTest, DamagedHeadersAreClampedAndTruncatedTextIsDropped) {
@@ -144,25 +184,81 @@ TEST_F(OldRepliesTest, DamagedHeadersAreClampedAndTruncatedTextIsDropped) {
   EXPECT_EQ(ReplyAt(0).ConfNumber, 0);
   EXPECT_EQ(ReplyAt(0).Blocks, 1);
   EXPECT_EQ(ReplyAt(0).Text, "");
+  EXPECT_TRUE(std::filesystem::exists(dir / "MYBBS.REP.BAD"));
 }
 
-TEST_F(OldRepliesTest, RightAlignedBlockCountReadsTheText) {
-  std::string text = " 999" + std::string(124, 't');  // would pass for a header
-  UnpackGives("MYBBS" + Blank(123) + Header("1", "     2") + text + Header("2", "1"));
+TEST_F(OldRepliesTest, BoardIdOfAnotherCaseIsThisBoard) {
+  UnpackGives("mybbs" + Blank(123) + Header("1", "1"));
   ASSERT_TRUE(LoadOldReplies(""));
-  ASSERT_EQ(ReplyCount(), 2);
-  EXPECT_EQ(ReplyAt(0).Blocks, 2);
-  EXPECT_EQ(ReplyAt(0).Text, text);
-  EXPECT_EQ(ReplyAt(1).ConfNumber, 2);
+  EXPECT_EQ(ReplyCount(), 1);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir / "MYBBS.REP"));
 }
 
-TEST_F(OldRepliesTest, AtMost1000RepliesAreLoaded) {
+TEST_F(OldRepliesTest, FilesKeptAsideBeforeAreNeverReplaced) {
+  dir.Write("MYBBS.REP.BAD", "first");
+  UnpackGives("OTHERBBS" + Blank(120));
+  ASSERT_TRUE(LoadOldReplies(""));
+  EXPECT_EQ(dir.Read("MYBBS.REP.BAD"), "first");
+  EXPECT_TRUE(std::filesystem::exists(dir / "MYBBS.REP.BAD2"));
+  EXPECT_THAT(messages.at(0), ::testing::HasSubstr("It has been kept as MYBBS.REP.BAD2."));
+}
+
+TEST_F(OldRepliesTest, PacketIsNotOpenedWhenTheFileCannotBeSetAside) {
+  dir.Write("MYBBS.REP.BAD", "first");
+  for (int i = 2; i <= 9; ++i) dir.Write("MYBBS.REP.BAD" + std::to_string(i), "older");
+  UnpackGives("OTHERBBS" + Blank(120));
+  EXPECT_FALSE(LoadOldReplies(""));
+  EXPECT_TRUE(std::filesystem::exists(dir / "MYBBS.REP"));
+  EXPECT_THAT(messages.at(0), ::testing::HasSubstr("the packet is not opened"));
+}
+
+TEST_F(OldRepliesTest, AtMost1000RepliesAreLoadedAndTheRestIsKeptAside) {
   std::string file = "MYBBS" + Blank(123);
   for (int i = 0; i < 1001; ++i) file += Header("1", "2") + std::string(128, 'a');
   UnpackGives(file);
   ASSERT_TRUE(LoadOldReplies(""));
   EXPECT_EQ(ReplyCount(), 1000);
   EXPECT_EQ(ConferenceTable[kRepliesIndex]->MessageCount, 1000);
+  EXPECT_TRUE(std::filesystem::exists(dir / "MYBBS.REP.BAD"));
+  EXPECT_THAT(messages.at(0), ::testing::HasSubstr("(it holds more than 1000 replies)"));
+}
+
+// What a close that could neither pack nor write the reply packet left: the reply file.
+TEST_F(OldRepliesTest, ReplyFileWithoutReplyPacketIsReadBack) {
+  AddReply(1, "SAM SYSOP", "JOHN DOE", "Re: Hello", 42, {"Thanks!"});
+  AddReply(1000, "ALL", "John Doe", "New topic", 0, {"Bye"});
+  dir.Write("MYBBS.MSG", ReplyFileBytes());
+  ReleaseReplies();
+  ASSERT_TRUE(LoadOldReplies(dir / "MYBBS.QWK"));
+  ASSERT_EQ(ReplyCount(), 2);
+  EXPECT_EQ(ReplyAt(1).Subject, "New topic");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir / "MYBBS.MSG"));  // until a reply packet holds them
+
+  RemoveReply(1);
+  RemoveReply(0);
+  FinishReplyPacket("ZIP");  // every reply killed: nothing is left to read back
+  EXPECT_FALSE(std::filesystem::exists(dir / "MYBBS.MSG"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "MYBBS.REP"));
+}
+
+TEST_F(OldRepliesTest, ReplyFileBesideAReadablePacketIsDeletedUnlessNewer) {
+  const std::string replies = "MYBBS" + Blank(123) + Header("1", "1");
+  for (bool newer : {false, true}) {
+    SCOPED_TRACE(newer);
+    UnpackGives(replies);
+    dir.Write("MYBBS.MSG", replies);
+    platform::SetFileStamp(dir / "MYBBS.REP", 0x5843528F);
+    platform::SetFileStamp(dir / "MYBBS.MSG", newer ? 0x5844528F : 0x5843528F);
+    messages.clear();
+    ASSERT_TRUE(LoadOldReplies(""));
+    EXPECT_EQ(ReplyCount(), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "MYBBS.MSG"));
+    EXPECT_EQ(std::filesystem::exists(dir / "MYBBS.MSG.BAD"), newer);
+    EXPECT_EQ(messages.size(), newer ? 1u : 0u);
+    ReleaseReplies();
+  }
 }
 
 }  // namespace
