@@ -1,0 +1,271 @@
+#include "reading/conference_window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "qwk/conference_table.h"
+#include "reading/column_list_window.h"
+#include "reading/conference_moves.h"
+#include "reading/dialog_window.h"
+#include "reading/find.h"
+#include "reading/item_list.h"
+#include "reading/message_index.h"
+#include "reading/reply_hooks.h"
+#include "ui/choice_menu.h"
+#include "ui/entry_field.h"
+#include "ui/fatal_error.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+#include "ui/wait_key.h"
+
+namespace reading {
+
+namespace {
+
+namespace key = platform::key;
+
+constexpr int kHelpConferences = 18;
+constexpr int kHelpConferenceSort = 19;
+constexpr int kHelpResetPointer = 20;
+constexpr int kNextButtonRow = 3;
+constexpr int kNextButtonCol = 64;
+constexpr char kPersonalMarker = 0x04;
+constexpr char kMessagesMarker = 0x07;
+
+enum ConferenceOrder { kByNumber = 1, kByName = 2, kByTotal = 3 };
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+int CompareConferences(const qwk::ConferenceEntry& a, const qwk::ConferenceEntry& b, int order) {
+  const int byNumber = Sign(a.Number - b.Number);
+  int byKey = 0;
+  if (order == kByName) byKey = ui::CompareText(a.Name, b.Name);
+  if (order == kByTotal) byKey = Sign(b.MessageCount - a.MessageCount);
+  return byKey != 0 ? byKey : byNumber;
+}
+
+bool HasMessages(int index) { return qwk::ConferenceTable[index]->MessageCount > 0; }
+
+// Read mode lists Replies and Personal first, so item k is table index k - 2.
+class ConferenceList {
+ public:
+  explicit ConferenceList(bool readMode)
+      : readMode_(readMode), items_(qwk::LastConference + 4), list_(items_) {}
+
+  void Fill() {
+    items_.Clear();
+    for (int index = FirstIndex(); index <= qwk::LastConference; ++index) {
+      items_.Add(true, HasMessages(index), 0, ConferenceItemText(index));
+    }
+  }
+
+  void RefreshReplies() {
+    if (!readMode_) return;
+    items_.Replace(0, true, HasMessages(qwk::kRepliesIndex), 0, ConferenceItemText(qwk::kRepliesIndex));
+    list_.Draw();
+  }
+
+  void Open(int highlightedIndex) {
+    const int height = std::min(ui::ScreenRows() - 6, items_.Count());
+    if (!list_.Open(3, 7, std::max(1, height), 72, SettingsListColours(), ui::kDoubleFrame,
+                    " Conferences ", highlightedIndex - FirstIndex())) {
+      ui::FatalError(ui::kNoWindowMemory);
+    }
+    PointAtHighlighted();
+  }
+
+  void Rebuilt() {
+    Fill();
+    list_.SetHighlighted(readMode_ ? 2 : 0);
+    list_.Draw();
+    PointAtHighlighted();
+  }
+
+  void PointAtHighlighted() {
+    const int height = list_.Panel().Height();
+    const int shown = list_.Highlighted() - list_.First();
+    list_.Panel().PlaceMouse(shown % height, shown / height * list_.ColumnWidth());
+  }
+
+  int Highlighted() const { return list_.Highlighted() + FirstIndex(); }
+  ColumnListWindow& List() { return list_; }
+  void Close() { list_.Close(); }
+
+ private:
+  int FirstIndex() const { return readMode_ ? qwk::kRepliesIndex : 0; }
+
+  bool readMode_;
+  ItemList items_;
+  ColumnListWindow list_;
+};
+
+// Enter in read mode; true when the window closes with the conference entered.
+bool EnterConference(int index, int returnTo) {
+  if (!HasMessages(index)) return false;
+  qwk::CurrentConference = static_cast<int16_t>(index);
+  const qwk::ConferenceEntry& conference = *qwk::ConferenceTable[index];
+  const bool allRead = std::all_of(conference.Messages.begin(), conference.Messages.begin() + conference.MessageCount,
+                                   [](const qwk::MessageEntry* message) { return message->IsRead(); });
+  if (!ui::TheSettings.READAGAIN && allRead &&
+      !ui::AskYesNo("Reread messages in this conference?", "")) {
+    return false;
+  }
+  qwk::CurrentPosition[index] = static_cast<uint16_t>(EntryPosition(index, index == returnTo));
+  PointAtNextButton();
+  return true;
+}
+
+// `-` and G: the conference at its last message, read or not.
+bool EnterAtLastMessage(int index) {
+  if (!HasMessages(index)) return false;
+  qwk::CurrentConference = static_cast<int16_t>(index);
+  qwk::CurrentPosition[index] = static_cast<uint16_t>(LastVisiblePosition(index));
+  PointAtNextButton();
+  return true;
+}
+
+bool EnterThroughIndex(int index) {
+  if (!HasMessages(index) || !MessageIndex(index)) return false;
+  qwk::CurrentConference = static_cast<int16_t>(index);
+  PointAtNextButton();
+  return true;
+}
+
+void AskDoorCommand(int index, const char* question, const char* command) {
+  if (index >= 0 && ui::AskYesNo(question, "")) SendDoorCommand(index, command);
+}
+
+bool ConferenceSortMenu() {
+  int item = 0;
+  if (!ui::ChoiceMenu(15, 30, " Conference sort ", "Number~Name~Total msgs", kHelpConferenceSort, item)) {
+    return false;
+  }
+  SortConferences(item + 1);
+  return true;
+}
+
+enum class Outcome { kStay, kChosen, kLeft };
+
+// A command key of read mode.
+Outcome ReadModeCommand(ConferenceList& list, platform::KeyCode code) {
+  const int index = list.Highlighted();
+  const platform::KeyCode letter = code < 0x100 ? static_cast<platform::KeyCode>(std::toupper(code)) : code;
+  bool chosen = false;
+  switch (letter) {
+    case '-':
+    case 'G': chosen = EnterAtLastMessage(index); break;
+    case 'A': AskDoorCommand(index, "Do you want to add this conference?", "ADD"); break;
+    case 'D': AskDoorCommand(index, "Do you want to drop this conference?", "DROP"); break;
+    case 'E':
+      if (index >= 0) NewMessage(qwk::ConferenceTable[index]->Number);
+      break;
+    case 'F':
+    case '/': chosen = FindText(true); break;
+    case 'N': chosen = FindAgain(true); break;
+    case 'I':
+    case key::kIns: chosen = EnterThroughIndex(index); break;
+    case 'O':
+      if (ConferenceSortMenu()) list.Rebuilt();
+      break;
+    case 'R':
+      if (index >= 0) ResetPointer(index);
+      break;
+    default:
+      list.List().HandleKey(code);
+      break;
+  }
+  return chosen ? Outcome::kChosen : Outcome::kStay;
+}
+
+}  // namespace
+
+std::string ConferenceItemText(int index) {
+  const qwk::ConferenceEntry& conference = *qwk::ConferenceTable[index];
+  const bool pseudo = index < 0;
+  std::string line = pseudo ? std::string(6, ' ') : ui::PadRight(ui::IntToStr(conference.Number, 4), 6);
+  if (conference.PersonalCount > 0) {
+    line[5] = kPersonalMarker;
+  } else if (conference.MessageCount > 0) {
+    line[5] = kMessagesMarker;
+  }
+  const std::string name = index == qwk::kRepliesIndex ? "Replies" : index == qwk::kPersonalIndex ? "Personal" : conference.Name;
+  line += ui::PadRight(name, 11);
+  const std::string count = conference.MessageCount > 0 ? "(" + std::to_string(conference.MessageCount) + ")" : "";
+  line += ui::PadRight(count, 7);
+  return line;
+}
+
+bool ConferenceWindow(bool readMode, int returnTo, int16_t& current) {
+  if (!readMode && qwk::LastConference < 0) return false;
+  ConferenceList list(readMode);
+  list.Fill();
+  list.Open(std::clamp<int>(current, readMode ? qwk::kRepliesIndex : 0, qwk::LastConference));
+  Outcome outcome = Outcome::kStay;
+  while (outcome == Outcome::kStay) {
+    platform::KeyCode code = ui::WaitKey(&list.List().Panel(), ui::kShowMouse, kHelpConferences);
+    if (code == key::kF10) code = key::kEnter;
+    if (code == key::kEsc) {
+      outcome = Outcome::kLeft;
+      break;
+    }
+    if (code == key::kMouseLeft && list.List().HandleKey(code) == ListAction::kChosen) code = key::kEnter;
+    if (code == key::kMouseLeft) continue;
+    const int index = list.Highlighted();
+    if (IsChooseKey(code)) {
+      if (!readMode) {
+        current = static_cast<int16_t>(index);
+        outcome = Outcome::kChosen;
+      } else if (EnterConference(index, returnTo)) {
+        outcome = Outcome::kChosen;
+      }
+    } else if (readMode) {
+      outcome = ReadModeCommand(list, code);
+    } else {
+      list.List().HandleKey(code);
+    }
+    if (readMode) list.RefreshReplies();
+  }
+  list.Close();
+  if (outcome != Outcome::kChosen) return false;
+  if (readMode) current = qwk::CurrentConference;
+  return true;
+}
+
+void SortConferences(int order) {
+  const int count = qwk::LastConference + 1;
+  if (count < 2) return;
+  std::vector<std::unique_ptr<qwk::ConferenceEntry>> entries;
+  entries.reserve(static_cast<size_t>(count));
+  for (int index = 0; index < count; ++index) entries.push_back(std::move(qwk::ConferenceTable[index]));
+  std::sort(entries.begin(), entries.end(), [order](const auto& a, const auto& b) {
+    return CompareConferences(*a, *b, order) < 0;
+  });
+  for (int index = 0; index < count; ++index) qwk::ConferenceTable[index] = std::move(entries[static_cast<size_t>(index)]);
+}
+
+void ResetPointer(int conferenceIndex) {
+  ui::PanelWindow window;
+  OpenDialogWindow(window, 9, 11, 5, 57, " Reset Pointer ",
+                   {{10, ui::kEnterOkButton, key::kEnter},
+                    {23, ui::kEscCancelButton, key::kEsc},
+                    {38, ui::kF1HelpButton, key::kF1}});
+  window.WriteText(1, 1, "New high message number for this conference:", ui::TheSettings.colours.WINDOW);
+  std::string number;
+  ui::EntryField field;
+  ui::StartEntryField(field, window, 1, 46, number, 10, 0, kHelpResetPointer);
+  platform::KeyCode pressed = key::kNone;
+  do {
+    pressed = ui::EditEntryField(field);
+  } while (pressed != key::kEnter && pressed != key::kEsc);
+  window.Close();
+  number = ui::Trim(number);
+  if (pressed == key::kEnter && !number.empty()) SendDoorCommand(conferenceIndex, "RESET " + number);
+}
+
+void PointAtNextButton() {
+  if (ui::KeyboardBound()) ui::TheKeyboard().PlaceMouse(kNextButtonRow, kNextButtonCol);
+}
+
+}  // namespace reading

@@ -1,0 +1,208 @@
+#include "reading/conference_window.h"
+
+#include "qwk/message_text.h"
+#include "reading/conference_moves.h"
+#include "reading_windows_test_support.h"
+#include "ui/text_utilities.h"
+
+namespace reading {
+namespace {
+
+namespace key = platform::key;
+
+class ConferenceWindowTest : public ReadingWindowsTest {
+ protected:
+  // Main (0, empty), General (1) with two messages, Chat (2) with three, Empty (3).
+  void OpenBoard() {
+    qwkgen::PacketDescription board =
+        Board({In(1, "general one"), In(1, "general two"), In(2, "chat one"), In(2, "chat two"), In(2, "chat three")});
+    board.conferences.push_back({2, "Chat"});
+    board.conferences.push_back({3, "Empty"});
+    Open(board);
+  }
+
+  bool RunReadMode(int16_t highlighted, int returnTo = kNoReturnTo) {
+    qwk::CurrentConference = highlighted;
+    return ConferenceWindow(true, returnTo, qwk::CurrentConference);
+  }
+
+  static void MarkAllRead(int index) {
+    for (int i = 0; i < qwk::ConferenceTable[index]->MessageCount; ++i) At(index, i).Flags |= qwk::kFlagReadInConference;
+  }
+};
+
+TEST_F(ConferenceWindowTest, ItemLinesAreTwentyFourCharactersWithTheMarkerInColumnSix) {
+  qwkgen::PacketDescription board = Board({In(1, "hi"), In(12345, "big")});
+  board.messages[0].to = "JOHN DOE";  // the packet's user: a personal message
+  board.messages[1].to = "SOMEONE";
+  board.conferences.push_back({12345, "Wide"});
+  Open(board);
+  struct Case {
+    int index;
+    std::string line;
+  };
+  const Case cases[] = {
+      {qwk::kRepliesIndex, "      Replies           "},
+      {qwk::kPersonalIndex, "     \x04Personal   (1)    "},
+      {Index(0), "   0  Main              "},
+      {Index(1), "   1 \x04General    (1)    "},
+      {Index(12345), "12345\x07Wide       (1)    "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConferenceItemText(c.index), c.line) << c.index;
+    EXPECT_EQ(ConferenceItemText(c.index).size(), 24u);
+  }
+}
+
+TEST_F(ConferenceWindowTest, ManyConferencesFillThreeColumnsBelowTheTitle) {
+  qwkgen::PacketDescription board = Board({In(1, "hi")});
+  for (int number = 2; number < 40; ++number) board.conferences.push_back({number, "Conf" + std::to_string(number)});
+  Open(board);
+  std::vector<std::string> rows;
+  keys.Then([&] {
+    for (int row = 2; row < 5; ++row) rows.push_back(Row(row));
+  }).Key(key::kEsc);
+  EXPECT_FALSE(RunReadMode(qwk::kRepliesIndex));
+  EXPECT_NE(rows[0].find(" Conferences "), std::string::npos);
+  EXPECT_EQ(rows[1].substr(7, 72), std::string("      Replies           ") + "  17  Conf17            " + "  36  Conf36            ");
+}
+
+TEST_F(ConferenceWindowTest, EnterStartsAtTheFirstUnreadMessageAndSkipsEmptyConferences) {
+  OpenBoard();
+  ui::TheSettings.READAGAIN = false;
+  At(Index(2), 0).Flags |= qwk::kFlagReadInConference;
+  // Down onto Main (no messages): Enter does nothing; Right moves on to Chat.
+  keys.Keys({key::kDown, key::kEnter, key::kDown, key::kDown, key::kEnter});
+  EXPECT_TRUE(RunReadMode(qwk::kPersonalIndex));
+  EXPECT_EQ(qwk::CurrentConference, Index(2));
+  EXPECT_EQ(Position(Index(2)), 1);
+}
+
+TEST_F(ConferenceWindowTest, EveryMessageReadAsksToRereadUnlessReadAgainIsOn) {
+  OpenBoard();
+  ui::TheSettings.READAGAIN = false;
+  MarkAllRead(Index(2));
+  std::string question;
+  keys.Key(key::kEnter).Then([&] { question = screen.Dump(); }).Key('n').Key(key::kEnter).Key('y');
+  EXPECT_TRUE(RunReadMode(static_cast<int16_t>(Index(2))));
+  EXPECT_NE(question.find("Reread messages in this conference?"), std::string::npos);
+  EXPECT_EQ(Position(Index(2)), 2);  // ran forwards over the read messages to the last
+
+  ui::TheSettings.READAGAIN = true;
+  qwk::CurrentPosition[Index(2)] = 0;
+  keys.Key(key::kEnter);
+  EXPECT_TRUE(RunReadMode(static_cast<int16_t>(Index(2))));
+  EXPECT_EQ(Position(Index(2)), 0);
+}
+
+TEST_F(ConferenceWindowTest, ReturnToEntersAtTheLastVisibleMessage) {
+  OpenBoard();
+  ui::TheSettings.READAGAIN = false;
+  At(Index(2), 2).Flags |= qwk::kFlagReadInConference;
+  keys.Key(key::kEnter);
+  EXPECT_TRUE(RunReadMode(static_cast<int16_t>(Index(2)), Index(2)));
+  EXPECT_EQ(Position(Index(2)), 1);
+}
+
+TEST_F(ConferenceWindowTest, MinusOnAConferenceHiddenByTheTwitListRestsOnMessageZero) {
+  OpenBoard();
+  LoadTwits("JANE ROE\r\n");
+  keys.Key('-');
+  EXPECT_TRUE(RunReadMode(static_cast<int16_t>(Index(2))));
+  EXPECT_EQ(qwk::CurrentConference, Index(2));
+  EXPECT_EQ(Position(Index(2)), 0);
+}
+
+TEST_F(ConferenceWindowTest, DoorCommandsAndNewMessagesOnlyOnRealConferences) {
+  OpenBoard();
+  TheReplyHooks.NewMessage = [](int number) { AddReply(number, 0, "New", "text"); };
+  std::string repliesLine;
+  keys.Keys({'a', 'y', 'd', 'n', 'e'}).Then([&] { repliesLine = Row(3); });
+  keys.Keys({key::kHome, 'a', 'e', 'r', key::kEsc});
+  EXPECT_FALSE(RunReadMode(static_cast<int16_t>(Index(1))));
+  EXPECT_EQ(doorCommands, (std::vector<std::string>{std::to_string(Index(1)) + " ADD"}));
+  EXPECT_NE(repliesLine.find("\x07Replies    (1)"), std::string::npos) << repliesLine;
+  EXPECT_EQ(qwk::ReplyCount(), 1);
+}
+
+TEST_F(ConferenceWindowTest, ResetPointerStoresTheTextAsTyped) {
+  OpenBoard();
+  std::string prompt;
+  keys.Key('r').Then([&] { prompt = screen.Dump(); }).Type("500").Key(key::kEnter).Key(key::kEsc);
+  EXPECT_FALSE(RunReadMode(static_cast<int16_t>(Index(2))));
+  EXPECT_NE(prompt.find("New high message number for this conference:"), std::string::npos);
+  EXPECT_EQ(doorCommands, (std::vector<std::string>{std::to_string(Index(2)) + " RESET 500"}));
+}
+
+TEST_F(ConferenceWindowTest, PickModeListsOnlyRealConferencesAndChoosesEmptyOnes) {
+  OpenBoard();
+  std::string firstItem;
+  keys.Then([&] { firstItem = Row(3); }).Key(key::kEnter);
+  int16_t picked = qwk::kPersonalIndex;
+  EXPECT_TRUE(ConferenceWindow(false, kNoReturnTo, picked));
+  EXPECT_EQ(picked, 0);
+  EXPECT_NE(firstItem.find("   0  Main"), std::string::npos) << firstItem;
+  // Letters that are commands in read mode do nothing here.
+  keys.Keys({'a', 'o', key::kEsc});
+  EXPECT_FALSE(ConferenceWindow(false, kNoReturnTo, picked));
+  EXPECT_TRUE(doorCommands.empty());
+}
+
+TEST_F(ConferenceWindowTest, SortByTotalPutsTheBusiestFirstAndEqualCountsByNumber) {
+  qwkgen::PacketDescription board = Board({In(3, "a"), In(2, "b"), In(2, "c"), In(4, "d")});
+  board.conferences.push_back({2, "Zeta"});
+  board.conferences.push_back({3, "Alpha"});
+  board.conferences.push_back({4, "beta"});
+  Open(board);
+  auto numbers = [] {
+    std::vector<int> order;
+    for (int i = 0; i <= qwk::LastConference; ++i) order.push_back(qwk::ConferenceTable[i]->Number);
+    return order;
+  };
+  SortConferences(3);
+  EXPECT_EQ(numbers(), (std::vector<int>{2, 3, 4, 0, 1}));
+  SortConferences(2);
+  EXPECT_EQ(numbers(), (std::vector<int>{3, 4, 1, 0, 2}));
+  SortConferences(1);
+  EXPECT_EQ(numbers(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(ConferenceItemText(qwk::kRepliesIndex).substr(6, 7), "Replies");
+
+  // The O key sorts once and highlights the first real conference.
+  keys.Keys({'o', key::kDown, key::kDown, key::kEnter, key::kEnter});
+  EXPECT_TRUE(RunReadMode(qwk::kRepliesIndex));
+  EXPECT_EQ(qwk::ConferenceTable[qwk::CurrentConference]->Number, 2);
+  EXPECT_EQ(ui::TheSettings.CONFWSORT, 1);
+}
+
+TEST_F(ConferenceWindowTest, NextMessageFromTheLastConferenceRereadsOnceFromPersonal) {
+  OpenBoard();
+  ui::TheSettings.READAGAIN = false;
+  qwk::CurrentConference = static_cast<int16_t>(Index(2));
+  qwk::CurrentPosition[Index(2)] = 2;
+  std::string box;
+  keys.Then([&] { box = screen.Dump(); }).Keys({key::kEnter, key::kEnter});
+  EXPECT_TRUE(NextMessage());
+  EXPECT_NE(box.find("Last message in packet, now rereading messages"), std::string::npos);
+  EXPECT_EQ(qwk::CurrentConference, Index(1));  // Personal and Main have no messages here
+  EXPECT_EQ(Position(Index(2)), 0);
+}
+
+TEST_F(ConferenceWindowTest, NextMessageWalksVisibleMessagesAndPreviousConferenceReturnsAtTheEnd) {
+  OpenBoard();
+  ui::TheSettings.READAGAIN = false;
+  At(Index(2), 1).Flags |= qwk::kFlagReadInConference;
+  qwk::CurrentConference = static_cast<int16_t>(Index(2));
+  EXPECT_TRUE(NextMessage());
+  EXPECT_EQ(Position(Index(2)), 2);
+
+  keys.Key(key::kEnter);
+  EXPECT_TRUE(PreviousConference());
+  EXPECT_EQ(qwk::CurrentConference, Index(1));
+  EXPECT_EQ(Position(Index(1)), 1);
+
+  EXPECT_TRUE(PreviousConference());  // Main, Personal and Replies are empty: nothing happens
+  EXPECT_EQ(qwk::CurrentConference, Index(1));
+}
+
+}  // namespace
+}  // namespace reading
