@@ -52,6 +52,20 @@ void MoveLastReplies(int count, int position) {
   SyncRepliesList();
 }
 
+void ReorderReplies(const std::vector<int>& order) {
+  if (order.size() != replies.size()) return;
+  std::vector<bool> taken(replies.size(), false);
+  for (int index : order) {
+    if (index < 0 || index >= ReplyCount() || taken[static_cast<size_t>(index)]) return;
+    taken[static_cast<size_t>(index)] = true;
+  }
+  std::vector<std::unique_ptr<ReplyEntry>> reordered;
+  reordered.reserve(replies.size());
+  for (int index : order) reordered.push_back(std::move(replies[static_cast<size_t>(index)]));
+  replies = std::move(reordered);
+  SyncRepliesList();
+}
+
 void ReleaseReplies() {
   replies.clear();
   SyncRepliesList();

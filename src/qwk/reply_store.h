@@ -3,6 +3,7 @@
 // Replies list holds references to them.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "qwk/message_entry.h"
 
@@ -21,6 +22,10 @@ void RemoveReply(int index);
 // Moves the last count entries to position, shifting the entries from position on
 // behind them (an edited reply goes back to the place of the one it replaces).
 void MoveLastReplies(int count, int position);
+
+// Puts the entries in a new order: order lists every old index once, in the new order.
+// Ignored when it does not.
+void ReorderReplies(const std::vector<int>& order);
 
 // Frees every entry and empties the Replies list. Part of closing a packet, together
 // with releasing the conference table: the store must be empty before the next packet's

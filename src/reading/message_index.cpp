@@ -1,0 +1,258 @@
+#include "reading/message_index.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+#include <vector>
+
+#include "qwk/conference_table.h"
+#include "qwk/message_sort.h"
+#include "qwk/reply_store.h"
+#include "reading/bulk_marking.h"
+#include "reading/list_source.h"
+#include "reading/list_window.h"
+#include "reading/reply_hooks.h"
+#include "reading/save_print.h"
+#include "ui/choice_menu.h"
+#include "ui/fatal_error.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+#include "ui/wait_key.h"
+
+namespace reading {
+
+namespace {
+
+namespace key = platform::key;
+
+constexpr int kHelpMessages = 33;
+constexpr int kHelpReplies = 34;
+constexpr int kHelpMessageSort = 40;
+constexpr int kLineWidth = 78;
+constexpr size_t kNameWidth = 19;
+constexpr char kPrivateMark = '\x9E';
+constexpr char kMarkedMark = '\xFB';
+constexpr char kGroupTop = '\xBF';
+constexpr char kGroupMiddle = '\xB3';
+constexpr char kGroupBottom = '\xD9';
+
+// Captions of the bottom frame line; '=' stands for the double line.
+constexpr const char* kMessageCaption =
+    "== Num === From ============== To ================ Subject ============== Rep ";
+constexpr const char* kMessageCaptionToFirst =
+    "== Num === To ================ From ============== Subject ============== Rep ";
+constexpr const char* kReplyCaption =
+    "= Conf === From ============== To ================ Subject ============== Rep ";
+constexpr const char* kReplyCaptionToFirst =
+    "= Conf === To ================ From ============== Subject ============== Rep ";
+
+qwk::ConferenceEntry& Conference(int index) { return *qwk::ConferenceTable[index]; }
+
+qwk::MessageEntry& EntryAt(int index, int position) {
+  return *Conference(index).Messages[static_cast<size_t>(position)];
+}
+
+bool IsPrivate(char status) { return status != ' ' && status != '%' && status != '-' && status != '^'; }
+
+std::string Field(const std::string& text, size_t cut, size_t width) {
+  return ui::PadRight(text.substr(0, cut), width);
+}
+
+// The bracket that joins the parts and copies of one reply in the index.
+char GroupBracket(int position) {
+  const int first = FirstPartOf(position);
+  const int last = first + PartCount(first) - 1;
+  if (last == first || position > last) return ' ';
+  if (position == first) return kGroupTop;
+  return position == last ? kGroupBottom : kGroupMiddle;
+}
+
+std::string Caption(bool replies) {
+  const bool toFirst = ui::TheSettings.HDRTOFROM;
+  std::string caption = replies ? (toFirst ? kReplyCaptionToFirst : kReplyCaption)
+                                : (toFirst ? kMessageCaptionToFirst : kMessageCaption);
+  std::replace(caption.begin(), caption.end(), '=', '\xCD');
+  return caption;
+}
+
+// The lines are made when drawn, so opening costs the same for any conference size.
+class IndexLines : public ListSource {
+ public:
+  explicit IndexLines(int conferenceIndex) : index_(conferenceIndex) {}
+
+  int Count() const override { return Conference(index_).MessageCount; }
+  bool Selectable(int) const override { return true; }
+  bool SecondFlag(int position) const override { return !EntryAt(index_, position).IsRead(); }
+  char HotKey(int) const override { return 0; }
+  std::string Text(int position) const override { return MessageIndexLine(index_, position); }
+  bool Changed() const override { return changed_; }
+  void ClearChanged() override { changed_ = false; }
+  void MarkChanged() { changed_ = true; }
+
+ private:
+  int index_;
+  bool changed_ = true;
+};
+
+// The entries of Replies sorted group by group, so split replies stay together.
+void SortReplies(qwk::SortOrder order) {
+  const int count = qwk::ReplyCount();
+  std::vector<qwk::MessageEntry*> firsts;
+  std::unordered_map<const qwk::MessageEntry*, std::pair<int, int>> groups;
+  for (int first = 0; first < count;) {
+    const int parts = std::max(1, PartCount(first));
+    qwk::MessageEntry* entry = &qwk::ReplyAt(first);
+    firsts.push_back(entry);
+    groups[entry] = {first, parts};
+    first += parts;
+  }
+  qwk::SortEntries(firsts.data(), static_cast<int>(firsts.size()), order);
+  std::vector<int> newOrder;
+  newOrder.reserve(static_cast<size_t>(count));
+  for (const qwk::MessageEntry* entry : firsts) {
+    const auto [first, parts] = groups[entry];
+    for (int i = 0; i < parts && first + i < count; ++i) newOrder.push_back(first + i);
+  }
+  qwk::ReorderReplies(newOrder);
+}
+
+class IndexWindow {
+ public:
+  explicit IndexWindow(int conferenceIndex)
+      : index_(conferenceIndex), replies_(conferenceIndex == qwk::kRepliesIndex), lines_(conferenceIndex),
+        list_(lines_) {}
+
+  void Open() {
+    const ui::ColourSet& colours = ui::TheSettings.colours;
+    if (!list_.Open(3, 1, ui::ScreenRows() - 5, kLineWidth, SettingsListColours(), ui::kDoubleFrame,
+                    " Message Index ", qwk::CurrentPosition[index_])) {
+      ui::FatalError(ui::kNoWindowMemory);
+      return;
+    }
+    ui::PanelWindow& panel = list_.Panel();
+    panel.AddFrameLabel(" Conference: " + Conference(index_).Name + " ", colours.HEADER, ui::FrameLabel::kTopRight);
+    panel.AddFrameLabel(Caption(replies_), colours.BORDER, ui::FrameLabel::kBottomLeft);
+  }
+
+  // Runs the keys until a message is chosen (true) or the index is left.
+  bool Run() {
+    for (;;) {
+      platform::KeyCode code = ui::WaitKey(&list_.Panel(), ui::kShowMouse, replies_ ? kHelpReplies : kHelpMessages);
+      if (code == key::kF10) code = key::kEnter;
+      if (code == key::kEsc) return false;
+      if (code == key::kMouseLeft) {
+        if (list_.HandleKey(code, true) != ListAction::kChosen) continue;
+        code = key::kEnter;
+      }
+      if (IsChooseKey(code)) {
+        qwk::CurrentPosition[index_] = static_cast<uint16_t>(list_.Highlighted());
+        return true;
+      }
+      if (!Command(code)) return false;
+    }
+  }
+
+  void Close() { list_.Close(); }
+
+ private:
+  // A command key; false when the index closes (the last reply was killed).
+  bool Command(platform::KeyCode code) {
+    const int highlighted = list_.Highlighted();
+    switch (code < 0x100 ? std::toupper(code) : code) {
+      case 'B':
+        BulkMarking(index_);
+        Rebuild(qwk::CurrentPosition[index_]);
+        break;
+      case 'K':
+        return !replies_ || KillHighlighted();
+      case 'M':
+        EntryAt(index_, highlighted).Flags ^= qwk::kFlagMarked;
+        list_.Draw();
+        break;
+      case 'O':
+        if (MessageSortMenu(index_)) {
+          qwk::CurrentPosition[index_] = 0;
+          Rebuild(0);
+        }
+        break;
+      case 'P':
+      case 'S':
+        SaveOrPrintMessages(index_, EntryAt(index_, highlighted), std::toupper(code) == 'P');
+        Rebuild(highlighted);
+        break;
+      default:
+        list_.HandleKey(code, true);
+        break;
+    }
+    return true;
+  }
+
+  bool KillHighlighted() {
+    if (!ui::AskYesNo("Are you sure you want to kill the highlighted reply?", "")) return true;
+    const int highlighted = list_.Highlighted();
+    KillReply(highlighted, true);
+    const int count = qwk::ReplyCount();
+    if (count == 0) return false;
+    uint16_t& position = qwk::CurrentPosition[qwk::kRepliesIndex];
+    while (position >= count) --position;
+    Rebuild(std::min(highlighted, count - 1));
+    return true;
+  }
+
+  void Rebuild(int highlighted) {
+    lines_.MarkChanged();
+    list_.SetHighlighted(highlighted);
+    list_.Draw();
+  }
+
+  int index_;
+  bool replies_;
+  IndexLines lines_;
+  ListWindow list_;
+};
+
+}  // namespace
+
+std::string MessageIndexLine(int conferenceIndex, int position) {
+  const qwk::MessageEntry& message = EntryAt(conferenceIndex, position);
+  const bool toFirst = ui::TheSettings.HDRTOFROM;
+  std::string number = ui::IntToStr(message.MsgNumber, 6);
+  std::string line;
+  line.reserve(kLineWidth);
+  line += message.IsRead() ? '*' : ' ';
+  line += number.substr(number.size() - 6);
+  line += ' ';
+  line += IsPrivate(message.Status) ? kPrivateMark : ' ';
+  line += ' ';
+  line += Field(toFirst ? message.To : message.From, kNameWidth, kNameWidth + 1);
+  line += Field(toFirst ? message.From : message.To, kNameWidth, kNameWidth + 1);
+  line += Field(message.Subject, qwk::kSubjectMax, qwk::kSubjectMax);
+  line += conferenceIndex == qwk::kRepliesIndex ? GroupBracket(position) : ' ';
+  line += (message.Flags & qwk::kFlagRepliedTo) != 0 ? 'R' : ' ';
+  line += (message.Flags & qwk::kFlagMarked) != 0 ? kMarkedMark : ' ';
+  return line;
+}
+
+bool MessageIndex(int conferenceIndex) {
+  if (Conference(conferenceIndex).MessageCount == 0) return false;
+  IndexWindow window(conferenceIndex);
+  window.Open();
+  const bool chosen = window.Run();
+  window.Close();
+  return chosen;
+}
+
+bool MessageSortMenu(int conferenceIndex) {
+  int item = 0;
+  if (!ui::ChoiceMenu(15, 30, " Message sort ", "Number~From~To~Subject", kHelpMessageSort, item)) return false;
+  const auto order = static_cast<qwk::SortOrder>(static_cast<int>(qwk::SortOrder::Number) + item);
+  if (conferenceIndex == qwk::kRepliesIndex) {
+    SortReplies(order);
+  } else {
+    qwk::SortList(conferenceIndex, order);
+  }
+  return true;
+}
+
+}  // namespace reading
