@@ -22,9 +22,11 @@ NoEntries noEntries;
 
 }  // namespace
 
-ui::PickListSource& SavePickList() {
+ui::PickListSource& PickListOrEmpty(PickListId id) {
   if (!PickListsLoaded()) return noEntries;
-  return ThePickList(PickListId::kSave);
+  return ThePickList(id);
 }
+
+ui::PickListSource& SavePickList() { return PickListOrEmpty(PickListId::kSave); }
 
 }  // namespace reading

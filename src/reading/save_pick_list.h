@@ -1,8 +1,13 @@
-// The SAVELIST.QX pick list behind the Save to, Print to and View fields of the viewer.
+// Pick lists behind entry fields: the SAVELIST.QX list of the Save to, Print to and View
+// fields, and any loaded list, standing in as empty before the lists are loaded.
 #pragma once
+#include "reading/pick_lists.h"
 #include "ui/pick_list_field.h"
 
 namespace reading {
+
+// The loaded pick list, or an empty list while the pick lists are not loaded.
+ui::PickListSource& PickListOrEmpty(PickListId id);
 
 // The loaded SAVELIST.QX, or an empty list while the pick lists are not loaded.
 ui::PickListSource& SavePickList();

@@ -1,0 +1,252 @@
+#include "reading/find.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "qwk/conference_table.h"
+#include "qwk/message_file.h"
+#include "qwk/message_text.h"
+#include "reading/dialog_window.h"
+#include "reading/find_hit.h"
+#include "reading/save_pick_list.h"
+#include "ui/message_box.h"
+#include "ui/entry_field.h"
+#include "ui/pick_list_field.h"
+#include "ui/settings.h"
+#include "ui/text_utilities.h"
+#include "ui/wait_key.h"
+
+namespace reading {
+
+FindState TheFindState;
+
+namespace {
+
+namespace key = platform::key;
+
+constexpr int kHelpFind = 38;
+constexpr ui::PickListPlacement kFindListPlacement{6, 15, 12, 50};
+constexpr int kBarWidth = 50;
+constexpr char kBarEmpty = '\xB0';
+constexpr char kBarFull = '\xDB';
+// The progress window is redrawn and the keyboard looked at once every so many messages.
+constexpr int kMessagesPerTick = 128;
+
+// A word with its Boyer-Moore-Horspool skips for a search that ignores the case of a-z.
+struct SearchWord {
+  std::string upper;
+  std::array<size_t, 256> skip{};
+};
+std::vector<SearchWord> searchWords;
+
+unsigned char Fold(char ch) { return static_cast<unsigned char>(ui::UpperChar(ch)); }
+
+SearchWord MakeSearchWord(const std::string& word) {
+  SearchWord made;
+  made.upper = ui::UpperCase(word);
+  const size_t length = made.upper.size();
+  made.skip.fill(length);
+  for (size_t i = 0; i + 1 < length; ++i) {
+    const size_t shift = length - 1 - i;
+    const char ch = made.upper[i];
+    made.skip[static_cast<unsigned char>(ch)] = shift;
+    if (ch >= 'A' && ch <= 'Z') made.skip[static_cast<unsigned char>(ch - 'A' + 'a')] = shift;
+  }
+  return made;
+}
+
+// Where the word occurs in text, ignoring case; npos when it does not.
+size_t FindWord(std::string_view text, const SearchWord& word) {
+  const size_t length = word.upper.size();
+  if (length == 0 || text.size() < length) return std::string_view::npos;
+  const char* pattern = word.upper.data();
+  for (size_t at = 0; at + length <= text.size();) {
+    const char last = text[at + length - 1];
+    if (Fold(last) == static_cast<unsigned char>(pattern[length - 1])) {
+      size_t i = length - 1;
+      while (i > 0 && Fold(text[at + i - 1]) == static_cast<unsigned char>(pattern[i - 1])) --i;
+      if (i == 0) return at;
+    }
+    at += word.skip[static_cast<unsigned char>(last)];
+  }
+  return std::string_view::npos;
+}
+
+std::string messageBytes;
+
+// The text bytes of the message as LoadMessageText would read them.
+std::string_view MessageBytes(const qwk::MessageEntry& message, bool isReply) {
+  size_t length = static_cast<size_t>(std::max(message.Blocks - 1, 0)) * qwk::kBlockSize;
+  length = std::min<size_t>(length, qwk::kTextBufferSize);
+  if (isReply) {
+    const std::string& text = static_cast<const qwk::ReplyEntry&>(message).Text;
+    return std::string_view(text).substr(0, length);
+  }
+  qwk::ReadMessageBytes(message.TextOffset, length, messageBytes);
+  return messageBytes;
+}
+
+bool AskFindText(std::string& text) {
+  ui::PanelWindow window;
+  OpenDialogWindow(window, 8, 9, 5, 60, " Find ",
+                   {{5, ui::kEnterOkButton, key::kEnter},
+                    {17, ui::kEscCancelButton, key::kEsc},
+                    {31, ui::kF1HelpButton, key::kF1},
+                    {42, ui::kF2PicklistButton, key::F(2)}});
+  window.WriteText(1, 1, "Find:", ui::TheSettings.colours.WINDOW);
+  platform::KeyCode pressed = key::kNone;
+  do {
+    pressed = ui::EditWithPickList(window, 1, 7, text, kFindTextMax, ui::kUpperCase | ui::kReplace | ui::kKeepBlanks,
+                                   kHelpFind, PickListOrEmpty(PickListId::kFind), kFindListPlacement, " Find ");
+    if (pressed == key::kF10) pressed = key::kEnter;
+  } while (pressed != key::kEnter && pressed != key::kEsc);
+  window.Close();
+  return pressed == key::kEnter;
+}
+
+// The search window: what is searched and how far the search has come.
+class SearchWindow {
+ public:
+  void Open() {
+    OpenDialogWindow(window_, 7, 9, 7, 60, "", {});
+    window_.WriteText(1, 1, "Finding: " + TheFindState.text, Attr());
+    window_.WriteText(5, 1, "% Done: " + std::string(kBarWidth, kBarEmpty), Attr());
+    ui::FlushScreen();
+  }
+
+  void ShowConference(int index) {
+    const std::string name = index == qwk::kRepliesIndex    ? "Replies"
+                             : index == qwk::kPersonalIndex ? "Personal"
+                                                            : qwk::ConferenceTable[index]->Name;
+    window_.WriteText(3, 1, "Conference: " + ui::PadRight(name, qwk::kConferenceNameMax), Attr());
+  }
+
+  // Draws the progress now and then and looks for Esc; true when the user asked to abort.
+  bool Tick(int position, int count, bool forward) {
+    if (++examined_ % kMessagesPerTick != 0) return false;
+    window_.WriteText(3, 30, "Message: " + ui::IntToStr(position, 3), Attr());
+    const int done = static_cast<int>(static_cast<int64_t>(position) * kBarWidth / std::max(count, 1));
+    std::string bar = forward ? std::string(static_cast<size_t>(done), kBarFull) + std::string(static_cast<size_t>(kBarWidth - done), kBarEmpty)
+                              : std::string(static_cast<size_t>(done), kBarEmpty) + std::string(static_cast<size_t>(kBarWidth - done), kBarFull);
+    window_.WriteText(5, 9, bar, Attr());
+    ui::FlushScreen();
+    if (!ui::KeyboardBound() || !ui::TheKeyboard().Pending()) return false;
+    return ui::WaitKey(&window_, 0, 0) == key::kEsc && ui::AskYesNo("Do you want to abort the find?", "");
+  }
+
+  void Close() { window_.Close(); }
+
+ private:
+  static ui::Attr Attr() { return ui::TheSettings.colours.WINDOW; }
+
+  ui::PanelWindow window_;
+  int examined_ = 0;
+};
+
+int MessageCount(int index) { return qwk::ConferenceTable[index]->MessageCount; }
+
+bool InTable(int index) { return index >= qwk::kRepliesIndex && index <= qwk::LastConference; }
+
+}  // namespace
+
+void SetFindText(const std::string& text) {
+  TheFindState.text = ui::UpperCase(text);
+  TheFindState.words.clear();
+  searchWords.clear();
+  size_t from = 0;
+  while (TheFindState.words.size() < kMaxSearchWords && from <= TheFindState.text.size()) {
+    size_t end = TheFindState.text.find(';', from);
+    if (end == std::string::npos) end = TheFindState.text.size();
+    const std::string word = ui::Trim(std::string_view(TheFindState.text).substr(from, end - from));
+    if (!word.empty()) {
+      TheFindState.words.push_back(word);
+      searchWords.push_back(MakeSearchWord(word));
+    }
+    from = end + 1;
+  }
+}
+
+bool MessageTest(const qwk::MessageEntry& message, bool isReply) {
+  std::string_view text;
+  bool textRead = false;
+  for (const SearchWord& word : searchWords) {
+    if (FindWord(message.From, word) != std::string_view::npos) {
+      FindHit = {HitField::kFrom, 0};
+      return true;
+    }
+    if (FindWord(message.To, word) != std::string_view::npos) {
+      FindHit = {HitField::kTo, 0};
+      return true;
+    }
+    if (FindWord(message.Subject, word) != std::string_view::npos) {
+      FindHit = {HitField::kSubject, 0};
+      return true;
+    }
+    if (!textRead) {
+      text = MessageBytes(message, isReply);
+      textRead = true;
+    }
+    const size_t at = FindWord(text, word);
+    if (at != std::string_view::npos) {
+      FindHit = {HitField::kTextLine, static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), qwk::kLineEnd))};
+      return true;
+    }
+  }
+  FindHit = {};
+  return false;
+}
+
+bool SearchMessages(int start, bool forward) {
+  FindState& state = TheFindState;
+  const int step = forward ? 1 : -1;
+  int index = state.searchConference;
+  if (forward) index = std::max(index, static_cast<int>(qwk::kRepliesIndex));
+  if (!forward) index = std::min(index, static_cast<int>(qwk::LastConference));
+  int position = start + step;
+  SearchWindow window;
+  window.Open();
+  bool found = false;
+  bool aborted = false;
+  while (InTable(index)) {
+    window.ShowConference(index);
+    const int count = MessageCount(index);
+    for (; position >= 0 && position < count; position += step) {
+      found = MessageTest(*qwk::ConferenceTable[index]->Messages[static_cast<size_t>(position)], index == qwk::kRepliesIndex);
+      if (found) break;
+      aborted = window.Tick(position, count, forward);
+      if (aborted) break;
+    }
+    if (found || aborted || !state.allConferences) break;
+    index += step;
+    if (InTable(index)) position = forward ? 0 : MessageCount(index) - 1;
+  }
+  state.searchConference = index;
+  if (found) {
+    qwk::CurrentConference = static_cast<int16_t>(index);
+    qwk::CurrentPosition[index] = static_cast<uint16_t>(position);
+    ShownMessageIdentity = MessageIdentity(*qwk::ConferenceTable[index]->Messages[static_cast<size_t>(position)]);
+  } else if (!aborted) {
+    ui::ShowMessage("String not found", "");
+  }
+  window.Close();
+  return found;
+}
+
+bool FindText(bool allConferences) {
+  std::string text = TheFindState.text;
+  if (!AskFindText(text)) return false;
+  SetFindText(text);
+  TheFindState.allConferences = allConferences;
+  TheFindState.searchConference = allConferences ? qwk::kRepliesIndex : qwk::CurrentConference;
+  return SearchMessages(-1, true);
+}
+
+bool FindAgain(bool forward) {
+  const FindState& state = TheFindState;
+  if (state.text.empty()) return false;
+  const int start = InTable(state.searchConference) ? qwk::CurrentPosition[state.searchConference] : 0;
+  return SearchMessages(start, forward);
+}
+
+}  // namespace reading

@@ -1,0 +1,42 @@
+// Finding text in the messages of the open packet: the find prompt, the message test and
+// the search with its progress window; find next and previous repeat the last find.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "qwk/message_entry.h"
+
+namespace reading {
+
+constexpr int kMaxSearchWords = 10;
+constexpr size_t kFindTextMax = 50;
+
+// Kept for the whole run, across packets.
+struct FindState {
+  std::string text;                // the text last entered, upper-cased
+  std::vector<std::string> words;  // its words between ";", trimmed, none empty
+  bool allConferences = false;     // the last find came from the conference window
+  int searchConference = 0;        // the conference being searched (a table index)
+};
+extern FindState TheFindState;
+
+// Takes a new find text: upper-cased and split into at most 10 words.
+void SetFindText(const std::string& text);
+
+// Whether a search word occurs in the message's From, To, Subject or text (in that
+// order for each word); sets FindHit to the place, or nowhere.
+bool MessageTest(const qwk::MessageEntry& message, bool isReply);
+
+// F: asks for the text and searches from the first message of "Replies" through every
+// conference (allConferences) or of the current conference. True when a message was
+// found: it is then the current message.
+bool FindText(bool allConferences);
+
+// N and L: the last find again, from the search conference's position onwards or
+// backwards. False at once when no find text was ever entered.
+bool FindAgain(bool forward);
+
+// The search itself from position start of the search conference; true when found.
+bool SearchMessages(int start, bool forward);
+
+}  // namespace reading
