@@ -5,11 +5,10 @@
 
 #include "flow/command_line.h"
 #include "flow/main_program.h"
-#include "flow/read_packet.h"
+#include "flow/reading_runners.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_screen.h"
 #include "reading/pick_lists.h"
-#include "reading/read_menu.h"
 #include "reading/view_file_key.h"
 #include "ui/fatal_error.h"
 #include "ui/program_start.h"
@@ -45,7 +44,7 @@ int main(int argc, char** argv) {
       ui::StartDialogs(*keyboard);
       flow::TheMainRunners.LoadPickLists = reading::LoadPickLists;
       flow::TheMainRunners.SavePickLists = reading::SavePickLists;
-      flow::ThePacketRunners.ReadMenu = reading::RunReadMenu;
+      flow::InstallReadingRunners();
       reading::RegisterViewFileKey();
       ui::ExitProgram(flow::Main(args));
     }
