@@ -1,5 +1,6 @@
 #include "qwk/message_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/files.h"
@@ -9,6 +10,7 @@ namespace qwk {
 namespace {
 
 constexpr size_t kWindowSize = 128 * 1024;
+constexpr size_t kSmallRead = 4096;
 
 struct MessageFile {
   platform::File file;
@@ -26,13 +28,13 @@ bool InWindow(int64_t offset, size_t length) {
              messages.windowStart + static_cast<int64_t>(messages.windowLength);
 }
 
-bool FillWindow(int64_t offset) {
+bool FillWindow(int64_t offset, size_t size = kWindowSize) {
   messages.window.resize(kWindowSize);
   messages.windowStart = offset;
   messages.windowLength = 0;
   if (messages.file.Seek(offset) != 0) return false;
   size_t got = 0;
-  if (messages.file.Read(messages.window.data(), kWindowSize, got) != 0) return false;
+  if (messages.file.Read(messages.window.data(), size, got) != 0) return false;
   messages.windowLength = got;
   return true;
 }
@@ -71,12 +73,27 @@ const char* ReadMessageBlock(int64_t offset) {
   return messages.window.data() + (offset - messages.windowStart);
 }
 
+std::string_view ViewMessageBytes(int64_t offset, size_t length) {
+  if (!messages.file.IsOpen() || offset < 0 || length > kWindowSize) return {};
+  // A read that goes on where the window ends fills all of it; one elsewhere (a list in
+  // another order than the file's) reads only a little, so jumping about stays cheap.
+  const bool continues = offset == messages.windowStart + static_cast<int64_t>(messages.windowLength);
+  const size_t size = continues ? kWindowSize : std::max(length, kSmallRead);
+  if (!InWindow(offset, length) && !FillWindow(offset, size)) return {};
+  const size_t available = InWindow(offset, 0) ? messages.windowLength - static_cast<size_t>(offset - messages.windowStart) : 0;
+  return std::string_view(messages.window.data() + (offset - messages.windowStart), std::min(length, available));
+}
+
 bool ReadMessageBytes(int64_t offset, size_t length, std::string& out) {
   out.clear();
   if (!messages.file.IsOpen() || offset < 0) return false;
-  if (InWindow(offset, length)) {
-    out.assign(messages.window.data() + (offset - messages.windowStart), length);
-    return true;
+  // Through the window, so that reading the messages in file order costs about one
+  // sequential read of the file.
+  if (length <= kWindowSize) {
+    const std::string_view bytes = ViewMessageBytes(offset, length);
+    out.assign(bytes);
+    if (bytes.size() == length) return true;
+    out.clear();
   }
   out.resize(length);
   size_t got = 0;

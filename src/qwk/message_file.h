@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qwk {
 
@@ -17,6 +18,10 @@ int64_t MessageFileSize();
 // The 128 bytes at offset, or nullptr when they do not lie wholly inside the file or
 // cannot be read. The pointer stays valid until the next read.
 const char* ReadMessageBlock(int64_t offset);
+
+// Up to length bytes at offset (at most 128 KiB), fewer where the file ends; empty when
+// they cannot be read. The view stays valid until the next read.
+std::string_view ViewMessageBytes(int64_t offset, size_t length);
 
 // Reads up to length bytes at offset into out. False when the read failed or the file
 // ended first; out then holds the bytes that were read.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "qwk/conference_table.h"
@@ -33,49 +34,79 @@ constexpr char kBarFull = '\xDB';
 // The progress window is redrawn and the keyboard looked at once every so many messages.
 constexpr int kMessagesPerTick = 128;
 
-// A word with its Boyer-Moore-Horspool skips for a search that ignores the case of a-z.
+// a-z upper-cased, as ui::UpperChar does, looked up so that the search loop stays tight.
+constexpr std::array<unsigned char, 256> kFold = [] {
+  std::array<unsigned char, 256> table{};
+  for (int ch = 0; ch < 256; ++ch) table[static_cast<size_t>(ch)] = static_cast<unsigned char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+  return table;
+}();
+
+unsigned char Fold(char ch) { return kFold[static_cast<unsigned char>(ch)]; }
+
+// How rarely a character stands in message text: letters by their frequency in English,
+// the blank as the commonest, anything else in between.
+int Rarity(char upper) {
+  constexpr std::string_view kByFrequency = "ETAOINSHRDLCUMWFGYPBVKJXQZ";
+  if (upper == ' ') return 0;
+  const size_t rank = kByFrequency.find(upper);
+  return rank == std::string_view::npos ? 12 : static_cast<int>(rank) + 1;
+}
+
+// A word to search for without regard to case: the text is scanned (with memchr) for its
+// rarest character in either case, and only there compared whole.
 struct SearchWord {
   std::string upper;
-  std::array<size_t, 256> skip{};
+  size_t anchor = 0;  // index of the rarest character
+  char anchorUpper = 0;
+  char anchorLower = 0;
 };
 std::vector<SearchWord> searchWords;
-
-unsigned char Fold(char ch) { return static_cast<unsigned char>(ui::UpperChar(ch)); }
 
 SearchWord MakeSearchWord(const std::string& word) {
   SearchWord made;
   made.upper = ui::UpperCase(word);
-  const size_t length = made.upper.size();
-  made.skip.fill(length);
-  for (size_t i = 0; i + 1 < length; ++i) {
-    const size_t shift = length - 1 - i;
-    const char ch = made.upper[i];
-    made.skip[static_cast<unsigned char>(ch)] = shift;
-    if (ch >= 'A' && ch <= 'Z') made.skip[static_cast<unsigned char>(ch - 'A' + 'a')] = shift;
+  for (size_t i = 1; i < made.upper.size(); ++i) {
+    if (Rarity(made.upper[i]) > Rarity(made.upper[made.anchor])) made.anchor = i;
   }
+  made.anchorUpper = made.upper[made.anchor];
+  made.anchorLower = made.anchorUpper >= 'A' && made.anchorUpper <= 'Z' ? static_cast<char>(made.anchorUpper - 'A' + 'a')
+                                                                        : made.anchorUpper;
   return made;
+}
+
+bool MatchesAt(const char* text, const std::string& upper) {
+  for (size_t i = 0; i < upper.size(); ++i) {
+    if (Fold(text[i]) != static_cast<unsigned char>(upper[i])) return false;
+  }
+  return true;
+}
+
+const char* Next(const char* from, const char* end, char ch) {
+  if (from >= end) return end;
+  const void* found = std::memchr(from, ch, static_cast<size_t>(end - from));
+  return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
 // Where the word occurs in text, ignoring case; npos when it does not.
 size_t FindWord(std::string_view text, const SearchWord& word) {
   const size_t length = word.upper.size();
   if (length == 0 || text.size() < length) return std::string_view::npos;
-  const char* pattern = word.upper.data();
-  for (size_t at = 0; at + length <= text.size();) {
-    const char last = text[at + length - 1];
-    if (Fold(last) == static_cast<unsigned char>(pattern[length - 1])) {
-      size_t i = length - 1;
-      while (i > 0 && Fold(text[at + i - 1]) == static_cast<unsigned char>(pattern[i - 1])) --i;
-      if (i == 0) return at;
-    }
-    at += word.skip[static_cast<unsigned char>(last)];
+  const char* begin = text.data();
+  // The anchor can stand from begin + anchor up to the last place the word still fits.
+  const char* end = begin + (text.size() - length) + word.anchor + 1;
+  const char* upper = Next(begin + word.anchor, end, word.anchorUpper);
+  const char* lower = word.anchorLower == word.anchorUpper ? end : Next(begin + word.anchor, end, word.anchorLower);
+  while (upper < end || lower < end) {
+    const char* at = std::min(upper, lower);
+    if (MatchesAt(at - word.anchor, word.upper)) return static_cast<size_t>(at - word.anchor - begin);
+    if (at == upper) upper = Next(at + 1, end, word.anchorUpper);
+    if (at == lower) lower = Next(at + 1, end, word.anchorLower);
   }
   return std::string_view::npos;
 }
 
-std::string messageBytes;
-
-// The text bytes of the message as LoadMessageText would read them.
+// The text bytes of the message as LoadMessageText would read them; valid until the next
+// read of the message file.
 std::string_view MessageBytes(const qwk::MessageEntry& message, bool isReply) {
   size_t length = static_cast<size_t>(std::max(message.Blocks - 1, 0)) * qwk::kBlockSize;
   length = std::min<size_t>(length, qwk::kTextBufferSize);
@@ -83,8 +114,7 @@ std::string_view MessageBytes(const qwk::MessageEntry& message, bool isReply) {
     const std::string& text = static_cast<const qwk::ReplyEntry&>(message).Text;
     return std::string_view(text).substr(0, length);
   }
-  qwk::ReadMessageBytes(message.TextOffset, length, messageBytes);
-  return messageBytes;
+  return qwk::ViewMessageBytes(message.TextOffset, length);
 }
 
 bool AskFindText(std::string& text) {

@@ -1,0 +1,113 @@
+#include "reading/find.h"
+
+#include "reading/bulk_marking.h"
+#include "reading/find_hit.h"
+#include "reading_windows_test_support.h"
+
+namespace reading {
+namespace {
+
+namespace key = platform::key;
+
+class FindTest : public ReadingWindowsTest {
+ protected:
+  // General (1): "alpha", a dog in line 3 of the second, a cat in the third's subject;
+  // Chat (2): "another cat" and "dogma".
+  void OpenBoard() {
+    qwkgen::PacketDescription board = Board(
+        {In(1, "alpha"), Text({"first", "second", "my Dog barks"}), In(1, "plain", "Cats")});
+    board.messages[1].to = "SOMEONE";
+    board.conferences.push_back({2, "Chat"});
+    board.messages.push_back(In(2, "another cat"));
+    board.messages.push_back(In(2, "dogma"));
+    Open(board);
+  }
+
+  bool Test(int conferenceIndex, int position) { return MessageTest(At(conferenceIndex, position), false); }
+
+  static int General() { return Index(1); }
+  static int Chat() { return Index(2); }
+};
+
+TEST_F(FindTest, WordsAreSplitAtSemicolonsTrimmedAndEmptyOnesDropped) {
+  SetFindText(" cat ;; dog;");
+  EXPECT_EQ(TheFindState.text, " CAT ;; DOG;");
+  EXPECT_EQ(TheFindState.words, (std::vector<std::string>{"CAT", "DOG"}));
+  SetFindText("a;b;c;d;e;f;g;h;i;j;k;l");
+  EXPECT_EQ(TheFindState.words.size(), 10u);
+  SetFindText(" ; ;");
+  EXPECT_TRUE(TheFindState.words.empty());
+}
+
+TEST_F(FindTest, MessageTestFindsEitherWordInHeaderOrTextAndCountsLineEnds) {
+  OpenBoard();
+  SetFindText("CAT;DOG");
+  EXPECT_FALSE(Test(General(), 0));
+  EXPECT_EQ(FindHit.field, HitField::kNowhere);
+  ASSERT_TRUE(Test(General(), 1));
+  EXPECT_EQ(FindHit.field, HitField::kTextLine);
+  EXPECT_EQ(FindHit.line, 2);
+  ASSERT_TRUE(Test(General(), 2));
+  EXPECT_EQ(FindHit.field, HitField::kSubject);
+  SetFindText("roe");
+  ASSERT_TRUE(Test(General(), 0));
+  EXPECT_EQ(FindHit.field, HitField::kFrom);
+}
+
+TEST_F(FindTest, FindInTheConferenceStartsAtItsFirstMessage) {
+  OpenBoard();
+  qwk::CurrentConference = static_cast<int16_t>(General());
+  qwk::CurrentPosition[General()] = 2;
+  keys.Type("alpha").Key(key::kEnter);
+  EXPECT_TRUE(FindText(false));
+  EXPECT_EQ(Position(General()), 0);
+  EXPECT_EQ(ShownMessageIdentity, MessageIdentity(At(General(), 0)));
+}
+
+TEST_F(FindTest, FindNextInAllConferencesGoesOnToTheNextConference) {
+  OpenBoard();
+  keys.Type("cat").Key(key::kEnter);
+  EXPECT_TRUE(FindText(true));
+  EXPECT_EQ(qwk::CurrentConference, General());
+  EXPECT_EQ(Position(General()), 2);
+  EXPECT_TRUE(FindAgain(true));
+  EXPECT_EQ(qwk::CurrentConference, Chat());
+  EXPECT_EQ(Position(Chat()), 0);
+  EXPECT_TRUE(FindAgain(false));
+  EXPECT_EQ(qwk::CurrentConference, General());
+  EXPECT_EQ(Position(General()), 2);
+}
+
+TEST_F(FindTest, NothingFoundSaysSoAndFindAgainWithoutTextDoesNothing) {
+  OpenBoard();
+  EXPECT_FALSE(FindAgain(true));
+  qwk::CurrentConference = static_cast<int16_t>(General());
+  std::string box;
+  keys.Type("; ;").Key(key::kEnter).Then([&] { box = screen.Dump(); }).Key(key::kEnter);
+  EXPECT_FALSE(FindText(false));
+  EXPECT_NE(box.find("String not found"), std::string::npos);
+  keys.Key(key::kEsc);
+  EXPECT_FALSE(FindText(false));  // Esc at the prompt: no search, no message
+}
+
+TEST_F(FindTest, BulkMarkingMarksMatchesKeepsOldMarksAndClears) {
+  OpenBoard();
+  At(General(), 0).Flags |= qwk::kFlagMarked;
+  ApplyBulkMark(General(), BulkMark::kTo, "");
+  ApplyBulkMark(General(), BulkMark::kSubject, "");
+  EXPECT_EQ(At(General(), 1).Flags & qwk::kFlagMarked, 0);
+  EXPECT_EQ(At(General(), 2).Flags & qwk::kFlagMarked, 0);
+
+  keys.Keys({key::kDown, key::kDown, key::kDown, key::kEnter}).Type("cat").Key(key::kEnter);
+  BulkMarking(General());
+  EXPECT_NE(At(General(), 0).Flags & qwk::kFlagMarked, 0);
+  EXPECT_EQ(At(General(), 1).Flags & qwk::kFlagMarked, 0);
+  EXPECT_NE(At(General(), 2).Flags & qwk::kFlagMarked, 0);
+
+  keys.Keys({key::kDown, key::kDown, key::kDown, key::kDown, key::kEnter});
+  BulkMarking(General());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(At(General(), i).Flags & qwk::kFlagMarked, 0) << i;
+}
+
+}  // namespace
+}  // namespace reading

@@ -1,0 +1,95 @@
+#include "reading/message_window.h"
+
+#include "qwk/reply_store.h"
+#include "reading/message_moves.h"
+#include "reading_windows_test_support.h"
+
+namespace reading {
+namespace {
+
+namespace key = platform::key;
+
+class MessageWindowTest : public ReadingWindowsTest {
+ protected:
+  // General (1): a thread "Plans" of three messages, then "Other"; Chat (2): one message.
+  void OpenBoard() {
+    qwkgen::PacketDescription board = Board({In(1, "plans one", "Plans"), In(1, "plans two", "Re: Plans"),
+                                             In(1, "plans three", "plans"), In(1, "other", "Other")});
+    board.messages[1].subject = "PLANS";
+    board.conferences.push_back({2, "Chat"});
+    board.messages.push_back(In(2, "chat"));
+    Open(board);
+    qwk::CurrentConference = static_cast<int16_t>(General());
+  }
+
+  static int General() { return Index(1); }
+
+  // The first text row of the message window (MESSAGEBOX on).
+  std::string FirstTextRow() const { return screen.RowText(5).substr(1, 20); }
+  std::function<void()> Capture(std::vector<std::string>& seen) {
+    return [this, &seen] { seen.push_back(FirstTextRow()); };
+  }
+};
+
+TEST_F(MessageWindowTest, MailEntersTheConferenceAndSpaceMovesOnMarkingMessagesRead) {
+  OpenBoard();
+  std::vector<std::string> seen;
+  std::string header;
+  keys.Key(key::kEnter).Then(Capture(seen)).Then([&] { header = screen.RowText(3); });
+  keys.Key(' ').Then(Capture(seen)).Key(key::kShiftTab).Then(Capture(seen));
+  keys.Keys({key::kEsc, key::kEsc});
+  MessageWindow();
+  EXPECT_EQ(seen, (std::vector<std::string>{"plans one           ", "plans two           ", "plans one           "}));
+  EXPECT_EQ(header.substr(0, 11), "Subj: Plans");
+  EXPECT_TRUE(At(General(), 0).IsRead());
+  EXPECT_TRUE(At(General(), 1).IsRead());
+  EXPECT_FALSE(At(General(), 2).IsRead());
+  EXPECT_EQ(qwk::ConferenceTable[General()]->ReadCount, 2);
+}
+
+TEST_F(MessageWindowTest, CtrlPgDnMarksTheThreadReadAndStopsAtTheNextSubject) {
+  OpenBoard();
+  ui::TheSettings.READAGAIN = false;
+  std::vector<std::string> seen;
+  keys.Key(key::kEnter).Key(key::kCtrlPgDn).Then(Capture(seen)).Key(key::kCtrlPgUp).Then(Capture(seen));
+  keys.Keys({key::kEsc, key::kEsc});
+  MessageWindow();
+  EXPECT_EQ(seen, (std::vector<std::string>{"other               ", "plans one           "}));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(At(General(), i).IsRead()) << i;
+}
+
+TEST_F(MessageWindowTest, ZipGoesToTheReplyAndBackOrSaysThereIsNone) {
+  OpenBoard();
+  AddReply(1, At(General(), 1).MsgNumber, "Re: Plans", "my reply");
+  std::vector<std::string> seen;
+  std::string box;
+  keys.Key(key::kEnter).Key('z').Then([&] { box = screen.Dump(); }).Key(key::kEnter);
+  keys.Key(' ').Key('z').Then(Capture(seen)).Key('z').Then(Capture(seen));
+  keys.Keys({key::kEsc, key::kEsc});
+  MessageWindow();
+  EXPECT_NE(box.find("Corresponding reply not found"), std::string::npos);
+  EXPECT_EQ(seen, (std::vector<std::string>{"my reply            ", "plans two           "}));
+}
+
+TEST_F(MessageWindowTest, KillingTheLastReplyReturnsToTheConferenceWindow) {
+  OpenBoard();
+  AddReply(1, 1, "Re: Plans", "my reply");
+  qwk::CurrentConference = qwk::kRepliesIndex;
+  std::string conferences;
+  keys.Keys({key::kEnter, 'k', 'y'}).Then([&] { conferences = screen.RowText(2); }).Key(key::kEsc);
+  MessageWindow();
+  EXPECT_EQ(qwk::ReplyCount(), 0);
+  EXPECT_NE(conferences.find(" Conferences "), std::string::npos) << conferences;
+}
+
+TEST_F(MessageWindowTest, AttachmentRequestNeedsTheDoor) {
+  OpenBoard();
+  std::string box;
+  keys.Keys({key::kEnter, 'q'}).Then([&] { box = screen.Dump(); }).Keys({key::kEnter, key::kEsc, key::kEsc});
+  MessageWindow();
+  EXPECT_NE(box.find("Sorry, the REQUEST function is not supported by this door"), std::string::npos);
+  EXPECT_TRUE(doorCommands.empty());
+}
+
+}  // namespace
+}  // namespace reading
