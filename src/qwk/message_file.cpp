@@ -77,7 +77,8 @@ std::string_view ViewMessageBytes(int64_t offset, size_t length) {
   if (!messages.file.IsOpen() || offset < 0 || length > kWindowSize) return {};
   // A read that goes on where the window ends fills all of it; one elsewhere (a list in
   // another order than the file's) reads only a little, so jumping about stays cheap.
-  const bool continues = offset == messages.windowStart + static_cast<int64_t>(messages.windowLength);
+  const bool continues = offset >= messages.windowStart &&
+                         offset <= messages.windowStart + static_cast<int64_t>(messages.windowLength);
   const size_t size = continues ? kWindowSize : std::max(length, kSmallRead);
   if (!InWindow(offset, length) && !FillWindow(offset, size)) return {};
   const size_t available = InWindow(offset, 0) ? messages.windowLength - static_cast<size_t>(offset - messages.windowStart) : 0;

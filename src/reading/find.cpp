@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string_view>
 
 #include "qwk/conference_table.h"
@@ -52,8 +55,8 @@ int Rarity(char upper) {
   return rank == std::string_view::npos ? 12 : static_cast<int>(rank) + 1;
 }
 
-// A word to search for without regard to case: the text is scanned (with memchr) for its
-// rarest character in either case, and only there compared whole.
+// A word to search for without regard to case: the text is scanned for its rarest
+// character in either case, and only there compared whole.
 struct SearchWord {
   std::string upper;
   size_t anchor = 0;  // index of the rarest character
@@ -81,10 +84,24 @@ bool MatchesAt(const char* text, const std::string& upper) {
   return true;
 }
 
-const char* Next(const char* from, const char* end, char ch) {
-  if (from >= end) return end;
-  const void* found = std::memchr(from, ch, static_cast<size_t>(end - from));
-  return found != nullptr ? static_cast<const char*>(found) : end;
+// Where the anchor character of word may stand in [from, end), either case: the first such
+// place, or end.
+const char* NextAnchor(const char* from, const char* end, const SearchWord& word) {
+#if defined(__SSE2__)
+  // Setting bit 0x20 folds a letter's two cases together; other characters that fold onto
+  // the anchor this way are weeded out by the whole-word comparison.
+  const __m128i folded = _mm_set1_epi8(static_cast<char>(word.anchorLower | 0x20));
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  for (; end - from >= 16; from += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(chunk, caseBit), folded));
+    if (hits != 0) return from + __builtin_ctz(static_cast<unsigned>(hits));
+  }
+#endif
+  for (; from < end; ++from) {
+    if (*from == word.anchorUpper || *from == word.anchorLower) return from;
+  }
+  return end;
 }
 
 // Where the word occurs in text, ignoring case; npos when it does not.
@@ -94,13 +111,8 @@ size_t FindWord(std::string_view text, const SearchWord& word) {
   const char* begin = text.data();
   // The anchor can stand from begin + anchor up to the last place the word still fits.
   const char* end = begin + (text.size() - length) + word.anchor + 1;
-  const char* upper = Next(begin + word.anchor, end, word.anchorUpper);
-  const char* lower = word.anchorLower == word.anchorUpper ? end : Next(begin + word.anchor, end, word.anchorLower);
-  while (upper < end || lower < end) {
-    const char* at = std::min(upper, lower);
+  for (const char* at = NextAnchor(begin + word.anchor, end, word); at < end; at = NextAnchor(at + 1, end, word)) {
     if (MatchesAt(at - word.anchor, word.upper)) return static_cast<size_t>(at - word.anchor - begin);
-    if (at == upper) upper = Next(at + 1, end, word.anchorUpper);
-    if (at == lower) lower = Next(at + 1, end, word.anchorLower);
   }
   return std::string_view::npos;
 }
