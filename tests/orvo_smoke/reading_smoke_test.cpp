@@ -1,6 +1,7 @@
 // Reading a generated packet in a real terminal: Mail opens the conference window in
 // three columns, Enter shows a message, PgDn pages, I opens the index, F finds and S
-// saves the message to a file.
+// saves the message to a file; R writes a reply in the real editor that reaches the
+// reply packet.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,6 +30,35 @@ std::vector<std::string> Columns(const std::string& line) {
   return columns;
 }
 
+// Waits until the file exists (up to five seconds).
+bool WaitForFile(const std::string& path) {
+  for (int i = 0; i < 100 && !std::filesystem::exists(path); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return std::filesystem::exists(path);
+}
+
+// Starts the reader on a generated packet ORVOBBS.QWK in dir, with the editor on PATH.
+void StartReader(testing_support::TmuxSession& tmux, const testing_support::TempDirectory& dir, int conferences) {
+  qwkgen::RealisticOptions options;
+  options.messages = 300;
+  options.conferences = conferences;
+  ASSERT_TRUE(qwkgen::WritePacketArchive(qwkgen::RealisticPacket(options), dir / "ORVOBBS.QWK"));
+  const std::string apps = std::string(ORVO_BINARY_DIR) + "/src/apps";
+  tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && PATH=" + ShellQuoted(apps) + ":$PATH " +
+             ShellQuoted(apps + "/orvo") + " ORVOBBS");
+  ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
+}
+
+void QuickExit(testing_support::TmuxSession& tmux) {
+  tmux.Send("M-x");
+  ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
+  tmux.Send("y");
+  ASSERT_TRUE(tmux.WaitFor("Do you want to preserve the work directory?")) << tmux.Capture();
+  tmux.Send("n");
+  ASSERT_TRUE(tmux.WaitFor("EXIT=0", 20)) << tmux.Capture();
+}
+
 std::string LineWith(const std::string& screen, const std::string& text) {
   std::istringstream lines(screen);
   for (std::string line; std::getline(lines, line);) {
@@ -40,15 +70,8 @@ std::string LineWith(const std::string& screen, const std::string& text) {
 TEST(OrvoReadingInTmux, MailIndexFindAndSave) {
   if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   testing_support::TempDirectory dir;
-  qwkgen::RealisticOptions options;
-  options.messages = 300;
-  options.conferences = 40;
-  ASSERT_TRUE(qwkgen::WritePacketArchive(qwkgen::RealisticPacket(options), dir / "ORVOBBS.QWK"));
   testing_support::TmuxSession tmux("orvo-reading");
-  const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orvo";
-  tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && " + ShellQuoted(program) + " ORVOBBS");
-
-  ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
+  StartReader(tmux, dir, 40);
   tmux.Send("m");
   ASSERT_TRUE(tmux.WaitFor(" Conferences ")) << tmux.Capture();
   const std::vector<std::string> row = Columns(LineWith(tmux.Capture(), "Replies"));
@@ -79,19 +102,49 @@ TEST(OrvoReadingInTmux, MailIndexFindAndSave) {
   tmux.Send("s");
   ASSERT_TRUE(tmux.WaitFor(" Save Message(s) ")) << tmux.Capture();
   tmux.Send("saved.txt Enter");
-  const std::string saved = dir / "SAVED.TXT";
-  for (int i = 0; i < 100 && !std::filesystem::exists(saved); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  ASSERT_TRUE(WaitForFile(dir / "SAVED.TXT"));
   ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
   EXPECT_EQ(dir.Read("SAVED.TXT").substr(0, 83), std::string(75, '=') + "\r\n BBS: ");
+  QuickExit(tmux);
+}
 
-  tmux.Send("M-x");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
-  tmux.Send("y");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to preserve the work directory?")) << tmux.Capture();
-  tmux.Send("n");
-  ASSERT_TRUE(tmux.WaitFor("EXIT=0", 20)) << tmux.Capture();
+TEST(OrvoReadingInTmux, ReplyWrittenInTheEditorReachesTheReplyPacket) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  if (testing_support::ShellOutput("command -v unzip").empty()) GTEST_SKIP() << "unzip is not installed";
+  testing_support::TempDirectory dir;
+  testing_support::TmuxSession tmux("orvo-reply");
+  StartReader(tmux, dir, 12);
+  tmux.Send("m");
+  ASSERT_TRUE(tmux.WaitFor(" Conferences ")) << tmux.Capture();
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
+  tmux.Send("r");
+  ASSERT_TRUE(tmux.WaitFor("Press F10 to edit reply")) << tmux.Capture();
+  tmux.Send("F10");
+  ASSERT_TRUE(tmux.WaitFor("F10-Save&Exit")) << tmux.Capture();
+  tmux.Send("'Thanks for the note.'");
+  ASSERT_TRUE(tmux.WaitFor("Thanks for the note.")) << tmux.Capture();
+  // The reader tells an edited reply file by its time stamp, which counts whole seconds.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  tmux.Send("F10");
+  ASSERT_TRUE(tmux.WaitFor("Press F10 to save reply")) << tmux.Capture();
+  tmux.Send("F10");
+  ASSERT_TRUE(tmux.WaitFor("Replied")) << tmux.Capture();
+  tmux.Send("Escape");
+  ASSERT_TRUE(tmux.WaitFor("Replies    (1)")) << tmux.Capture();
+  tmux.Send("Escape");
+  ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  tmux.Send("Escape");
+  ASSERT_TRUE(WaitForFile(dir / "ORVOBBS.REP")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitFor("Press any key")) << tmux.Capture();
+  const std::string replies =
+      testing_support::ShellOutput("unzip -p " + ShellQuoted(dir / "ORVOBBS.REP") + " ORVOBBS.MSG");
+  EXPECT_NE(replies.find("Thanks for the note."), std::string::npos) << replies;
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor(" Packets ")) << tmux.Capture();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  QuickExit(tmux);
 }
 
 }  // namespace
