@@ -91,5 +91,19 @@ TEST_F(MessageWindowTest, AttachmentRequestNeedsTheDoor) {
   EXPECT_TRUE(doorCommands.empty());
 }
 
+TEST_F(MessageWindowTest, RightAlignedBlockCountsShowEachBodyWhole) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 6; ++i) lines.push_back("line " + std::to_string(i) + std::string(40, '.'));
+  qwkgen::PacketDescription board = Board({Text(lines), Text(lines)});
+  for (qwkgen::GenMessage& message : board.messages) message.blockCountField = "     4";  // 3 text blocks
+  Open(board);
+  qwk::CurrentConference = static_cast<int16_t>(General());
+  std::vector<std::string> lastLines;
+  auto lastLine = [&] { lastLines.push_back(screen.RowText(10).substr(1, 6)); };
+  keys.Key(key::kEnter).Then(lastLine).Key(' ').Then(lastLine).Keys({key::kEsc, key::kEsc});
+  MessageWindow();
+  EXPECT_EQ(lastLines, (std::vector<std::string>{"line 6", "line 6"}));
+}
+
 }  // namespace
 }  // namespace reading
