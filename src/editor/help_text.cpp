@@ -1,6 +1,6 @@
 #include "editor/help_text.h"
 
-#include "editor/scramble.h"
+#include "ui/scramble.h"
 
 namespace editor {
 
@@ -90,7 +90,7 @@ std::vector<std::string> UnscrambleHelpLines() {
   while (pos < sizeof kScrambledHelp) {
     const size_t length = kScrambledHelp[pos++];
     const std::string scrambled(reinterpret_cast<const char*>(kScrambledHelp) + pos, length);
-    lines.push_back(ScrambleText(scrambled, static_cast<int>(lines.size())));
+    lines.push_back(ui::ScrambleText(scrambled, static_cast<int>(lines.size())));
     pos += length;
   }
   return lines;

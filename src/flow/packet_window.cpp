@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "config/configuration_window.h"
 #include "flow/new_reply_packet.h"
 #include "flow/opening_screen.h"
 #include "flow/packet_commands.h"
@@ -54,13 +55,22 @@ class PacketWindowLoop {
   PacketWindowLoop() : listing_(QwkListing()) {}
 
   void Run() {
+    // Settings saved while a packet is open are taken when the packet window is back.
+    config::SetSettingsSavedHandler([this] {
+      newSettings_ = true;
+      if (waiting_) TakeNewSettings();
+    });
     Refresh(0);
     for (;;) {
+      waiting_ = true;
       KeyCode code = ui::WaitKey(&list_.Panel(), ui::kShowMouse, kHelpPacketWindow);
+      waiting_ = false;
       if (code == key::kF10) code = key::kEnter;
       if (code == key::kEsc) break;
       HandleKey(code);
+      if (newSettings_) TakeNewSettings();
     }
+    config::SetSettingsSavedHandler(nullptr);
     list_.Close();
   }
 
@@ -167,6 +177,22 @@ class PacketWindowLoop {
     HighlightName(name);
   }
 
+  // The configuration window put new settings in force: the screen takes the new colours,
+  // the list the new sort order, or the new QWK directory when that changed.
+  void TakeNewSettings() {
+    newSettings_ = false;
+    OpeningScreenDrawn = false;
+    DrawOpeningScreen();
+    list_.SetColours(reading::SettingsListColours());
+    if (ui::TheSettings.QWK != qwkSetting_) {
+      qwkSetting_ = ui::TheSettings.QWK;
+      listing_ = QwkListing();
+      Refresh(0);
+    } else {
+      Resort(ui::TheSettings.PACKETSORT);
+    }
+  }
+
   void HighlightName(const std::string& name) {
     for (size_t i = 0; i < rows_.size(); ++i) {
       if (rows_[i].name == name) {
@@ -223,6 +249,9 @@ class PacketWindowLoop {
   }
 
   ListedDirectory listing_;
+  std::string qwkSetting_ = ui::TheSettings.QWK;
+  bool waiting_ = false;      // inside the window's own key wait
+  bool newSettings_ = false;  // saved settings not yet taken
   std::vector<PacketListRow> rows_;
   reading::ItemList items_{kMaxPacketRows};
   reading::ListWindow list_{items_};

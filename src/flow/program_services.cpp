@@ -1,5 +1,6 @@
 #include "flow/program_services.h"
 
+#include "config/configuration_window.h"
 #include "flow/external_programs.h"
 #include "flow/packers.h"
 #include "flow/packet_window.h"
@@ -31,6 +32,7 @@ void InstallProgramServices() {
   qwk::SetReportHandlers(ShowReportStatus, ShowReport);
   InstallArchiveServices();
   RegisterQuickExitKey();
+  config::RegisterConfigurationKey();
   SetPacketOpener(ReadPacket);
   replies::TheReplyServices.Execute = RunForReplies;
   replies::InstallReplies();

@@ -39,6 +39,13 @@ bool ListWindow::Open(int row, int col, int height, int width, const ListColours
 
 void ListWindow::Close() { panel_.Close(); }
 
+void ListWindow::SetColours(const ListColours& colours) {
+  colours_ = colours;
+  if (!panel_.IsOpen()) return;
+  panel_.SetFrame(panel_.Frame(), colours.frame, panel_.Title(), colours.title);
+  drawnFirst_ = -1;
+}
+
 void ListWindow::SetHighlighted(int index) {
   const int count = items_.Count();
   first_ = 0;

@@ -47,6 +47,8 @@ class ListWindow {
   bool Open(int row, int col, int height, int width, const ListColours& colours,
             int frameStyle, const std::string& title, int highlighted = 0);
   void Close();
+  // New colours for the list: the frame at once, every row at the next Draw.
+  void SetColours(const ListColours& colours);
 
   // Highlights item i, bringing it to the middle of the window where possible.
   void SetHighlighted(int index);

@@ -44,6 +44,13 @@ int NextWithLetter(const MenuLayout& layout, int from, char letter) {
   return -1;
 }
 
+// Moves a framed menu of that size so that it fits on the screen with its frame, as near
+// to the wanted place as it can be; a menu near an edge would otherwise not open.
+void FitOnScreen(int& row, int& col, int height, int width) {
+  row = std::clamp(row, 1, std::max(1, ScreenRows() - 1 - height));
+  col = std::clamp(col, 1, std::max(1, platform::kScreenColumns - 1 - width));
+}
+
 bool ChoosesHighlighted(KeyCode code) {
   return code == key::kEnter || code == ' ' || code == '+' || code == '=' || code == key::kF10;
 }
@@ -61,6 +68,7 @@ bool ChoiceMenu(int row, int col, const std::string& title, const std::string& c
   layout.itemWidth = static_cast<int>(longest) + 2;
   layout.itemCol = (width - layout.itemWidth) / 2;
   const ColourSet& colours = TheSettings.colours;
+  FitOnScreen(row, col, count + 2, width);
   PanelWindow menu;
   if (!menu.Open(row, col, count + 2, width, colours.WINDOW, kDoubleFrame, colours.BORDER, title,
                  colours.HEADER, ExplodeDelay, 0, 0)) {

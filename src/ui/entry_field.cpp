@@ -1,6 +1,7 @@
 #include "ui/entry_field.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ui/choice_menu.h"
 #include "ui/message_box.h"
@@ -27,10 +28,23 @@ int CursorBehindText(const EntryField& field) { return std::min(Length(field) + 
 
 void DropReplace(EntryField& field) { field.flags &= ~kReplace; }
 
-void Draw(const EntryField& field) {
-  field.window->WriteText(field.row, field.col, PadRight(*field.text, static_cast<size_t>(field.maxLen)),
+int ShownWidth(const EntryField& field) { return field.width > 0 ? field.width : field.maxLen; }
+
+// Scrolls just far enough that the cursor's cell is shown.
+void KeepCursorInView(EntryField& field) {
+  const int width = ShownWidth(field);
+  field.offset = std::clamp(field.offset, field.cursor - width, field.cursor - 1);
+  field.offset = std::max(0, field.offset);
+}
+
+void Draw(EntryField& field) {
+  KeepCursorInView(field);
+  const int width = ShownWidth(field);
+  const std::string shown = field.text->substr(std::min(field.text->size(), static_cast<size_t>(field.offset)));
+  field.window->WriteText(field.row, field.col, PadRight(shown.substr(0, static_cast<size_t>(width)),
+                                                         static_cast<size_t>(width)),
                           TheSettings.colours.EDIT);
-  field.window->ShowCursorAt(field.row, field.col + field.cursor - 1, field.insertMode);
+  field.window->ShowCursorAt(field.row, field.col + field.cursor - 1 - field.offset, field.insertMode);
 }
 
 // True when the last left click was on row of window within width columns from col.
@@ -86,6 +100,8 @@ void StartEntryField(EntryField& field, Window& window, int row, int col, std::s
   if ((flags & kUpperCase) != 0) text = UpperCase(text);
   field.cursor = (flags & kReplace) != 0 ? 1 : CursorBehindText(field);
   field.insertMode = false;
+  field.width = 0;
+  field.offset = 0;
 }
 
 void SetEntryFieldText(EntryField& field, const std::string& text) {
@@ -120,7 +136,7 @@ KeyCode EditEntryField(EntryField& field) {
     Draw(field);
     KeyCode code = WaitKey(field.window, kShowMouse, field.helpTopic);
     if (code == key::kMouseLeft) {
-      if (!ClickedOn(*field.window, field.row, field.col, field.maxLen)) return code;
+      if (!ClickedOn(*field.window, field.row, field.col, ShownWidth(field))) return code;
       WaitForMouseRelease();
       return kF2;
     }
@@ -140,20 +156,42 @@ KeyCode EditString(Window& window, int row, int col, std::string& text, int maxL
   return EditEntryField(field);
 }
 
-KeyCode EditYesNo(Window& window, int row, int col, bool& flag, int helpTopic) {
-  window.WriteText(row, col, YesNoText(flag), TheSettings.colours.EDIT);
+KeyCode EditScrollingString(Window& window, int row, int col, std::string& text, int width, int maxLen,
+                            int flags, int helpTopic) {
+  EntryField field;
+  StartEntryField(field, window, row, col, text, maxLen, flags, helpTopic);
+  field.width = std::min(width, field.maxLen);
+  return EditEntryField(field);
+}
+
+namespace {
+
+// One key of a Yes/No or choice field shown in width cells; a click on them becomes F2.
+KeyCode ReadFieldKey(Window& window, int row, int col, int width, int helpTopic) {
   window.ShowCursorAt(row, col);
   KeyCode code = WaitKey(&window, kShowMouse, helpTopic);
-  if (code == key::kMouseLeft && ClickedOn(window, row, col, kYesNoWidth)) {
+  if (code == key::kMouseLeft && ClickedOn(window, row, col, width)) {
     WaitForMouseRelease();
     code = kF2;
   }
+  return code;
+}
+
+// The pop-up menu of such a field: one row above it and five columns right of it.
+bool FieldChoiceMenu(Window& window, int row, int col, const char* title, const std::string& choices,
+                     int helpTopic, int& index) {
+  return ChoiceMenu(window.Row() + row - 1, window.Col() + col + 5, title, choices, helpTopic, index);
+}
+
+}  // namespace
+
+KeyCode EditYesNo(Window& window, int row, int col, bool& flag, int helpTopic) {
+  window.WriteText(row, col, YesNoText(flag), TheSettings.colours.EDIT);
+  KeyCode code = ReadFieldKey(window, row, col, kYesNoWidth, helpTopic);
   char letter = UpperChar(static_cast<char>(code & 0xFF));
   if (code == kF2) {
     int choice = flag ? 0 : 1;
-    if (ChoiceMenu(window.Row() + row - 1, window.Col() + col + 5, " Toggle ", "Yes~No", helpTopic, choice)) {
-      flag = choice == 0;
-    }
+    if (FieldChoiceMenu(window, row, col, " Toggle ", "Yes~No", helpTopic, choice)) flag = choice == 0;
   } else if (letter == 'Y' && code < 0x100) {
     flag = true;
   } else if (letter == 'N' && code < 0x100) {
@@ -162,6 +200,29 @@ KeyCode EditYesNo(Window& window, int row, int col, bool& flag, int helpTopic) {
     flag = !flag;
   }
   window.WriteText(row, col, YesNoText(flag), TheSettings.colours.EDIT);
+  return code;
+}
+
+std::string ChoiceText(const std::string& choices, int index) {
+  const std::vector<std::string> items = SplitTilde(choices);
+  size_t longest = 0;
+  for (const std::string& item : items) longest = std::max(longest, item.size());
+  const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(items.size()) - 1));
+  return PadRight(items[at], longest);
+}
+
+KeyCode EditChoice(Window& window, int row, int col, const std::string& choices, int& index,
+                   int helpTopic) {
+  const int count = static_cast<int>(SplitTilde(choices).size());
+  const int width = static_cast<int>(ChoiceText(choices, index).size());
+  window.WriteText(row, col, ChoiceText(choices, index), TheSettings.colours.EDIT);
+  KeyCode code = ReadFieldKey(window, row, col, width, helpTopic);
+  if (code == kF2) {
+    FieldChoiceMenu(window, row, col, " Choice ", choices, helpTopic, index);
+  } else if (code == ' ') {
+    index = (index + 1) % count;
+  }
+  window.WriteText(row, col, ChoiceText(choices, index), TheSettings.colours.EDIT);
   return code;
 }
 

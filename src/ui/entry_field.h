@@ -29,6 +29,8 @@ struct EntryField {
   std::string* text = nullptr;
   int cursor = 1;  // 1-based, 1..maxLen
   bool insertMode = false;
+  int width = 0;   // columns shown; 0 shows maxLen columns
+  int offset = 0;  // characters scrolled out at the left when the text is wider than width
 };
 
 // Prepares a field: trims the text (unless kKeepBlanks), cuts it to maxLen, upper-cases it
@@ -47,10 +49,22 @@ void TypeIntoEntryField(EntryField& field, char ch);
 // StartEntryField and EditEntryField in one: returns the key that ended editing.
 platform::KeyCode EditString(Window& window, int row, int col, std::string& text, int maxLen,
                              int flags, int helpTopic);
+// EditString for a text that may be longer than the field: width columns are shown and
+// the text scrolls sideways to keep the cursor in view; up to maxLen characters are kept.
+platform::KeyCode EditScrollingString(Window& window, int row, int col, std::string& text,
+                                      int width, int maxLen, int flags, int helpTopic);
 
 // "Yes" or "No " in the EDIT colour; Y sets, N clears, Space inverts, F2 (or a click on
 // it) opens the " Toggle " choice menu. Returns the key read.
 platform::KeyCode EditYesNo(Window& window, int row, int col, bool& flag, int helpTopic);
+
+// A choice of a '~'-separated list (0-based index): the chosen word padded to the
+// longest, in the EDIT colour; Space takes the next word (after the last the first), F2
+// (or a click on it) opens the " Choice " menu. Returns the key read.
+platform::KeyCode EditChoice(Window& window, int row, int col, const std::string& choices, int& index,
+                             int helpTopic);
+// The word of choice index padded to the longest word of choices.
+std::string ChoiceText(const std::string& choices, int index);
 
 // A number field of width characters that accepts minimum..maximum; an invalid entry is
 // refused with a message and edited again (except on Esc). value takes the text's value,

@@ -40,6 +40,7 @@ struct ColourSet {
   // Field by its position in the order above (0..24).
   uint8_t& At(int index) { return reinterpret_cast<uint8_t*>(this)[index]; }
   uint8_t At(int index) const { return reinterpret_cast<const uint8_t*>(this)[index]; }
+  bool operator==(const ColourSet&) const = default;
 };
 static_assert(sizeof(ColourSet) == ColourSet::kCount);
 
@@ -95,6 +96,9 @@ struct Settings {
   std::string ARJ = "arj a -e -y -i ! >/dev/null";
   ColourSet colours;
   std::array<std::string, 7> F;  // F3..F9, 60 each: F[0] is F3
+
+  // Every field equal: an edited copy that was changed back equals the original.
+  bool operator==(const Settings&) const = default;
 };
 
 // The one settings record of the program.

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "editor/help_text.h"
-#include "editor/scramble.h"
 
 namespace {
 
@@ -14,16 +13,6 @@ TEST(HelpText, UnscramblesToTwentyPrintableLinesThatFitTheWindow) {
     for (unsigned char c : line) EXPECT_TRUE(c >= 32 && c < 127) << line;
   }
   EXPECT_NE(lines[16].find("F10 save and exit"), std::string::npos);
-}
-
-TEST(Scramble, ChangesEveryTextAndIsItsOwnInverse) {
-  const std::string text(40, ' ');
-  for (int index : {0, 1, 65}) {
-    const std::string scrambled = editor::ScrambleText(text, index);
-    EXPECT_NE(scrambled, text);
-    EXPECT_EQ(editor::ScrambleText(scrambled, index), text);
-  }
-  EXPECT_NE(editor::ScrambleText(text, 1), editor::ScrambleText(text, 2));
 }
 
 }  // namespace

@@ -59,5 +59,26 @@ TEST_F(ChoiceMenuTest, ClickHighlightsThenChooses) {
   WaitForMouseRelease();
 }
 
+TEST_F(ChoiceMenuTest, MenuNearAScreenEdgeIsMovedToFit) {
+  struct Case {
+    const char* what;
+    int row, col;
+  };
+  const Case cases[] = {{"below the last row", 23, 30}, {"right of the last column", 5, 77},
+                        {"above the first row", 0, 0}};
+  for (const Case& c : cases) {
+    int index = 0;
+    keys.Then([&] {
+      const auto [row, col] = Where(" Toggle ");
+      EXPECT_GE(row, 0) << c.what;
+      EXPECT_TRUE(Where(" Yes ").first < 24 && Where(" No ").first < 24) << c.what;
+      EXPECT_LE(col + 8, 80) << c.what;
+    });
+    keys.Key(key::kEnter);
+    EXPECT_TRUE(ChoiceMenu(c.row, c.col, " Toggle ", "Yes~No", 0, index)) << c.what;
+  }
+  EXPECT_TRUE(exitCodes.empty()) << "no fatal error";
+}
+
 }  // namespace
 }  // namespace ui
