@@ -113,13 +113,21 @@ int ReadDirectory(const ListedDirectory& listing, std::vector<PacketListRow>& ro
     AddRows(entries, rows, DirectoryRow);
   }
   ui::ClearIoErrors();
-  SortPacketRows(rows, ui::TheSettings.PACKETSORT);
+  SortPacketRows(rows, SettingSortOrder(ui::TheSettings.PACKETSORT));
   return code;
 }
 
 void SortPacketRows(std::vector<PacketListRow>& rows, int order) {
   if (order == kSortByName) std::stable_sort(rows.begin(), rows.end(), NameOrder);
   if (order == kSortByDate) std::stable_sort(rows.begin(), rows.end(), DateOrder);
+}
+
+PacketSortOrder SettingSortOrder(int packetSort) {
+  switch (packetSort) {
+    case 2: return kSortByName;
+    case 3: return kSortByDate;
+    default: return kSortNone;
+  }
 }
 
 }  // namespace flow

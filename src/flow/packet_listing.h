@@ -31,12 +31,15 @@ ListedDirectory SplitListedPattern(const std::string& fullPattern);
 ListedDirectory QwkListing();
 
 // Packets matching the patterns, then subdirectories (without "."), at most
-// kMaxPacketRows, sorted by PACKETSORT. Returns 0 or the DOS error of the search (a
+// kMaxPacketRows, in the order of PACKETSORT. Returns 0 or the DOS error of the search (a
 // directory that does not exist gives an empty list).
 int ReadDirectory(const ListedDirectory& listing, std::vector<PacketListRow>& rows);
 
 // Orders: 0 as found, 1 by name, 2 newest first; packets before directories.
 enum PacketSortOrder : int { kSortNone = 0, kSortByName = 1, kSortByDate = 2 };
 void SortPacketRows(std::vector<PacketListRow>& rows, int order);
+// The order a PACKETSORT setting stands for (1 None, 2 Name, 3 Date); any other value
+// lists the packets as found.
+PacketSortOrder SettingSortOrder(int packetSort);
 
 }  // namespace flow

@@ -89,7 +89,7 @@ class PacketWindowLoop {
     } else if (code == key::AltLetter('R')) {
       OnPacketRow([this](int index) { Rename(index); });
     } else if (code == key::AltLetter('O')) {
-      int order = ui::TheSettings.PACKETSORT;
+      int order = SettingSortOrder(ui::TheSettings.PACKETSORT);
       if (PacketSortMenu(order)) Resort(order);
     } else if (code == key::AltLetter('E')) {
       NewReplyPacket();
@@ -189,7 +189,7 @@ class PacketWindowLoop {
       listing_ = QwkListing();
       Refresh(0);
     } else {
-      Resort(ui::TheSettings.PACKETSORT);
+      Resort(SettingSortOrder(ui::TheSettings.PACKETSORT));
     }
   }
 

@@ -86,6 +86,28 @@ TEST_F(PacketRowsTest, MissingDirectoryGivesAnEmptyListing) {
   EXPECT_TRUE(rows.empty());
 }
 
+TEST_F(PacketRowsTest, PacketSortSettingIsOneBasedNoneNameDate) {
+  WriteFile("A.QWK", 10, Stamp(1990, 1, 1, 0, 0));
+  WriteFile("C.QWK", 10, Stamp(1992, 1, 1, 0, 0));
+  WriteFile("b.QWK", 10, Stamp(1991, 1, 1, 0, 0));
+  struct Case {
+    int setting;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {1, {"A.QWK", "C.QWK", "b.QWK", ".."}},  // None: as found, in byte order of the names
+      {2, {"A.QWK", "b.QWK", "C.QWK", ".."}},  // Name
+      {3, {"C.QWK", "b.QWK", "A.QWK", ".."}},  // Date, newest first
+      {7, {"A.QWK", "C.QWK", "b.QWK", ".."}},  // what an invalid value leaves: as found
+  };
+  for (const Case& c : cases) {
+    ui::TheSettings.PACKETSORT = static_cast<uint8_t>(c.setting);
+    std::vector<PacketListRow> rows;
+    ReadDirectory(QwkListing(), rows);
+    EXPECT_EQ(Names(rows), c.names) << "PACKETSORT " << c.setting;
+  }
+}
+
 TEST_F(PacketRowsTest, SortsByNameOrNewestFirstWithPacketsBeforeDirectories) {
   WriteFile("B.QWK", 10, Stamp(1992, 1, 1, 0, 5));
   WriteFile("A.QWK", 10, Stamp(1991, 12, 31, 23, 59));
@@ -93,7 +115,7 @@ TEST_F(PacketRowsTest, SortsByNameOrNewestFirstWithPacketsBeforeDirectories) {
   std::filesystem::create_directory(dir / "SUB");
   ASSERT_EQ(platform::SetFileStamp(dir / "SUB", Stamp(2020, 1, 1, 0, 0)), 0);
   std::vector<PacketListRow> rows;
-  ui::TheSettings.PACKETSORT = kSortByDate;
+  ui::TheSettings.PACKETSORT = 3;  // Date
   ReadDirectory(QwkListing(), rows);
   ASSERT_GE(rows.size(), 4u);
   EXPECT_EQ(Names(rows)[0], "B.QWK");
