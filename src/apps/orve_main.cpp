@@ -1,15 +1,20 @@
-// Entry point of the reply editor: orve [file [second-file]].
+// Entry point of the reply editor: orve [options] [file [second-file]].
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "apps/command_line_answer.h"
 #include "editor/dos_shell.h"
+#include "editor/editor_command_line.h"
 #include "editor/editor_program.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_screen.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> files(argv + 1, argv + argc);
+  const editor::EditorCommandLine commandLine = editor::ParseEditorCommandLine({argv + 1, argv + argc});
+  const int answered = AnswerCommandLine(commandLine.action, "orve", editor::kEditorBanner,
+                                         editor::EditorUsageText(), commandLine.problem);
+  if (answered >= 0) return answered;
   std::string message;
   int exitCode = 0;
   {
@@ -19,7 +24,7 @@ int main(int argc, char** argv) {
       std::fputs("ORVE needs a terminal.\n", stderr);
       return 1;
     }
-    exitCode = editor::RunEditor(*screen, *keyboard, files,
+    exitCode = editor::RunEditor(*screen, *keyboard, commandLine.files,
                                  [&screen] { editor::RunDosShell(*screen); }, message);
   }  // the terminal is given back here
   if (!message.empty()) std::puts(message.c_str());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/command_line_answer.h"
 #include "flow/command_line.h"
 #include "flow/main_program.h"
 #include "flow/reading_runners.h"
@@ -17,16 +18,10 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  switch (flow::RequestedAction(args)) {
-    case flow::CommandLineAction::kHelp:
-      std::fputs(flow::UsageText().c_str(), stdout);
-      return 0;
-    case flow::CommandLineAction::kVersion:
-      std::puts(flow::kBanner);
-      return 0;
-    case flow::CommandLineAction::kRun:
-      break;
-  }
+  const flow::CommandLine commandLine = flow::ParseCommandLine(args);
+  const int answered =
+      AnswerCommandLine(commandLine.action, "orvo", flow::kBanner, flow::UsageText(), commandLine.problem);
+  if (answered >= 0) return answered;
   // The banner goes out before the terminal is taken over, so it stays on the user's
   // normal screen.
   std::puts(flow::kBanner);

@@ -1,16 +1,17 @@
 #include "config/tagline_marks.h"
 
+#include "ui/version.h"
+
 namespace config {
 
 namespace {
 constexpr char kProgramName[] = "ORVO";
-constexpr char kProgramVersion[] = "2.1a";
 }  // namespace
 
 std::string TearLine = "---";
 // Built from the name and version, with room for the marker on both sides.
 std::string IdentificationText =
-    std::string(" \xFE ") + kProgramName + " " + kProgramVersion + " \xFE ";
+    std::string(" \xFE ") + kProgramName + " " + ui::kProgramVersion + " \xFE ";
 
 void SetTaglineMarks(bool fidoTags) {
   const char marker = fidoTags ? '*' : '\xFE';

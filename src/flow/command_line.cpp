@@ -11,23 +11,43 @@ bool IsDosConfigOption(const std::string& arg) {
   return arg.size() >= 3 && ui::UpperCase(arg.substr(0, 3)) == "/C:";
 }
 
-bool IsOption(const std::string& arg) {
-  return (arg.size() > 1 && arg[0] == '-') || IsDosConfigOption(arg);
-}
-
 // Options whose value is the next argument.
 bool TakesValue(const std::string& arg) { return arg == "-c" || arg == "--config"; }
 
+// Notes the first usage problem; help and version still win when they come later.
+void Complain(CommandLine& line, const std::string& problem) {
+  if (line.action != CommandLineAction::kRun) return;
+  line.action = CommandLineAction::kBadUsage;
+  line.problem = problem;
+}
+
 }  // namespace
 
-CommandLineAction RequestedAction(const std::vector<std::string>& args) {
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool options = true;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-h" || args[i] == "--help") return CommandLineAction::kHelp;
-    if (args[i] == "--version") return CommandLineAction::kVersion;
-    if (TakesValue(args[i])) ++i;
+    const std::string& arg = args[i];
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && (arg == "-h" || arg == "--help")) {
+      return {CommandLineAction::kHelp, line.packet, ""};
+    } else if (options && arg == "--version") {
+      return {CommandLineAction::kVersion, line.packet, ""};
+    } else if (options && TakesValue(arg)) {
+      if (++i == args.size()) Complain(line, "option " + arg + " needs a file name");
+    } else if (options && IsDosConfigOption(arg)) {
+      continue;
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      Complain(line, "unknown option " + arg);
+    } else if (line.packet.empty()) {
+      line.packet = arg;
+    }
   }
-  return CommandLineAction::kRun;
+  return line;
 }
+
+CommandLineAction RequestedAction(const std::vector<std::string>& args) { return ParseCommandLine(args).action; }
 
 std::string UsageText() {
   return std::string(kBanner) +
@@ -37,22 +57,21 @@ std::string UsageText() {
          "\n"
          "  packet             a packet to open at once; without a directory it is taken\n"
          "                     from the QWK directory, without an extension .QWK is added\n"
-         "  /C:FILE, -c FILE, --config FILE\n"
-         "                     use FILE as the configuration file (default CONFIG.QX)\n"
-         "  -h, --help         show this text\n"
-         "  --version          show the version\n";
+         "  -c FILE, --config FILE, /C:FILE\n"
+         "                     use FILE as the configuration file instead of CONFIG.QX\n"
+         "  -h, --help         show this text and exit\n"
+         "  --version          show the version and exit\n"
+         "\n"
+         "Without a packet, the packet window lists the packets (*.Q??, any case) of the\n"
+         "QWK directory: the setting QWK, by default ../, seen from the work directory\n"
+         "QX$WORK that orvo makes in the directory it starts in, so packets are looked\n"
+         "for where orvo was started. CONFIG.QX is looked for in the start-up directory, the\n"
+         "directory named by $ORVO, the current directory, the program's directory and\n"
+         "along $PATH; when there is none, one with the defaults is written in the\n"
+         "start-up directory. See orvo(1).\n";
 }
 
-std::string PacketArgument(const std::vector<std::string>& args) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (TakesValue(args[i])) {
-      ++i;
-    } else if (!IsOption(args[i])) {
-      return args[i];
-    }
-  }
-  return "";
-}
+std::string PacketArgument(const std::vector<std::string>& args) { return ParseCommandLine(args).packet; }
 
 std::string PacketPathFromArgument(const std::string& argument, const std::string& qwkDirectory) {
   PacketPath parts = SplitPacketPath(argument);

@@ -4,15 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "ui/command_line_action.h"
+#include "ui/version.h"
+
 namespace flow {
 
-inline constexpr const char* kBanner = "ORVO 2.1a";
+inline constexpr const char* kBanner = "ORVO " ORVO_VERSION;
 
-// What the command line asks for before anything starts.
-enum class CommandLineAction { kRun, kHelp, kVersion };
+using ui::CommandLineAction;
+
+struct CommandLine {
+  CommandLineAction action = CommandLineAction::kRun;
+  std::string packet;   // the first argument that is no option; empty when there is none
+  std::string problem;  // why the action is kBadUsage
+};
+
+// Reads the arguments after the program name. "--" ends the options; help and version
+// are answered even after an unknown option.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
 CommandLineAction RequestedAction(const std::vector<std::string>& args);
 
-// The text printed for -h / --help.
+// The text printed for -h / --help, and after a usage error.
 std::string UsageText();
 
 // The argument that names the packet: the first one that is neither an option nor the

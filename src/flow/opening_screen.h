@@ -2,9 +2,11 @@
 // status line. Drawn once per run.
 #pragma once
 
+#include "ui/version.h"
+
 namespace flow {
 
-inline constexpr const char* kVersionStatus = " ORVO Version 2.1a";
+inline constexpr const char* kVersionStatus = " ORVO Version " ORVO_VERSION;
 
 // False at start; set by DrawOpeningScreen.
 extern bool OpeningScreenDrawn;

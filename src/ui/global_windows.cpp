@@ -3,12 +3,9 @@
 #include "ui/fatal_error.h"
 #include "ui/message_box.h"
 #include "ui/text_utilities.h"
+#include "ui/version.h"
 #include "ui/wait_key.h"
 #include "ui/window.h"
-
-#ifndef ORVO_VERSION
-#define ORVO_VERSION "2.1"
-#endif
 
 namespace ui {
 
@@ -84,7 +81,7 @@ void ShowAboutWindow() {
   OpenOrDie(about, ScreenRows() - 6, 1, 4, kAboutWidth);
   WriteCentred(about, 0, kAboutLines[0]);
   WriteCentred(about, 1, kAboutLines[1]);
-  WriteCentred(about, 3, VersionLine(ORVO_VERSION, __DATE__, __TIME__));
+  WriteCentred(about, 3, VersionLine(kProgramVersion, __DATE__, __TIME__));
   about.HideCursorAt(0, 0);
   WaitKey(&about, kShowMouse, 0);
   about.Close();

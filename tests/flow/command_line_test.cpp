@@ -33,6 +33,35 @@ TEST(CommandLineTest, HelpAndVersionAreRecognisedButNotAsTheConfigurationFile) {
   EXPECT_EQ(RequestedAction({"MYBBS"}), CommandLineAction::kRun);
 }
 
+TEST(CommandLineTest, UnknownOptionsAndAMissingConfigurationNameAreUsageErrors) {
+  struct Case {
+    Args args;
+    CommandLineAction action;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, CommandLineAction::kBadUsage, "unknown option --bogus"},
+      {{"MYBBS", "-x", "-y"}, CommandLineAction::kBadUsage, "unknown option -x"},
+      {{"-c"}, CommandLineAction::kBadUsage, "option -c needs a file name"},
+      {{"--bogus", "--help"}, CommandLineAction::kHelp, ""},
+      {{"--", "-odd-name.qwk"}, CommandLineAction::kRun, ""},
+      {{"-", "/C:x.qx", "/X"}, CommandLineAction::kRun, ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, c.action) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(line.problem, c.problem) << ::testing::PrintToString(c.args);
+  }
+  EXPECT_EQ(PacketArgument({"--", "-odd-name.qwk"}), "-odd-name.qwk");
+}
+
+TEST(CommandLineTest, UsageTellsWherePacketsAndTheConfigurationAreFound) {
+  const std::string usage = UsageText();
+  for (const char* text : {"--config FILE", "--help", "--version", "QWK directory", "CONFIG.QX", "$ORVO"}) {
+    EXPECT_NE(usage.find(text), std::string::npos) << text;
+  }
+}
+
 TEST(CommandLineTest, BareNamesAreLookedForInTheQwkDirectoryWithTheDefaultExtension) {
   EXPECT_EQ(PacketPathFromArgument("MYBBS", "../"), "../MYBBS.QWK");
   EXPECT_EQ(PacketPathFromArgument("mybbs.q01", "/mail"), "/mail/mybbs.q01");
