@@ -1,23 +1,26 @@
-# make demo  - install what is missing, build, make a sample packet and start the reader on it
+# make demo  - install what the programs need, build them, make a sample packet and start the reader on it
 # make test  - install what is missing, build normally and with sanitizers, run every test in both
 # make bench - build optimised and run the benchmarks
 
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps build build-asan test test-normal test-asan demo bench clean
+.PHONY: all deps deps-demo build build-asan test test-normal test-asan demo bench clean
 
 all: build
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh all
+
+deps-demo:
+	@bash scripts/install-deps.sh demo
 
 build: deps
-	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_TESTS=ON >/dev/null
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B build-asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORVO_SANITIZE=ON >/dev/null
+	cmake -S . -B build-asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORVO_SANITIZE=ON -DORVO_TESTS=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
 
 test-normal: build
@@ -29,11 +32,14 @@ test-asan: build-asan
 
 test: test-normal test-asan
 
-demo: build
+# Only the programs and the packet generator: no test libraries needed.
+demo: deps-demo
+	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_TESTS=OFF >/dev/null
+	cmake --build build -j $(JOBS) --target orvo orve qwkgen
 	@bash scripts/demo.sh
 
 bench: deps
-	cmake -S . -B build-release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake -S . -B build-release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DORVO_TESTS=ON >/dev/null
 	cmake --build build-release -j $(JOBS)
 	@bash scripts/bench.sh
 

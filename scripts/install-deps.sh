@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the demo need, when any is missing.
+# Installs the Debian packages that are missing for one purpose:
+#   install-deps.sh demo  - what building and running the programs needs
+#   install-deps.sh all   - that, and what the tests and the benchmarks need (the default)
+# With ORVO_DEPS_DRY_RUN=1 it only prints what it would install.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build googletest libgtest-dev libgmock-dev
-          libbenchmark-dev tmux locales
-          unzip zip arc lhasa jlha-utils arj 7zip)
+demo_packages=(build-essential cmake ninja-build unzip zip)
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev tmux locales man-db groff-base
+               arc lhasa jlha-utils arj 7zip)
+
+case "${1:-all}" in
+  demo) packages=("${demo_packages[@]}") ;;
+  all) packages=("${demo_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [demo|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -13,6 +22,7 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
+[ "${ORVO_DEPS_DRY_RUN:-0}" = 1 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive

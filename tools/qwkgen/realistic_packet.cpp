@@ -1,5 +1,6 @@
 #include "qwkgen/realistic_packet.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "qwkgen/random_text.h"
@@ -123,11 +124,27 @@ void AddConferenceMessages(VariantRandom& random, const RealisticOptions& option
   }
 }
 
+// A welcome screen as boards draw them: a CP437 double-line box between shaded edges, in colour.
+std::string WelcomeScreen(const std::string& userName) {
+  const size_t inside = 44;
+  const std::string left = Ansi("0;34") + "\xB0\xB1\xB2" + Ansi("1;36");
+  const std::string right = Ansi("0;34") + "\xB2\xB1\xB0";
+  auto row = [&](const std::string& colour, const std::string& text) {
+    std::string padded = " " + text + std::string(inside - 1 - std::min(text.size(), inside - 1), ' ');
+    return left + "\xBA" + Ansi(colour) + padded + Ansi("1;36") + "\xBA" + right;
+  };
+  return CrLfLines({std::string(1, kEsc) + "[2J",
+                    left + "\xC9" + std::string(inside, '\xCD') + "\xBB" + right,
+                    row("1;33", "     Welcome to the Generated Board!"),
+                    row("0;37", ""),
+                    row("0;32", "Calls today: 42        Nodes on line: 2"),
+                    row("0;37", "Enjoy your mail, " + userName + "."),
+                    left + "\xC8" + std::string(inside, '\xCD') + "\xBC" + right + Ansi("0")});
+}
+
 std::vector<GenFile> BoardFiles(const RealisticOptions& options) {
   std::vector<GenFile> files;
-  files.push_back({"WELCOME", CrLfLines({std::string(1, kEsc) + "[2J" + Ansi("1;36") + "Welcome to the Generated Board!" + Ansi("0"),
-                                         "", Ansi("33") + "Calls today: " + Ansi("1;37") + "42" + Ansi("0"),
-                                         "Enjoy your mail, " + options.userName + "."})});
+  files.push_back({"WELCOME", WelcomeScreen(options.userName)});
   files.push_back({"NEWS", CrLfLines({Ansi("1;32") + "Board news" + Ansi("0"), "", "The new modem is on line 2.",
                                       "Offline mail is now packed every night."})});
   files.push_back({"GOODBYE", CrLfLines({Ansi("1;35") + "Thanks for calling!" + Ansi("0"), "Come back soon."})});
