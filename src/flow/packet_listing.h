@@ -35,8 +35,9 @@ ListedDirectory QwkListing();
 // directory that does not exist gives an empty list).
 int ReadDirectory(const ListedDirectory& listing, std::vector<PacketListRow>& rows);
 
-// Orders: 0 as found, 1 by name, 2 newest first; packets before directories.
-enum PacketSortOrder : int { kSortNone = 0, kSortByName = 1, kSortByDate = 2 };
+// Orders, numbered as the PACKETSORT choice: as found, by name, newest first; sorted
+// orders put packets before directories.
+enum PacketSortOrder : int { kSortNone = 1, kSortByName = 2, kSortByDate = 3 };
 void SortPacketRows(std::vector<PacketListRow>& rows, int order);
 // The order a PACKETSORT setting stands for (1 None, 2 Name, 3 Date); any other value
 // lists the packets as found.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/config_location.h"
+#include "flow/packet_listing.h"
 #include "flow/packet_window.h"
 #include "platform/files.h"
 #include "platform/temp_directory.h"
@@ -22,7 +23,7 @@ class PacketWindowTest : public ui::DialogTest {
     ui::DialogTest::SetUp();
     ui::ExplodeDelay = 0;
     ui::TheSettings.QWK = dir.Path();
-    ui::TheSettings.PACKETSORT = 1;
+    ui::TheSettings.PACKETSORT = kSortByName;
     savedDateOrder_ = config::DateOrder;
     config::DateOrder = 1;
     SetPacketOpener([this](const std::string& path, const std::string& packer) {
