@@ -1,6 +1,7 @@
 #include "flow/packet_commands.h"
 
 #include "flow/packet_dialogs.h"
+#include "flow/packet_path.h"
 #include "platform/files.h"
 #include "ui/choice_menu.h"
 #include "ui/entry_field.h"
@@ -23,10 +24,18 @@ void RemoveIfPresent(const std::string& path) {
 
 // "OTHER" and "OTHER." become "OTHER.QWK"; a name with an extension stays as typed.
 std::string WithPacketExtension(const std::string& name) {
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return name + kDefaultExtension;
-  if (dot + 1 == name.size()) return name.substr(0, dot) + kDefaultExtension;
-  return name;
+  PacketPath parts = SplitPacketPath(name);
+  if (parts.extension.size() <= 1) parts.extension = kDefaultExtension;
+  return parts.Full();
+}
+
+// A new name stays in the listed directory and in sight: no directory part, not hidden.
+bool IsAcceptableNewName(const std::string& name) { return name.find('/') == std::string::npos && name[0] != '.'; }
+
+// A name the packet list will not show is renamed only when the user wants it so.
+bool ConfirmUnlistedName(const ListedDirectory& listing, const std::string& name) {
+  return IsListedPacketName(listing, name) ||
+         ui::AskYesNo(name + " will not be shown in the packet list.~Rename it anyway?", ui::kWarningTitle);
 }
 
 }  // namespace
@@ -60,8 +69,12 @@ bool RenamePacket(const ListedDirectory& listing, const PacketListRow& row, std:
                  [](const std::string& text) { return !text.empty(); });
   window.Close();
   if (!entered) return false;
+  if (!IsAcceptableNewName(typed)) {
+    ui::ShowMessage(kBadPacketName, ui::kErrorTitle);
+    return false;
+  }
   newName = WithPacketExtension(typed);
-  if (newName == row.name) return false;
+  if (newName == row.name || !ConfirmUnlistedName(listing, newName)) return false;
   const int code = platform::RenameFile(listing.directory + row.name, listing.directory + newName);
   ui::ClearIoErrors();
   if (code != 0) {

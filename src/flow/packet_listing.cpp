@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/packet_path.h"
 #include "platform/files.h"
 #include "ui/io_errors.h"
 #include "ui/settings.h"
@@ -42,9 +43,7 @@ bool DateOrder(const PacketListRow& a, const PacketListRow& b) {
 // files beside the packets (.QXB), the configuration and the pick lists (.QX). Those are
 // not packets and are left out.
 bool IsReaderFile(const std::string& name) {
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return false;
-  const std::string extension = name.substr(dot);
+  const std::string extension = SplitPacketPath(name).extension;
   return ui::CompareText(extension, ".QXB") == 0 || ui::CompareText(extension, ".QX") == 0;
 }
 
@@ -95,6 +94,11 @@ ListedDirectory SplitListedPattern(const std::string& fullPattern) {
   listing.namePattern = name.substr(0, dot);
   listing.extensionPattern = dot == std::string::npos ? "" : name.substr(dot + 1);
   return listing;
+}
+
+bool IsListedPacketName(const ListedDirectory& listing, const std::string& name) {
+  return !name.empty() && name[0] != '.' && platform::WildcardMatch(listing.namePattern + "." + listing.extensionPattern, name) &&
+         !IsReaderFile(name);
 }
 
 ListedDirectory QwkListing() {

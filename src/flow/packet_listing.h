@@ -27,6 +27,10 @@ std::string ExpandPath(const std::string& path);
 // Splits an expanded file pattern ("/home/u/qwk/????????.Q??") into its three parts.
 ListedDirectory SplitListedPattern(const std::string& fullPattern);
 
+// Whether a file of that name is listed as a packet: it matches the patterns, is not
+// hidden and is none of the reader's own files.
+bool IsListedPacketName(const ListedDirectory& listing, const std::string& name);
+
 // The listing the QWK setting names.
 ListedDirectory QwkListing();
 

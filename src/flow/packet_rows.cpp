@@ -1,6 +1,7 @@
 #include "flow/packet_rows.h"
 
 #include "config/config_location.h"
+#include "flow/packet_path.h"
 #include "platform/dates.h"
 #include "qwk/bookmarks.h"
 #include "ui/settings.h"
@@ -38,10 +39,7 @@ std::string DateAndTime(uint32_t stamp) { return StampDateText(stamp) + " " + St
 
 }  // namespace
 
-std::string BaseName(const std::string& fileName) {
-  const size_t dot = fileName.rfind('.');
-  return dot == std::string::npos ? fileName : fileName.substr(0, dot);
-}
+std::string BaseName(const std::string& fileName) { return SplitPacketPath(fileName).name; }
 
 std::string BookmarkPath(const std::string& directory, const std::string& packetName) {
   return directory + BaseName(packetName) + ".QXB";

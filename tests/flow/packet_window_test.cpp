@@ -90,15 +90,22 @@ struct RenameCase {
   const char* typed;
   std::vector<std::string> present;
   std::vector<std::string> absent;
-  bool error;
+  const char* box;  // text of the box shown after Enter, or nullptr
+  KeyCode answer;   // the key that closes it
 };
 
 TEST_F(PacketWindowFlowTest, RenameMovesTheBookmarksWithTheBaseName) {
   const RenameCase cases[] = {
-      {"OTHER", {"OTHER.QWK", "OTHER.QXB"}, {"MYBBS.QWK", "MYBBS.QXB"}, false},
-      {"MYBBS.QW1", {"MYBBS.QW1", "MYBBS.QXB"}, {"MYBBS.QWK"}, false},
+      {"OTHER", {"OTHER.QWK", "OTHER.QXB"}, {"MYBBS.QWK", "MYBBS.QXB"}, nullptr, 0},
+      {"MYBBS.QW1", {"MYBBS.QW1", "MYBBS.QXB"}, {"MYBBS.QWK"}, nullptr, 0},
       // TAKEN.QWK is there already: nothing moves.
-      {"TAKEN", {"MYBBS.QWK", "MYBBS.QXB", "TAKEN.QWK"}, {}, true},
+      {"TAKEN", {"MYBBS.QWK", "MYBBS.QXB", "TAKEN.QWK"}, {}, "Possibly duplicate file name", key::kEnter},
+      // A name that would leave the directory or hide the packet is refused.
+      {"../UP", {"MYBBS.QWK", "MYBBS.QXB"}, {"../UP", "../UP.QWK", "..QXB"}, "cannot hold", key::kEnter},
+      {".HIDDEN", {"MYBBS.QWK", "MYBBS.QXB"}, {".HIDDEN", ".HIDDEN.QWK"}, "cannot hold", key::kEnter},
+      // A name the list will not show needs a yes.
+      {"NOTES.TXT", {"MYBBS.QWK", "MYBBS.QXB"}, {"NOTES.TXT"}, "will not be shown in the packet list", 'n'},
+      {"NOTES.TXT", {"NOTES.TXT", "NOTES.QXB"}, {"MYBBS.QWK"}, "will not be shown in the packet list", 'y'},
   };
   for (const RenameCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -107,7 +114,7 @@ TEST_F(PacketWindowFlowTest, RenameMovesTheBookmarksWithTheBaseName) {
     }
     WriteFile("MYBBS.QWK", 100, packetStamp);
     WriteBookmarks("MYBBS.QXB", "\x01", packetStamp);
-    if (c.error) WriteFile("TAKEN.QWK", 100, Stamp(1990, 1, 1, 0, 0));
+    if (c.box != nullptr && std::string(c.typed) == "TAKEN") WriteFile("TAKEN.QWK", 100, Stamp(1990, 1, 1, 0, 0));
     keys.Key(kAltR)
         .Then([&] {
           auto [row, col] = Where("New name:");
@@ -115,8 +122,8 @@ TEST_F(PacketWindowFlowTest, RenameMovesTheBookmarksWithTheBaseName) {
         })
         .Type(c.typed)
         .Key(key::kEnter);
-    if (c.error) {
-      keys.Then([&] { Where("Possibly duplicate file name"); }).Key(key::kEnter);
+    if (c.box != nullptr) {
+      keys.Then([&] { Where(c.box); }).Key(c.answer);
     }
     keys.Key(key::kEsc);
     PacketWindow();
