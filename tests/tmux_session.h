@@ -45,6 +45,8 @@ class TmuxSession {
          ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(full)));
   }
   std::string Capture() const { return Tmux("capture-pane -p -t " + name_); }
+  // The pane with the escape sequences of its colours and attributes.
+  std::string CaptureWithEscapes() const { return Tmux("capture-pane -p -e -t " + name_); }
   void Send(const std::string& keys) const { Tmux("send-keys -t " + name_ + " " + keys); }
 
   // Polls the pane until it shows text; false after the deadline.

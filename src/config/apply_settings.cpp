@@ -1,6 +1,7 @@
 #include "config/apply_settings.h"
 
 #include "config/tagline_marks.h"
+#include "ui/plain_background.h"
 #include "ui/settings.h"
 #include "ui/wait_key.h"
 #include "ui/window.h"
@@ -23,6 +24,7 @@ void ApplySettings() {
   ui::ScrollBarAttr = (mouse || settings.SCROLLBARS) ? settings.colours.SCROLL : 0;
   ui::ExplodeDelay = settings.STUPID ? kStupidExplodeDelayMs : 0;
   SetTaglineMarks(settings.FIDOTAGS);
+  ui::UsePlainBackground(settings.colours.WINDOW);
 }
 
 }  // namespace config

@@ -40,7 +40,9 @@ bool LoadConfiguration(const std::vector<std::string>& args, const std::string& 
     settings.SWAP = platform::FreeMemoryKb() < kSwapBelowKb;
   }
   ui::ClearIoErrors();
-  ui::ApplyColourDefaults(settings.colours, colourScreen);
+  // A new file gets the colour defaults whatever this terminal shows, so that a first
+  // start without colours leaves no monochrome file behind for the colour sessions.
+  ui::ApplyColourDefaults(settings.colours, colourScreen || !location.found);
   if (!location.found) WriteConfiguration();
   return location.found;
 }

@@ -7,6 +7,7 @@
 #include "editor/read_file_prompt.h"
 #include "editor/text_file.h"
 #include "platform/files.h"
+#include "ui/plain_background.h"
 #include "ui/text_utilities.h"
 
 namespace editor {
@@ -44,6 +45,7 @@ void EditorProgram::Start(const std::vector<std::string>& files) {
     FillScreen(colours_.MHeader);
     DrawHeaderRows(header_, colours_);
   }
+  ui::UsePlainBackground(colours_.Text);
   DrawKeyLine(colours_);
   const int height = ui::ScreenRows() - 3 - headerRows_;
   for (ui::Window& view : views_) {

@@ -16,15 +16,20 @@ void AddParameter(std::string& out, int value) {
 }
 
 // What a monochrome display makes of an attribute: intensity as bold, underline for the
-// MDA underline colour (blue on black), reverse where the background is the lighter one.
-void AddMonoParameters(std::string& out, int fg, int bg) {
+// MDA underline colour (blue on black), reverse where the background is not the plain one.
+void AddMonoParameters(std::string& out, int fg, int bg, int plainBackground) {
   if (fg & 8) AddParameter(out, 1);
   if ((fg & 7) == 1 && bg == 0) AddParameter(out, 4);
-  if (bg > (fg & 7)) AddParameter(out, 7);
+  if (bg != plainBackground) AddParameter(out, 7);
   if ((fg & 7) == 0 && bg == 0) AddParameter(out, 8);  // black on black stays invisible
 }
 
+int plainBackground = 0;
+
 }  // namespace
+
+void SetPlainBackground(int background) { plainBackground = background & 7; }
+int PlainBackground() { return plainBackground; }
 
 ColourDepth DetectColourDepth(std::string_view term, std::string_view noColor) {
   if (!noColor.empty()) return ColourDepth::Mono;
@@ -37,13 +42,13 @@ ColourDepth DetectColourDepth(std::string_view term, std::string_view noColor) {
   return ColourDepth::Sixteen;
 }
 
-std::string AttributeSgr(uint8_t attr, ColourDepth depth) {
+std::string AttributeSgr(uint8_t attr, ColourDepth depth, int plainBackground) {
   int fg = attr & 0x0F;
   int bg = (attr >> 4) & 0x07;
   std::string out = "\x1b[0";
   switch (depth) {
     case ColourDepth::Mono:
-      AddMonoParameters(out, fg, bg);
+      AddMonoParameters(out, fg, bg, plainBackground & 7);
       break;
     case ColourDepth::Eight:
       if (fg & 8) AddParameter(out, 1);

@@ -17,7 +17,15 @@ enum class ColourDepth : uint8_t {
 ColourDepth DetectColourDepth(std::string_view term, std::string_view noColor);
 
 // The complete SGR sequence (starting from a reset) that shows a PC attribute:
-// foreground bits 0-3, background bits 4-6, blink bit 7.
-std::string AttributeSgr(uint8_t attr, ColourDepth depth);
+// foreground bits 0-3, background bits 4-6, blink bit 7. Without colours, intensity is
+// bold and every background other than plainBackground (that of ordinary window
+// interiors) is reverse video, so bars, buttons and fields stand out whatever colours
+// the configuration holds.
+std::string AttributeSgr(uint8_t attr, ColourDepth depth, int plainBackground);
+
+// The plain background the terminal screen draws with (0 until set). After a change the
+// screen must be repainted (Screen::Invalidate).
+void SetPlainBackground(int background);
+int PlainBackground();
 
 }  // namespace platform

@@ -90,7 +90,7 @@ void FrameWriter::MoveTo(std::string& out, const std::vector<Cell>& frame, int r
 
 void FrameWriter::SetAttribute(std::string& out, uint8_t attr) {
   if (attr_ == attr) return;
-  out += AttributeSgr(attr, traits_.depth);
+  out += AttributeSgr(attr, traits_.depth, PlainBackground());
   attr_ = attr;
 }
 

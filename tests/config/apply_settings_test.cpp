@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/tagline_marks.h"
+#include "platform/colour.h"
 #include "platform/scripted_keyboard.h"
 #include "ui/settings.h"
 #include "ui/wait_key.h"
@@ -62,6 +63,16 @@ TEST(ApplySettings, AnimationAndTaglineMarksFollowTheirSettings) {
   EXPECT_EQ(TearLine, "---");
   EXPECT_EQ(id[1], '\xFE');
   EXPECT_EQ(id[id.size() - 2], '\xFE');
+}
+
+TEST(ApplySettings, TheWindowColourIsThePlainBackgroundOfTheTerminal) {
+  ui::TheSettings = ui::Settings();
+  ui::TheSettings.colours.WINDOW = 0x1E;
+  ApplySettings();
+  EXPECT_EQ(platform::PlainBackground(), 1);
+  ui::TheSettings.colours.WINDOW = 0x0F;
+  ApplySettings();
+  EXPECT_EQ(platform::PlainBackground(), 0);
 }
 
 }  // namespace

@@ -87,6 +87,15 @@ TEST_F(ConfigurationFiles, NoFileAnywhereWritesAFullDefaultFileInTheStartupDirec
   EXPECT_NE(written.find("POSTPRINT    = ^L\r\n"), std::string::npos);
 }
 
+TEST_F(ConfigurationFiles, FirstStartWithoutColoursStillWritesTheColourDefaults) {
+  std::vector<ConfigProblem> problems;
+  EXPECT_FALSE(LoadConfiguration({}, Dir("start"), false, problems));
+  const std::string written = ReadFile(root_ / "start" / "CONFIG.QX");
+  EXPECT_NE(written.find("HIGHLIGHT    = 3E\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("WINDOW       = 1E\r\n"), std::string::npos) << written;
+  EXPECT_EQ(ui::TheSettings.colours.HIGHLIGHT, 0x3E);
+}
+
 TEST_F(ConfigurationFiles, ReadsTheFileAndFillsColourDefaults) {
   WriteFile(root_ / "start" / "CONFIG.QX",
             "EDITOR=vi\r\nTEXT=2F\r\nBORDER=4x\r\nREP\r\n");

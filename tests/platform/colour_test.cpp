@@ -26,8 +26,32 @@ TEST(Colour, AttributesBecomeSgrWithRedAndBlueSwapped) {
            Case{0x01, D::Mono, "\x1b[0;4m"},
            Case{0x87, D::Mono, "\x1b[0;5m"},
        }) {
-    EXPECT_EQ(AttributeSgr(c.attr, c.depth), c.sgr) << std::hex << int(c.attr) << " depth " << int(c.depth);
+    EXPECT_EQ(AttributeSgr(c.attr, c.depth, 0), c.sgr) << std::hex << int(c.attr) << " depth " << int(c.depth);
   }
+}
+
+// Without colours, the colour set of a colour configuration must still tell the bar,
+// buttons and fields from the window around them.
+TEST(Colour, MonochromeReversesEveryBackgroundButThePlainOne) {
+  struct Case {
+    uint8_t attr;
+    int plainBackground;
+    const char* sgr;
+  };
+  for (const Case& c : {
+           Case{0x17, 1, "\x1b[0m"},     // quotes in a blue window: plain
+           Case{0x1E, 1, "\x1b[0;1m"},   // yellow window text: bold only
+           Case{0x3E, 1, "\x1b[0;1;7m"}, // the highlight bar on cyan: reverse
+           Case{0x4F, 1, "\x1b[0;1;7m"}, // the edited field on red
+           Case{0x70, 1, "\x1b[0;7m"},   // status line
+           Case{0x07, 1, "\x1b[0;7m"},   // black background in a blue window stands out too
+           Case{0x0F, 0, "\x1b[0;1m"},   // monochrome defaults keep their look
+           Case{0x70, 0, "\x1b[0;7m"},
+       }) {
+    EXPECT_EQ(AttributeSgr(c.attr, ColourDepth::Mono, c.plainBackground), c.sgr)
+        << std::hex << int(c.attr) << " on plain " << c.plainBackground;
+  }
+  EXPECT_EQ(AttributeSgr(0x3E, ColourDepth::Sixteen, 1), AttributeSgr(0x3E, ColourDepth::Sixteen, 0));
 }
 
 TEST(Colour, DepthFromTermAndNoColor) {
