@@ -21,7 +21,7 @@ constexpr std::array<PickListInfo, kPickListCount> kPickLists = {{
     {"TOLIST.QX", true, " To ", 7, 25, 27},
     {"SUBJLIST.QX", false, " Subject ", 7, 25, 27},
     {"FINDLIST.QX", true, " Find ", 7, 15, 50},
-    {"SAVELIST.QX", true, " Save Files ", 7, 15, 50},
+    {"SAVELIST.QX", false, " Save Files ", 7, 15, 50},
     {"TWITFILE.QX", true, " Twit List ", 7, 25, 27},
 }};
 

@@ -95,7 +95,7 @@ ListAction ClickOnList(ListWindow& list) {
 bool AskDestination(ui::PanelWindow& window, ListWindow& list, std::string& name) {
   for (;;) {
     platform::KeyCode code = ui::EditWithPickList(
-        window, 1, 11, name, kMessageNameMax, ui::kUpperCase | ui::kReplace, kHelpSaveMessages,
+        window, 1, 11, name, kMessageNameMax, ui::kReplace, kHelpSaveMessages,
         SavePickList(), kSaveListPlacement, kSaveListTitle);
     if (code == key::kF10) code = key::kEnter;
     if (code == key::kEsc) return false;

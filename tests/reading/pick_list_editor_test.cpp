@@ -190,8 +190,8 @@ TEST_F(PickListsTest, SaveListGetsItsDefaultAndListsKeepTheirCase) {
   LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
   EXPECT_EQ(ThePickList(PickListId::kTo).Entry(0), "JOE");
   EXPECT_EQ(ThePickList(PickListId::kSubject).Entry(0), "Hello");
-  // An upper-case list; paths are found ignoring case.
-  const std::string saveFile = ui::UpperCase(config::ConfigDirectory + "SAVE.TXT");
+  // Paths keep their case ("/tmp/orvo-test-..." is no "/TMP/ORVO-TEST-...").
+  const std::string saveFile = config::ConfigDirectory + "SAVE.TXT";
   EXPECT_EQ(ThePickList(PickListId::kSave).Entry(0), saveFile);
   EXPECT_EQ(&SavePickList(), &ThePickList(PickListId::kSave));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "TAGLINES.$$$"));
@@ -200,6 +200,12 @@ TEST_F(PickListsTest, SaveListGetsItsDefaultAndListsKeepTheirCase) {
   EXPECT_EQ(dir_.Read("TOLIST.QX"), "joe\r\n");  // unchanged: left as it was
   EXPECT_FALSE(std::filesystem::exists(dir_ / "TAGLINES.$$$"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "TAGLINES.QX"));
+}
+
+TEST_F(PickListsTest, SaveListEntriesKeepTheirCase) {
+  dir_.Write("SAVELIST.QX", "0\r\n/home/Me/Mail/saved.txt\r\n");
+  LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
+  EXPECT_EQ(SavePickList().Entry(0), "/home/Me/Mail/saved.txt");
 }
 
 TEST_F(PickListsTest, AltPOpensTheChooserAndItsEditors) {

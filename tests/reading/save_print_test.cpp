@@ -109,10 +109,10 @@ TEST_F(SavePrintTest, SavingThisMessageToABareNameWritesItIntoTheConfigurationDi
   keys.Then([&] { title = Row(6); }).Type("msg.txt").Key(key::kEnter);
   SaveOrPrintMessages(General(), message, false);
   EXPECT_NE(title.find(" Save Message(s) "), std::string::npos);
-  const std::string text = work_.Read("MSG.TXT");
+  const std::string text = work_.Read("msg.txt");
   EXPECT_EQ(text.substr(0, 83), std::string(75, '=') + "\r\n BBS: ");
   EXPECT_NE(text.find("General one"), std::string::npos);
-  EXPECT_EQ(MessageSaveName, "MSG.TXT");
+  EXPECT_EQ(MessageSaveName, "msg.txt");
   EXPECT_EQ(message.Flags & (qwk::kFlagMarked | qwk::kFlagSaved), qwk::kFlagSaved);
 }
 
@@ -121,14 +121,14 @@ TEST_F(SavePrintTest, TheChoiceListFollowsTheArrowKeysAndEscWritesNothing) {
   At(General(), 1).Flags |= qwk::kFlagMarked;
   keys.Type("conf.txt").Keys({key::kDown, key::kDown, key::kEnter});
   SaveOrPrintMessages(General(), At(General(), 0), false);
-  const std::string text = work_.Read("CONF.TXT");
+  const std::string text = work_.Read("conf.txt");
   EXPECT_EQ(text.find("General one"), std::string::npos);
   EXPECT_NE(text.find("General two"), std::string::npos);
 
   keys.Type("other.txt").Key(key::kEsc);
   SaveOrPrintMessages(General(), At(General(), 0), false);
-  EXPECT_FALSE(std::filesystem::exists(work_ / "OTHER.TXT"));
-  EXPECT_EQ(MessageSaveName, "CONF.TXT");
+  EXPECT_FALSE(std::filesystem::exists(work_ / "other.txt"));
+  EXPECT_EQ(MessageSaveName, "conf.txt");
 }
 
 TEST_F(SavePrintTest, FunctionKeyWriteSetsTheSavedFlagOnlyWhenAsked) {
