@@ -1,9 +1,11 @@
 #include "reading/pick_list.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/io_errors.h"
+#include "qwk/text_lines.h"
 #include "reading/pick_list_editor.h"
 #include "ui/text_utilities.h"
 
@@ -24,20 +26,16 @@ int NumberValue(const std::string& digits) {
   return value;
 }
 
-// The lines of a DOS or Unix text file, CR LF or LF ended, each cut to maxLength.
-std::vector<std::string> TextLines(const std::string& text, size_t maxLength) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > maxLength) line.resize(maxLength);
-    lines.push_back(std::move(line));
-    start = end + 1;
+// Where the entries of a list file start: after the blank lines and the whole numbers
+// (positions) before the first entry. The text's size when there is no entry.
+size_t EntriesStart(const std::string& fileText) {
+  qwk::TextLines lines(fileText);
+  std::string_view line;
+  while (lines.Next(line)) {
+    const std::string text = ui::Trim(line);
+    if (!text.empty() && !IsWholeNumber(text)) return static_cast<size_t>(line.data() - fileText.data());
   }
-  return lines;
+  return fileText.size();
 }
 
 }  // namespace
@@ -70,32 +68,59 @@ void PickList::Load() {
     platform::TakeIoResult();  // a missing or unreadable file is an empty list
     return;
   }
-  for (const std::string& raw : TextLines(text, kMaxPickLineLength)) {
-    const std::string line = ui::Trim(Prepared(raw));
+  qwk::TextLines lines(text);
+  std::string_view raw;
+  while (lines.Next(raw)) {
+    const std::string line = ui::Trim(Prepared(std::string(raw)));
     if (line.empty()) continue;
     if (Count() == 0 && IsWholeNumber(line)) {
       position_ = positionAtLoad_ = NumberValue(line);
     } else {
-      storage_->Append(line);
+      Keep(line);
     }
   }
   ClampPosition();
 }
 
+void PickList::Keep(const std::string& line) {
+  if (!beyondStorage_.empty() || !storage_->Append(line.substr(0, kMaxPickLineLength))) {
+    beyondStorage_.push_back(line);
+    return;
+  }
+  const std::string kept = storage_->Get(Count() - 1);
+  if (kept != line) cutLines_.emplace(kept, line);
+}
+
 std::string PickList::FileText() const {
   std::string text = ui::IntToStr(position_) + "\r\n";
+  std::multimap<std::string, std::string> cutLines = cutLines_;
   for (int i = 0; i < Count(); ++i) {
     const std::string entry = Entry(i);
-    if (!entry.empty()) text += entry + "\r\n";
+    if (entry.empty()) continue;
+    const auto whole = cutLines.find(entry);
+    if (whole == cutLines.end()) {
+      text += entry + "\r\n";
+    } else {
+      text += whole->second + "\r\n";
+      cutLines.erase(whole);
+    }
   }
+  for (const std::string& line : beyondStorage_) text += line + "\r\n";
   return text;
+}
+
+// Only the position changed: the file stays as it is behind a new position line.
+std::string PickList::PositionedFileText() const {
+  std::string text;
+  if (platform::ReadWholeFile(fileName_, text) != 0) return FileText();
+  return ui::IntToStr(position_) + "\r\n" + text.substr(EntriesStart(text));
 }
 
 void PickList::Save() {
   if (Count() == 0) {
     if (platform::PathExists(fileName_)) platform::RemoveFile(fileName_);
   } else if (changed_ || position_ != positionAtLoad_) {
-    if (platform::SafeRewrite(fileName_, FileText()) == 0) {
+    if (platform::SafeRewrite(fileName_, changed_ ? FileText() : PositionedFileText()) == 0) {
       changed_ = false;
       positionAtLoad_ = position_;
     }
@@ -128,9 +153,11 @@ bool PickList::PrefixMatch(const std::string& prefix, const std::string& text) c
   return false;
 }
 
-void PickList::Add(const std::string& text, bool noDuplicates) {
-  if (noDuplicates && Contains(text)) return;
-  if (storage_->Append(Prepared(text))) changed_ = true;
+bool PickList::Add(const std::string& text, bool noDuplicates) {
+  if (noDuplicates && Contains(text)) return true;
+  if (!storage_->Append(Prepared(text))) return false;
+  changed_ = true;
+  return true;
 }
 
 void PickList::Replace(int index, const std::string& text) {

@@ -2,6 +2,7 @@
 // the twit list): entries kept in a storage, loaded from and saved to a text file in the
 // configuration directory.
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,11 +50,13 @@ class PickList : public ui::PickListSource {
   PickList(const PickList&) = delete;
   PickList& operator=(const PickList&) = delete;
 
-  // Reads the file: blank lines skipped, whole numbers before the first entry taken as
-  // Position, duplicates kept. A missing file gives an empty list.
+  // Reads the file up to a final Ctrl-Z: blank lines skipped, whole numbers before the
+  // first entry taken as Position, duplicates kept. A missing file gives an empty list.
   void Load();
-  // Deletes the file of an empty list; rewrites it when the entries or Position changed.
-  // Write errors are not reported.
+  // Deletes the file of an empty list; rewrites it when the entries changed, keeping the
+  // lines the storage could not hold whole (too long, past its capacity) as they were;
+  // when only Position changed, only the position line is rewritten. Write errors are
+  // not reported.
   void Save();
   // Saves and releases the storage.
   void Close();
@@ -63,8 +66,9 @@ class PickList : public ui::PickListSource {
   // Some entry begins with prefix and the rest of it occurs in the upper-cased text; an
   // entry that is the prefix alone never matches ("S:" + word for the twit list).
   bool PrefixMatch(const std::string& prefix, const std::string& text) const;
-  // Appends; with noDuplicates nothing happens when the list contains the text.
-  void Add(const std::string& text, bool noDuplicates);
+  // Appends; with noDuplicates nothing happens when the list contains the text. False
+  // when the storage is full.
+  bool Add(const std::string& text, bool noDuplicates);
   void Replace(int index, const std::string& text);
   // Lowers Position to the new last entry when it would point past the end.
   void Delete(int index);
@@ -87,7 +91,10 @@ class PickList : public ui::PickListSource {
  private:
   std::string Prepared(const std::string& text) const;
   void ClampPosition();
+  // Appends a line read from the file, remembering what the storage cannot hold.
+  void Keep(const std::string& line);
   std::string FileText() const;
+  std::string PositionedFileText() const;
 
   std::string fileName_;
   bool upperCase_;
@@ -96,6 +103,9 @@ class PickList : public ui::PickListSource {
   int positionAtLoad_ = 0;
   bool changed_ = false;
   bool closed_ = false;
+  // File lines the storage holds cut, by the cut text; file lines past its capacity.
+  std::multimap<std::string, std::string> cutLines_;
+  std::vector<std::string> beyondStorage_;
 };
 
 }  // namespace reading

@@ -23,6 +23,7 @@ constexpr int kEditorHelp = 42;
 constexpr int kEditEntryHelp = 43;
 constexpr const char* kEditorLabel = " Alt: Add Delete Edit Find ";
 constexpr const char* kDeleteQuestion = "Are you sure you want to delete this entry?";
+constexpr const char* kListFull = "This list is full: delete an entry to make room";
 
 // The lists open in an editor now. Global keys (Alt-P, F2 in a field) can reach a list
 // that an editor further down already shows; a second editor on it could delete the
@@ -152,7 +153,10 @@ bool Editor::EditInPlace(std::string& text, int helpContext) {
 
 void Editor::AddEntry() {
   const std::string added = list_.Contains(initialText_) ? std::string() : initialText_;
-  list_.Add(added, false);
+  if (!list_.Add(added, false)) {
+    ui::ShowMessage(kListFull, "");
+    return;
+  }
   const int last = list_.Count() - 1;
   Refresh(last);
   Draw();

@@ -68,6 +68,25 @@ TEST_F(PickListEditorTest, AltAAddsTheInitialTextEditedInPlaceAndEnterChoosesIt)
   EXPECT_EQ(list_->Position(), 1);
 }
 
+// A storage that holds two entries.
+class TwoEntryStorage : public MemoryPickList {
+ public:
+  bool Append(const std::string& text) override { return Count() < 2 && MemoryPickList::Append(text); }
+};
+
+TEST_F(PickListEditorTest, AltAOnAFullListSaysSoAndChangesNothing) {
+  list_ = std::make_unique<PickList>(dir_ / "LIST.QX", false, std::make_unique<TwoEntryStorage>());
+  list_->Add("one", false);
+  list_->Add("two", false);
+  keys.Key(key::AltLetter('A'))
+      .Then([this] { Where("This list is full"); })
+      .Key(key::kEnter)
+      .Then([this] { EXPECT_EQ(ListRow(1), "two"); })
+      .Key(key::kEsc);
+  EXPECT_FALSE(Run("three"));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"one", "two"}));
+}
+
 TEST_F(PickListEditorTest, AltAWithTextAlreadyListedStartsEmptyAndEscRemovesIt) {
   MakeList({"BOB"}, true);
   keys.Key(key::AltLetter('A'))

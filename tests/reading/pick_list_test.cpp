@@ -54,6 +54,18 @@ TEST_F(PickListFile, MissingFileIsAnEmptyListAndLongLinesAreCut) {
   EXPECT_EQ(list->Entry(0).size(), kMaxPickLineLength);
 }
 
+TEST_F(PickListFile, AFinalCtrlZEndsTheFile) {
+  auto list = Loaded(false, "one\r\ntwo\r\n\x1A");
+  EXPECT_EQ(Entries(*list), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(PickListFile, ChoosingAnEntryRewritesOnlyThePositionLine) {
+  auto list = Loaded(false, "0\r\n\r\n  first  \nsecond\r\n\x1A");
+  list->SetPosition(1);
+  list->Close();
+  EXPECT_EQ(dir_.Read("LIST.QX"), "1\r\n  first  \nsecond\r\n\x1A");
+}
+
 TEST_F(PickListFile, UnchangedListIsNotRewritten) {
   const std::string contents = "0\nkept as written\n";
   auto list = Loaded(false, contents);
@@ -166,6 +178,26 @@ TEST_F(PickListFile, TaglineListLoadsAndSavesThroughTheArray) {
   list.Close();
   EXPECT_EQ(dir_.Read("LIST.QX"), "1\r\nfirst tag\r\nsecond tag\r\nthird tag\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "TAGLINES.$$$"));
+}
+
+// The tagline array holds 57 characters of 10000 taglines; an edited list keeps the
+// longer taglines and those past the 10000th in its file.
+TEST_F(PickListFile, TaglinesTheArrayCannotHoldStayInTheFile) {
+  const std::string longTagline = "A tagline longer than the array holds: " + std::string(40, 'x');
+  std::string contents = "0\r\n" + longTagline + "\r\n";
+  for (int i = 1; i <= VirtualTaglineList::kCapacity + 1; ++i) contents += "tag " + std::to_string(i) + "\r\n";
+  dir_.Write("LIST.QX", contents);
+  auto storage = std::make_unique<VirtualTaglineList>();
+  ASSERT_TRUE(storage->Create(dir_ / "TAGLINES.$$$"));
+  PickList list(dir_ / "LIST.QX", false, std::move(storage));
+  list.Load();
+  EXPECT_EQ(list.Count(), VirtualTaglineList::kCapacity);
+  EXPECT_EQ(list.Entry(0), longTagline.substr(0, VirtualTaglineList::kMaxText));
+  list.Replace(1, "tag one");
+  list.Close();
+  std::string expected = contents;
+  expected.replace(expected.find("tag 1\r\n"), 5, "tag one");
+  EXPECT_EQ(dir_.Read("LIST.QX"), expected);
 }
 
 }  // namespace
