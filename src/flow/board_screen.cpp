@@ -36,7 +36,7 @@ bool ReadScreenLines(const std::string& fileName, std::vector<std::string>& line
   if (code != platform::kIoOk) return false;
   qwk::TextLines reader(text);
   std::string_view line;
-  while (reader.Next(line)) lines.emplace_back(line.substr(0, kBoardLineMax));
+  while (reader.Next(line)) lines.emplace_back(line);
   return true;
 }
 

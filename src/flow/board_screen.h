@@ -7,10 +7,8 @@
 
 namespace flow {
 
-// Longest line taken from a screen file; the rest of a longer line is dropped.
-inline constexpr size_t kBoardLineMax = 255;
-
-// Pages the file through window. The name is a bare file name of the current (work)
+// Pages the file through window; lines are taken whole (a row of ANSI art may hold
+// hundreds of bytes of colour codes). The name is a bare file name of the current (work)
 // directory; a name with a directory in it, an empty name or a file that cannot be read
 // shows nothing. With waitAtEnd, "Press any key..." waits at the end unless the user
 // stopped the paging.

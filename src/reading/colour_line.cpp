@@ -64,7 +64,8 @@ class RowWriter {
   void Put(uint8_t ch) { row_.cells[used_++] = {ch, row_.endAttr}; }
 
   // ESC [ parameters ... ; an unknown final character ends the sequence without effect.
-  // A cursor-forward sequence on a full row is left for the next row.
+  // Private-mode markers ("?", "=", "<", ">" as in ESC [ ? 7 h) are passed over. A
+  // cursor-forward sequence on a full row is left for the next row.
   bool TakeAnsiSequence() {
     if (line_[pos_] != kEsc || pos_ + 1 >= line_.size() || line_[pos_ + 1] != '[') return false;
     size_t at = pos_ + 2;
@@ -77,6 +78,7 @@ class RowWriter {
         digits = true;
         continue;
       }
+      if (ch == '?' || ch == '=' || ch == '<' || ch == '>') continue;
       if (ch == ';' || ch == 'm') {
         row_.endAttr = ApplySgr(parameter, row_.endAttr);
         parameter = 0;
@@ -93,7 +95,8 @@ class RowWriter {
     return true;
   }
 
-  // @X1F or @1F@: background digit, then foreground digit.
+  // @X1F or @1F@: background digit, then foreground digit. Only a capital X, so that
+  // "joe@xab.com" stays text.
   bool TakeAtCode() {
     if (line_[pos_] != '@' || pos_ + 3 >= line_.size()) return false;
     const char a = line_[pos_ + 1];
@@ -101,7 +104,7 @@ class RowWriter {
     const char c = line_[pos_ + 3];
     int high = -1;
     int low = -1;
-    if ((a == 'X' || a == 'x') && HexValue(b) >= 0 && HexValue(c) >= 0) {
+    if (a == 'X' && HexValue(b) >= 0 && HexValue(c) >= 0) {
       high = HexValue(b);
       low = HexValue(c);
     } else if (HexValue(a) >= 0 && HexValue(b) >= 0 && c == '@') {

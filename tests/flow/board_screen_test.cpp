@@ -90,6 +90,19 @@ TEST_F(BoardScreenTest, LeadingSemicolonIsDroppedAndAnsiColoursApply) {
   EXPECT_EQ(AttrAt(1, 0), 0x0C);
 }
 
+// A row of ANSI art: 40 characters, each in its own colour, 360 bytes in all.
+TEST_F(BoardScreenTest, LongAnsiArtLinesAreTakenWhole) {
+  std::string art;
+  for (int i = 0; i < 40; ++i) art += "\x1b[0;1;3" + std::to_string(i % 8) + "m#";
+  ASSERT_GT(art.size(), 300u);
+  root.Write("WELCOME", art + "\r\nNext line\r\n");
+  keys.Idle().Key('x');
+  ShowBoardScreen(board, "WELCOME", true);
+  EXPECT_EQ(Row(0), std::string(40, '#'));
+  EXPECT_EQ(AttrAt(0, 39), 0x0F);
+  EXPECT_EQ(Row(1), "Next line");
+}
+
 TEST_F(BoardScreenTest, NamesOutsideTheWorkDirectoryAndMissingFilesShowNothing) {
   std::filesystem::create_directory(root / "SUB");
   root.Write("SUB/WELCOME", "Hidden\r\n");
