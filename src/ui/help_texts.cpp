@@ -38,8 +38,8 @@ const char* const kHelpTexts[] = {
     "\n"
     "F1    Context related help F2    Call pick list if available\n"
     "Alt-C Configure ORVO       Alt-F Find (item in pick list)\n"
-    "Alt-S Shell to DOS         Alt-P Edit ORVO's Pick Lists\n"
-    "Alt-V View a DOS file      Alt-X Quick exit from ORVO\n"
+    "Alt-S Shell (command line) Alt-P Edit ORVO's Pick Lists\n"
+    "Alt-V View a file          Alt-X Quick exit from ORVO\n"
     "ESC   Back up out of menus Ctrl-Home See under window\n"
     "\n"
     "Mouse: the left button accepts a selection, the right one\n"
@@ -82,22 +82,23 @@ const char* const kHelpTexts[] = {
     "\n"
     "The arrow keys, PgUp, PgDn, Home and End scroll the text.\n"
     "\n"
-    "F    Find a string in the file\n"
+    "F, / Find a string in the file\n"
     "L    Find last (previous) occurrence of string\n"
     "N    Find next occurrence of string\n"
-    "S    Save this file (only bulletin, news,\n"
-    "     and new files)\n"
-    "ESC  Close the viewer",
+    "S    Save this file  } only bulletins, news\n"
+    "P    Print this file } and new files\n"
+    "Space at the end, Enter, ESC  Close the viewer",
     "Find text\n"
     "\n"
     "Type the text to look for in the file; case does not\n"
-    "matter. N finds the next occurrence, L the previous one.\n"
-    "F2 picks a text from the Find pick list.",
+    "matter. Enter searches from the first line; afterwards\n"
+    "N finds the next occurrence, L the previous one.",
     "Save file\n"
     "\n"
     "Type the name of the file to save the text to, or press\n"
-    "F2 to pick one from the Save Files pick list. An existing\n"
-    "file can be appended to or overwritten.",
+    "F2 to pick one from the Save Files pick list. The text is\n"
+    "added at the end of an existing file; a name without a\n"
+    "directory is taken from the configuration directory.",
     "Bulletins\n"
     "\n"
     "Lists the bulletins (BLT files) of the packet. Choose one\n"
@@ -148,7 +149,7 @@ const char* const kHelpTexts[] = {
     "messages after it count as new again.",
     "Message window (page 1)\n"
     "\n"
-    "A          Animate message (ANSI)\n"
+    "A, Ctrl-A  Animate message (ANSI), slowly or at once\n"
     "B          Bulk mark messages\n"
     "E          Enter a new message\n"
     "F, /       Find text in this conference\n"
@@ -172,11 +173,11 @@ const char* const kHelpTexts[] = {
     "Alt-T      Tagline pick list\n"
     "Ctrl-PgDn  Skip the rest of the thread\n"
     "Ctrl-PgUp  Start of the previous thread\n"
-    "Enter, +   Next message\n"
-    "Ctrl-X     Quick exit",
+    "Enter, +, = Next message (Space at the end of the text)\n"
+    "Alt-X      Quick exit",
     "Reply window\n"
     "\n"
-    "A          Animate reply (ANSI)\n"
+    "A, Ctrl-A  Animate reply (ANSI), slowly or at once\n"
     "B          Bulk mark replies\n"
     "E, R       Edit this reply\n"
     "F, /       Find text in the replies\n"
@@ -187,11 +188,19 @@ const char* const kHelpTexts[] = {
     "L          Find previous occurrence\n"
     "M          Mark reply\n"
     "N          Find next occurrence\n"
-    "O          Order (sort) replies\n"
+    "O          Order (sort) replies\f"
+    "Reply window (page 2)\n"
+    "\n"
+    "H          Help\n"
     "P          Print reply\n"
     "S          Save reply\n"
+    "T          Steal the tagline\n"
+    "W          Forward the reply\n"
     "Z          Zip to the original message\n"
-    "Enter, +   Next reply",
+    "Alt-T      Tagline pick list\n"
+    "Ctrl-PgDn  Skip the rest of the thread\n"
+    "Ctrl-PgUp  Start of the previous thread\n"
+    "Enter, +, = Next reply (Space at the end of the text)",
     "From\n"
     "\n"
     "The sender of the message: your name as the board knows\n"
@@ -276,8 +285,9 @@ const char* const kHelpTexts[] = {
     "tagline list. Edit it if you like; Enter adds it.",
     "Message sort\n"
     "\n"
-    "Choose the order of the messages: by thread, number,\n"
-    "sender, addressee or subject.",
+    "Sort the messages of this conference once: by number,\n"
+    "sender, addressee or subject. The CONFSORT setting stays\n"
+    "as it is.",
     "Find in list\n"
     "\n"
     "Type the text to find in the list. Alt-N finds the next\n"
@@ -375,7 +385,7 @@ const char* const kHelpTexts[] = {
     "Yes allows swapping to extended or expanded memory.",
     "CLEARSHELL\n"
     "\n"
-    "Yes clears the screen before a DOS shell or program runs.",
+    "Yes clears the screen before a shell or program runs.",
     "RENAME\n"
     "\n"
     "Yes asks for a new name for each packet after reading.",
@@ -403,7 +413,7 @@ const char* const kHelpTexts[] = {
     "Yes writes taglines the FidoNet way, without a tear line.",
     "MESSAGEBOX\n"
     "\n"
-    "Yes tells you in a box when a packet holds personal mail.",
+    "Yes draws a frame around the message window.",
     "PERSONALBEEP\n"
     "\n"
     "Yes beeps when a message addressed to you is shown.",
@@ -455,7 +465,7 @@ const char* const kHelpTexts[] = {
     "defaults for that kind of screen.",
     "Function keys\n"
     "\n"
-    "A command for each of the keys F3 to F9. A DOS command is\n"
+    "A command for each of the keys F3 to F9. A shell command is\n"
     "run as typed; SAVE file saves the current message to the\n"
     "file; VIEW file shows the file. Macros such as @DATE@ are\n"
     "expanded.",

@@ -27,6 +27,45 @@ TEST(HelpTexts, EveryContextFitsTheHelpWindow) {
   EXPECT_EQ(HelpPages(21).size(), 2u);
 }
 
+// The whole text of a context, its pages joined.
+std::string ContextText(int context) {
+  std::string text;
+  for (const auto& page : HelpPages(context)) {
+    for (const auto& line : page) text += line + "\n";
+  }
+  return text;
+}
+
+TEST(HelpTexts, SayWhatTheProgramDoes) {
+  struct Case {
+    int context;
+    const char* says;     // must be there
+    const char* notSays;  // must not be there
+  };
+  const Case cases[] = {
+      {68, "frame around the message window", "personal mail"},
+      {10, "Enter searches from the first line", "F2"},
+      {11, "added at the end of an existing file", "overwritten"},
+      {40, "number", "thread"},
+      {21, "Alt-X      Quick exit", "Ctrl-X"},
+      {21, "A, Ctrl-A", "Enter, +   Next"},
+      {22, "W          Forward the reply", "Enter, +   Next"},
+      {22, "T          Steal the tagline", "Ctrl-X"},
+      {9, "F, / Find", "F    Find"},
+      {9, "P    Print this file", "DOS"},
+      {1, "Alt-S Shell (command line)", "Shell to DOS"},
+      {1, "Alt-V View a file", "DOS file"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = ContextText(c.context);
+    EXPECT_NE(text.find(c.says), std::string::npos) << c.context << ": " << c.says;
+    EXPECT_EQ(text.find(c.notSays), std::string::npos) << c.context << ": " << c.notSays;
+  }
+  for (int context = 1; context <= kHelpContextCount; ++context) {
+    EXPECT_EQ(ContextText(context).find("DOS"), std::string::npos) << context;
+  }
+}
+
 TEST_F(HelpWindowTest, PagesForwardAndBackAndStopsAtTheEnds) {
   auto pages = HelpPages(1);
   auto pageShown = [&](int page) {

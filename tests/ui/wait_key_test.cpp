@@ -1,6 +1,7 @@
 #include "ui/wait_key.h"
 
 #include "dialog_test_support.h"
+#include "ui/version.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -137,7 +138,8 @@ TEST_F(WaitKeyTest, CtrlEndAndAltWShowTheirWindowsAndConsumeTheKey) {
       .Key(' ')
       .Key(0x1100)  // Alt-W
       .Then([&] {
-        auto [row, col] = Where("This version (");
+        auto [row, col] = Where("This version (" + std::string(kProgramVersion) + ")");
+        EXPECT_EQ(std::string(kProgramVersion), "2.1a");
         EXPECT_EQ(row, 25 - 6 + 3);
         EXPECT_EQ(screen.Get(row, col).attr, 0x70);
       })
