@@ -62,7 +62,7 @@ std::string UsageText() {
          "  -h, --help         show this text and exit\n"
          "  --version          show the version and exit\n"
          "\n"
-         "Without a packet, the packet window lists the packets (*.Q??, any case) of the\n"
+         "Without a packet, the packet window lists the packets (????????.Q??, any case) of the\n"
          "QWK directory: the setting QWK, by default ../, seen from the work directory\n"
          "QX$WORK that orvo makes in the directory it starts in, so packets are looked\n"
          "for where orvo was started. CONFIG.QX is looked for in the start-up directory, the\n"

@@ -64,10 +64,12 @@ void LoadPickLists(const std::string& defaultSaveEntry) {
   }
   PickList& saveList = ThePickList(PickListId::kSave);
   if (saveList.Count() == 0) saveList.Add(defaultSaveEntry, false);
-  ui::RegisterGlobalKey(platform::key::AltLetter('P'), [](platform::KeyCode) {
-    PickListChooser();
-    return true;
-  });
+  for (platform::KeyCode chooserKey : {platform::key::AltLetter('P'), platform::key::AltF(2)}) {
+    ui::RegisterGlobalKey(chooserKey, [](platform::KeyCode) {
+      PickListChooser();
+      return true;
+    });
+  }
 }
 
 void SavePickLists() {

@@ -23,7 +23,7 @@ const PickListInfo& PickListDetails(PickListId id);
 
 // Creates the six lists from the files in config::ConfigDirectory (the tagline list in
 // its file-backed array), adds defaultSaveEntry to an empty save list (the configuration
-// directory + "SAVE.TXT") and makes Alt-P open the chooser. Called once at start-up.
+// directory + "SAVE.TXT") and makes Alt-P and Alt-F2 open the chooser. Called once at start-up.
 void LoadPickLists(const std::string& defaultSaveEntry);
 // Saves and releases the six lists. Called at program end; does nothing before
 // LoadPickLists.

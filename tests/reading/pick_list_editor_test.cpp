@@ -263,6 +263,12 @@ TEST_F(PickListsTest, AListOpenInAnEditorIsNotOpenedInASecond) {
   EXPECT_EQ(saveList.Count(), 3);
 }
 
+TEST_F(PickListsTest, AltF2OpensTheChooserToo) {
+  LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
+  keys.Key(key::AltF(2)).Then([this] { Where(" Pick Lists "); }).Key(key::kEsc).Key('x');
+  EXPECT_EQ(ui::WaitKey(nullptr, 0, 0), 'x');
+}
+
 TEST_F(PickListsTest, TaglineArrayThatCannotBeCreatedIsFatal) {
   config::ConfigDirectory = dir_ / "missing/";
   keys.Key(key::kEnter);  // the key that ends the fatal message
