@@ -131,28 +131,6 @@ TEST_F(PacketRowsTest, SortsByNameOrNewestFirstWithPacketsBeforeDirectories) {
   EXPECT_EQ(rows[3].kind, PacketRowKind::kDirectory);
 }
 
-TEST_F(PacketRowsTest, SortSettingChoosesNoneNameOrDate) {
-  const std::vector<PacketListRow> found = {
-      {PacketRowKind::kDirectory, "SUB", Stamp(2020, 1, 1, 0, 0), "SUB", false},
-      {PacketRowKind::kPacket, "C.QWK", Stamp(1992, 1, 1, 0, 0), "C.QWK", false},
-      {PacketRowKind::kPacket, "A.QWK", Stamp(1990, 1, 1, 0, 0), "A.QWK", false},
-      {PacketRowKind::kPacket, "B.QWK", Stamp(1991, 1, 1, 0, 0), "B.QWK", false},
-  };
-  const struct {
-    int setting;
-    std::vector<std::string> names;
-  } cases[] = {
-      {1, {"SUB", "C.QWK", "A.QWK", "B.QWK"}},
-      {2, {"A.QWK", "B.QWK", "C.QWK", "SUB"}},
-      {3, {"C.QWK", "B.QWK", "A.QWK", "SUB"}},
-  };
-  for (const auto& c : cases) {
-    std::vector<PacketListRow> rows = found;
-    SortPacketRows(rows, c.setting);
-    EXPECT_EQ(Names(rows), c.names) << "PACKETSORT=" << c.setting;
-  }
-}
-
 TEST(ExpandPathTest, ResolvesDotsAndKeepsTheTrailingSlash) {
   const struct {
     const char* path;

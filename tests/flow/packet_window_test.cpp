@@ -159,7 +159,7 @@ TEST_F(PacketWindowFlowTest, SortMenuReordersByNameOrDateWithTheCountryOrder) {
       })
       .Key(key::kEsc);
   PacketWindow();
-  EXPECT_EQ(ui::TheSettings.PACKETSORT, 1) << "the setting itself stays";
+  EXPECT_EQ(ui::TheSettings.PACKETSORT, kSortByName) << "the setting itself stays";
 }
 
 TEST_F(PacketWindowFlowTest, DirectoryRowsMoveAroundKeepingThePatterns) {

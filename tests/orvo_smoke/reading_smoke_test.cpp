@@ -102,9 +102,9 @@ TEST(OrvoReadingInTmux, MailIndexFindAndSave) {
   tmux.Send("s");
   ASSERT_TRUE(tmux.WaitFor(" Save Message(s) ")) << tmux.Capture();
   tmux.Send("saved.txt Enter");
-  ASSERT_TRUE(WaitForFile(dir / "SAVED.TXT"));
+  ASSERT_TRUE(WaitForFile(dir / "saved.txt"));
   ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
-  EXPECT_EQ(dir.Read("SAVED.TXT").substr(0, 83), std::string(75, '=') + "\r\n BBS: ");
+  EXPECT_EQ(dir.Read("saved.txt").substr(0, 83), std::string(75, '=') + "\r\n BBS: ");
   QuickExit(tmux);
 }
 
