@@ -21,6 +21,26 @@ constexpr const char* kFileMark = " !";
 
 enum class EditorRun { kText, kAgain, kFailed };
 
+// The reply file as it was before the editor ran. Time stamps count whole seconds, so an
+// edit saved within the same second is told by the content.
+struct ReplyFileBefore {
+  int64_t stamp = -1;
+  bool read = false;
+  std::string text;
+};
+
+ReplyFileBefore ReadReplyFileBefore(const std::string& replyFile) {
+  ReplyFileBefore before;
+  before.stamp = ui::FileTime(replyFile);
+  before.read = before.stamp >= 0 && platform::ReadWholeFile(replyFile, before.text) == 0;
+  ui::ClearIoErrors();
+  return before;
+}
+
+bool ReplyFileChanged(const ReplyFileBefore& before, const std::string& replyFile, const std::string& text) {
+  return before.stamp < 0 || !before.read || ui::FileTime(replyFile) > before.stamp || text != before.text;
+}
+
 // Says why the editor gave no text; false when the run failed.
 bool RunSucceeded(int result, int exitCode, const std::string& editorTemplate) {
   if (result < 0) {
@@ -44,7 +64,7 @@ bool RunSucceeded(int result, int exitCode, const std::string& editorTemplate) {
 }
 
 // Runs the editor once and judges the result; text holds the reply file afterwards.
-EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFile, int64_t stampBefore,
+EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFile, const ReplyFileBefore& before,
                   bool checkUnchanged, std::string& text) {
   WriteHeaderFile();
   int exitCode = 0;
@@ -59,7 +79,7 @@ EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFil
                     ui::kErrorTitle);
     return EditorRun::kFailed;
   }
-  if (!checkUnchanged || stampBefore < 0 || ui::FileTime(replyFile) > stampBefore) return EditorRun::kText;
+  if (!checkUnchanged || ReplyFileChanged(before, replyFile, text)) return EditorRun::kText;
   switch (ui::AskChoice("ORVO is expecting you to enter your reply~into the file " + replyFile +
                             ", but this file was not changed.~~Do you want to go back to your editor to edit "
                             "this file?",
@@ -115,11 +135,11 @@ std::string EditorCommand(const std::string& editorTemplate, const std::string& 
 bool RunEditor(bool checkUnchanged) {
   const std::string& replyFile = ui::TheSettings.REPLYFILE;
   const std::string editorTemplate = EditorTemplate(ui::TheSettings.EDITOR, replyFile);
-  const int64_t stampBefore = ui::FileTime(replyFile);
+  const ReplyFileBefore before = ReadReplyFileBefore(replyFile);
   ClearComposeLines();
   std::string text;
   EditorRun run = EditorRun::kAgain;
-  while (run == EditorRun::kAgain) run = RunOnce(editorTemplate, replyFile, stampBefore, checkUnchanged, text);
+  while (run == EditorRun::kAgain) run = RunOnce(editorTemplate, replyFile, before, checkUnchanged, text);
   if (run == EditorRun::kFailed) return false;
   TheComposeBuffer.ComposeLines = ReplyTextLines(text);
   return true;

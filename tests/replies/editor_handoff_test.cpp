@@ -132,6 +132,18 @@ TEST_F(RunEditorTest, UnchangedFileIsQuestioned) {
   EXPECT_EQ(TheComposeBuffer.ComposeLines, Lines{"JD>quote"});
 }
 
+TEST_F(RunEditorTest, AnEditWithinTheSameSecondCountsAsAChange) {
+  OldReplyFile("JD>quote\r\n");
+  TheReplyServices.Execute = [this](const std::string&, bool, int& exitCode) {
+    exitCode = 0;
+    dir.Write("REPLY.MSG", "JD>quote\r\nmy answer\r\n");
+    platform::SetFileStamp("REPLY.MSG", 0x30210000u);
+    return 0;
+  };
+  ASSERT_TRUE(RunEditor(true)) << "no question: the text differs though the stamp does not";
+  EXPECT_EQ(TheComposeBuffer.ComposeLines, (Lines{"JD>quote", "my answer"}));
+}
+
 TEST_F(RunEditorTest, FailuresOfTheRunAreReported) {
   struct Case {
     int result;
