@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kStatusNameColumn = 19;
 constexpr int kStatusCountColumn = 36;
-constexpr int kCountRefreshEvery = 250;
 
 std::string_view Field(const char* block, int offset, int length) {
   return std::string_view(block + offset, static_cast<size_t>(length));
@@ -38,8 +37,9 @@ std::string_view TrimmedField(const char* block, int offset, int length) {
   return std::string_view(first, static_cast<size_t>(end - first));
 }
 
-void AssignUpperCase(std::string& target, std::string_view text) {
-  target.assign(text);
+template <size_t Capacity>
+void AssignUpperCase(FixedText<Capacity>& target, std::string_view text) {
+  target = text;
   for (char& ch : target) ch = ui::UpperChar(ch);
 }
 
@@ -101,15 +101,6 @@ const char* HeaderOfBlock(int32_t blockNumber) {
   return ReadMessageBlock(int64_t{blockNumber - 1} * kBlockSize);
 }
 
-// A new table-owned entry for the record, nullptr when its header cannot be read.
-MessageEntry* BuildNewEntry(int32_t blockNumber) {
-  const char* block = HeaderOfBlock(blockNumber);
-  if (block == nullptr) return nullptr;
-  MessageEntry& entry = NewMessageEntry();
-  EntryFromHeader(block, blockNumber, ConferenceMask(), entry);
-  return &entry;
-}
-
 // Reads an index file whole; an empty string when it cannot be read.
 std::string ReadIndexFile(const std::string& name) {
   std::string records;
@@ -123,10 +114,8 @@ size_t ListLength(const std::string& records) {
 
 void ShowListName(const std::string& text) { ReportStatus(kStatusNameColumn, text); }
 
-void ShowRunningCount(size_t count, bool last) {
-  if (last || count % kCountRefreshEvery == 0) {
-    ReportStatus(kStatusCountColumn, ui::IntToStr(static_cast<int64_t>(count)));
-  }
+void ShowListLength(size_t length) {
+  ReportStatus(kStatusCountColumn, ui::IntToStr(static_cast<int64_t>(length)));
 }
 
 // Conference number named by an index file, -1 when the name is not a number >= 0.
@@ -137,7 +126,39 @@ int IndexFileNumber(const std::string& fileName) {
   return number;
 }
 
-void LoadConferenceList(const std::string& fileName, std::vector<bool>& loaded) {
+// An index record whose header is still to be read: the list (table index) and the
+// slot of that list it fills.
+struct PendingRecord {
+  int32_t block;
+  int16_t list;
+  uint16_t slot;
+};
+
+// The headers are read in file order, so the scan costs one sequential pass over
+// MESSAGES.DAT however the index files interleave. Among records of one block the
+// conference lists come first in table and list order (the first of them is the entry
+// Personal shares), then Personal.
+bool ReadsBefore(const PendingRecord& a, const PendingRecord& b) {
+  if (a.block != b.block) return a.block < b.block;
+  auto rank = [](int16_t list) { return list == kPersonalIndex ? std::numeric_limits<int32_t>::max() : int32_t{list}; };
+  if (a.list != b.list) return rank(a.list) < rank(b.list);
+  return a.slot < b.slot;
+}
+
+// Makes the list's slots (empty until their headers are read) and queues its records.
+void QueueList(const std::string& records, int listIndex, std::vector<PendingRecord>& pending) {
+  ConferenceEntry& list = *ConferenceTable[listIndex];
+  size_t length = ListLength(records);
+  list.Messages.assign(length, nullptr);
+  for (size_t j = 0; j < length; ++j) {
+    pending.push_back({RecordBlock(&records[j * kIndexRecordSize]), static_cast<int16_t>(listIndex),
+                       static_cast<uint16_t>(j)});
+  }
+  ShowListLength(length);
+}
+
+void QueueConferenceList(const std::string& fileName, std::vector<bool>& loaded,
+                         std::vector<PendingRecord>& pending) {
   int number = IndexFileNumber(fileName);
   if (number < 0 || !FindConference(number, true)) return;
   int index = CurrentConference;
@@ -147,77 +168,71 @@ void LoadConferenceList(const std::string& fileName, std::vector<bool>& loaded) 
   std::string records = ReadIndexFile(fileName);
   if (records.size() < kIndexRecordSize) return;
   loaded[static_cast<size_t>(index)] = true;
-
-  ConferenceEntry& conference = *ConferenceTable[index];
+  const ConferenceEntry& conference = *ConferenceTable[index];
   ShowListName("(" + std::to_string(conference.Number) + ") " + conference.Name);
-  size_t length = ListLength(records);
-  conference.Messages.assign(length, nullptr);
-  size_t built = 0;
-  for (size_t j = 0; j < length; ++j) {
-    MessageEntry* entry = BuildNewEntry(RecordBlock(&records[j * kIndexRecordSize]));
-    if (entry != nullptr) conference.Messages[built++] = entry;
-    ShowRunningCount(j + 1, j + 1 == length);
-  }
-  conference.Messages.resize(built);
-  conference.MessageCount = static_cast<uint16_t>(built);
+  QueueList(records, index, pending);
 }
 
-// Every loaded entry by text offset; among entries with one offset the first in table
-// and list order comes first.
-struct LoadedEntry {
-  int32_t textOffset;
-  int conferenceIndex;
-  MessageEntry* entry;
-};
-
-std::vector<LoadedEntry> EntriesByOffset() {
-  std::vector<LoadedEntry> entries;
-  for (int index = 0; index <= LastConference; ++index) {
-    const ConferenceEntry& conference = *ConferenceTable[index];
-    for (size_t i = 0; i < conference.MessageCount; ++i) {
-      MessageEntry* entry = conference.Messages[i];
-      entries.push_back({entry->TextOffset, index, entry});
-    }
-  }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const LoadedEntry& a, const LoadedEntry& b) {
-                     return a.textOffset < b.textOffset;
-                   });
-  return entries;
-}
-
-const LoadedEntry* FindByOffset(const std::vector<LoadedEntry>& entries, int64_t offset) {
-  auto found = std::lower_bound(entries.begin(), entries.end(), offset,
-                                [](const LoadedEntry& a, int64_t value) {
-                                  return a.textOffset < value;
-                                });
-  if (found == entries.end() || found->textOffset != offset) return nullptr;
-  return &*found;
-}
-
-void LoadPersonalList() {
+void QueuePersonalList(std::vector<PendingRecord>& pending) {
   std::string records = ReadIndexFile("PERSONAL.NDX");
   if (records.size() < kIndexRecordSize) return;
-  ConferenceEntry& personal = *ConferenceTable[kPersonalIndex];
-  ShowListName("(PER) " + personal.Name);
-  size_t length = ListLength(records);
-  std::vector<LoadedEntry> loaded = EntriesByOffset();
-  personal.Messages.assign(length, nullptr);
-  size_t filled = 0;
-  for (size_t j = 0; j < length; ++j) {
-    int32_t block = RecordBlock(&records[j * kIndexRecordSize]);
-    const LoadedEntry* shared = FindByOffset(loaded, int64_t{block} * kBlockSize);
-    if (shared != nullptr) {
-      personal.Messages[filled++] = shared->entry;
-      ++ConferenceTable[shared->conferenceIndex]->PersonalCount;
+  ShowListName("(PER) " + ConferenceTable[kPersonalIndex]->Name);
+  QueueList(records, kPersonalIndex, pending);
+}
+
+// Fills the slots of the records of one block from its header. Every conference slot
+// gets an entry of its own; Personal shares the first of them, or has its own when no
+// conference list holds the message.
+void FillSlots(const PendingRecord* first, const PendingRecord* end, const MessageEntry& decoded) {
+  MessageEntry* shared = nullptr;
+  int sharedList = 0;
+  for (const PendingRecord* record = first; record != end; ++record) {
+    ConferenceEntry& list = *ConferenceTable[record->list];
+    MessageEntry* entry = nullptr;
+    if (record->list == kPersonalIndex && shared != nullptr) {
+      entry = shared;
+      ++ConferenceTable[sharedList]->PersonalCount;
     } else {
-      MessageEntry* own = BuildNewEntry(block);
-      if (own != nullptr) personal.Messages[filled++] = own;
+      entry = &NewMessageEntry();
+      *entry = decoded;
     }
+    if (shared == nullptr && record->list != kPersonalIndex) {
+      shared = entry;
+      sharedList = record->list;
+    }
+    list.Messages[record->slot] = entry;
   }
-  personal.Messages.resize(filled);
-  personal.MessageCount = static_cast<uint16_t>(filled);
-  personal.PersonalCount = static_cast<uint16_t>(filled);
+}
+
+void ReadPendingHeaders(std::vector<PendingRecord>& pending) {
+  std::sort(pending.begin(), pending.end(), ReadsBefore);
+  const uint16_t mask = ConferenceMask();
+  MessageEntry decoded;
+  for (size_t i = 0; i < pending.size();) {
+    size_t end = i + 1;
+    while (end < pending.size() && pending[end].block == pending[i].block) ++end;
+    if (const char* block = HeaderOfBlock(pending[i].block)) {
+      EntryFromHeader(block, pending[i].block, mask, decoded);
+      FillSlots(&pending[i], pending.data() + end, decoded);
+    }
+    i = end;
+  }
+}
+
+// Drops the slots whose header could not be read, keeping the list order.
+void CloseGaps(ConferenceEntry& list) {
+  auto& slots = list.Messages;
+  slots.erase(std::remove(slots.begin(), slots.end(), nullptr), slots.end());
+  list.MessageCount = static_cast<uint16_t>(slots.size());
+}
+
+void CloseAllGaps() {
+  for (int index = 0; index <= LastConference; ++index) {
+    if (ConferenceTable[index]) CloseGaps(*ConferenceTable[index]);
+  }
+  ConferenceEntry& personal = *ConferenceTable[kPersonalIndex];
+  CloseGaps(personal);
+  personal.PersonalCount = personal.MessageCount;
 }
 
 bool IndexFilesNeedRebuild(const std::vector<platform::DirEntry>& indexFiles) {
@@ -248,7 +263,7 @@ void EntryFromHeader(const char* block, int32_t blockNumber, uint16_t mask, Mess
   });
   AssignUpperCase(entry.To, TrimmedField(block, 21, kNameMax));
   AssignUpperCase(entry.From, TrimmedField(block, 46, kNameMax));
-  entry.Subject.assign(TrimmedField(block, 71, kSubjectMax));
+  entry.Subject = TrimmedField(block, 71, kSubjectMax);
   entry.ReferTo = NumberField(block, 108, 8);
   const QwkHeader header = HeaderFromBlock(block);
   entry.Blocks = static_cast<uint8_t>(header.BlockCount());
@@ -273,11 +288,14 @@ void ScanMessages() {
     platform::ListDirectory("*.NDX", platform::kListFiles, indexFiles);
   }
   std::vector<bool> loaded(static_cast<size_t>(std::max(LastConference + 1, 0)), false);
+  std::vector<PendingRecord> pending;
   for (const platform::DirEntry& file : indexFiles) {
     if (file.size < kIndexRecordSize) continue;
-    LoadConferenceList(file.name, loaded);
+    QueueConferenceList(file.name, loaded, pending);
   }
-  LoadPersonalList();
+  QueuePersonalList(pending);
+  ReadPendingHeaders(pending);
+  CloseAllGaps();
 }
 
 }  // namespace qwk
