@@ -139,7 +139,7 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void MeasureOpen(const std::string& directory, bool withIndexFiles) {
+void MeasureOpen(const std::string& directory, bool withIndexFiles, int messages) {
   std::filesystem::current_path(directory);
   MakeBookmarkFile();
   PlainRead();  // the file is in the page cache for both measurements
@@ -152,9 +152,10 @@ void MeasureOpen(const std::string& directory, bool withIndexFiles) {
     open.push_back(OpenOnce(withIndexFiles, runPeak));
     peak = std::max(peak, runPeak);
   }
-  std::printf("%9.1f %9.1f %6.2f %10.1f %10.1f\n", Median(plain), Median(open),
-              Median(open) / Median(plain), static_cast<double>(peak) / (1024 * 1024),
-              PeakResidentMb());
+  std::printf("%9.1f %9.1f %6.2f %7.0f %10.1f %7.0f %6zu %11.1f\n", Median(plain), Median(open),
+              Median(open) / Median(plain), Median(open) * 1e6 / messages,
+              static_cast<double>(peak) / (1024 * 1024), static_cast<double>(peak) / messages,
+              sizeof(qwk::MessageEntry), PeakResidentMb());
 }
 
 bool Generate(int messages, int conferences, const std::string& directory) {
@@ -165,12 +166,13 @@ bool Generate(int messages, int conferences, const std::string& directory) {
   return qwkgen::WritePacketDirectory(qwkgen::RealisticPacket(options), directory);
 }
 
-int RunChild(const char* self, const std::string& directory, bool withIndexFiles) {
+int RunChild(const char* self, const std::string& directory, bool withIndexFiles, int messages) {
   std::fflush(stdout);
+  std::string count = std::to_string(messages);
   pid_t child = fork();
   if (child == 0) {
     execl(self, self, "--open", directory.c_str(), withIndexFiles ? "index" : "noindex",
-          static_cast<char*>(nullptr));
+          count.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
@@ -181,15 +183,17 @@ int RunChild(const char* self, const std::string& directory, bool withIndexFiles
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--open") {
-    MeasureOpen(argv[2], std::string(argv[3]) == "index");
+  if (argc == 5 && std::string(argv[1]) == "--open") {
+    MeasureOpen(argv[2], std::string(argv[3]) == "index", std::max(std::atoi(argv[4]), 1));
     return 0;
   }
   struct Size {
     int messages;
     int conferences;
   } sizes[] = {{10000, 20}, {50000, 100}};
-  std::printf("packet open (median of %d)          plain ms   open ms  ratio  new MB  peak RSS MB\n",
+  // ns/msg: the open per message; new MB and B/msg: the peak of what the open allocated,
+  // in all and per message; entry B: the size of one message entry.
+  std::printf("packet open (median of %d)          plain ms   open ms  ratio  ns/msg     new MB   B/msg entry B peak RSS MB\n",
               kRepetitions);
   for (const Size& size : sizes) {
     std::string directory = std::filesystem::temp_directory_path() / "orvo_open_bench_XXXXXX";
@@ -201,7 +205,7 @@ int main(int argc, char** argv) {
     for (bool withIndexFiles : {true, false}) {
       std::printf("%6d msgs %4d confs %-8s %5.1f MB:", size.messages, size.conferences,
                   withIndexFiles ? "index" : "no index", mb);
-      if (RunChild(argv[0], directory, withIndexFiles) != 0) return 1;
+      if (RunChild(argv[0], directory, withIndexFiles, size.messages) != 0) return 1;
     }
     std::filesystem::remove_all(directory);
   }

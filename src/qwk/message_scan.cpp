@@ -1,6 +1,8 @@
 #include "qwk/message_scan.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -75,7 +77,41 @@ class ParseMemo {
 };
 
 ParseMemo<8> dateMemo;
-ParseMemo<5> timeMemo;
+
+// Times ("hh:mm") are too many for the memo's slots; their four digits index a table
+// of every one instead.
+class TimeMemo {
+ public:
+  int32_t Get(std::string_view text) {
+    int key = DigitKey(text);
+    if (key < 0) return Parse(text);
+    if (!known_[static_cast<size_t>(key)]) {
+      values_[static_cast<size_t>(key)] = Parse(text);
+      known_[static_cast<size_t>(key)] = true;
+    }
+    return values_[static_cast<size_t>(key)];
+  }
+
+ private:
+  static int32_t Parse(std::string_view text) { return platform::ParseTime(text, "hh:mm"); }
+  static bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+  // hhmm as a number, -1 when the text is not two digits, a colon and two digits.
+  static int DigitKey(std::string_view text) {
+    if (text.size() != 5 || text[2] != ':') return -1;
+    int key = 0;
+    constexpr size_t kDigitAt[] = {0, 1, 3, 4};
+    for (size_t i : kDigitAt) {
+      if (!IsDigit(text[i])) return -1;
+      key = key * 10 + (text[i] - '0');
+    }
+    return key;
+  }
+  static constexpr size_t kKeys = 10000;
+  std::array<int32_t, kKeys> values_{};
+  std::bitset<kKeys> known_;
+};
+
+TimeMemo timeMemo;
 
 int32_t NumberField(const char* block, int offset, int length) {
   int32_t value = 0;
@@ -126,24 +162,25 @@ int IndexFileNumber(const std::string& fileName) {
   return number;
 }
 
-// An index record whose header is still to be read: the list (table index) and the
-// slot of that list it fills.
-struct PendingRecord {
-  int32_t block;
-  int16_t list;
-  uint16_t slot;
-};
-
-// The headers are read in file order, so the scan costs one sequential pass over
-// MESSAGES.DAT however the index files interleave. Among records of one block the
+// An index record whose header is still to be read, as one key that sorts in reading
+// order: the headers are read in file order, so the scan costs one sequential pass
+// over MESSAGES.DAT however the index files interleave. Among records of one block the
 // conference lists come first in table and list order (the first of them is the entry
-// Personal shares), then Personal.
-bool ReadsBefore(const PendingRecord& a, const PendingRecord& b) {
-  if (a.block != b.block) return a.block < b.block;
-  auto rank = [](int16_t list) { return list == kPersonalIndex ? std::numeric_limits<int32_t>::max() : int32_t{list}; };
-  if (a.list != b.list) return rank(a.list) < rank(b.list);
-  return a.slot < b.slot;
+// Personal shares), then Personal. Lists hold at most 10,000 slots and the table at
+// most 16,000 conferences, so each fits its 16 bits.
+using PendingRecord = uint64_t;
+constexpr uint64_t kPersonalRank = 0xFFFF;
+
+PendingRecord Pending(int32_t block, int listIndex, size_t slot) {
+  uint64_t rank = listIndex == kPersonalIndex ? kPersonalRank : static_cast<uint64_t>(listIndex);
+  return uint64_t{static_cast<uint32_t>(block)} << 32 | rank << 16 | slot;
 }
+int32_t PendingBlock(PendingRecord record) { return static_cast<int32_t>(record >> 32); }
+int PendingList(PendingRecord record) {
+  uint64_t rank = (record >> 16) & 0xFFFF;
+  return rank == kPersonalRank ? kPersonalIndex : static_cast<int>(rank);
+}
+size_t PendingSlot(PendingRecord record) { return record & 0xFFFF; }
 
 // Makes the list's slots (empty until their headers are read) and queues its records.
 void QueueList(const std::string& records, int listIndex, std::vector<PendingRecord>& pending) {
@@ -151,8 +188,7 @@ void QueueList(const std::string& records, int listIndex, std::vector<PendingRec
   size_t length = ListLength(records);
   list.Messages.assign(length, nullptr);
   for (size_t j = 0; j < length; ++j) {
-    pending.push_back({RecordBlock(&records[j * kIndexRecordSize]), static_cast<int16_t>(listIndex),
-                       static_cast<uint16_t>(j)});
+    pending.push_back(Pending(RecordBlock(&records[j * kIndexRecordSize]), listIndex, j));
   }
   ShowListLength(length);
 }
@@ -187,32 +223,33 @@ void FillSlots(const PendingRecord* first, const PendingRecord* end, const Messa
   MessageEntry* shared = nullptr;
   int sharedList = 0;
   for (const PendingRecord* record = first; record != end; ++record) {
-    ConferenceEntry& list = *ConferenceTable[record->list];
+    int listIndex = PendingList(*record);
     MessageEntry* entry = nullptr;
-    if (record->list == kPersonalIndex && shared != nullptr) {
+    if (listIndex == kPersonalIndex && shared != nullptr) {
       entry = shared;
       ++ConferenceTable[sharedList]->PersonalCount;
     } else {
       entry = &NewMessageEntry();
       *entry = decoded;
     }
-    if (shared == nullptr && record->list != kPersonalIndex) {
+    if (shared == nullptr && listIndex != kPersonalIndex) {
       shared = entry;
-      sharedList = record->list;
+      sharedList = listIndex;
     }
-    list.Messages[record->slot] = entry;
+    ConferenceTable[listIndex]->Messages[PendingSlot(*record)] = entry;
   }
 }
 
 void ReadPendingHeaders(std::vector<PendingRecord>& pending) {
-  std::sort(pending.begin(), pending.end(), ReadsBefore);
+  std::sort(pending.begin(), pending.end());
   const uint16_t mask = ConferenceMask();
   MessageEntry decoded;
   for (size_t i = 0; i < pending.size();) {
+    int32_t blockNumber = PendingBlock(pending[i]);
     size_t end = i + 1;
-    while (end < pending.size() && pending[end].block == pending[i].block) ++end;
-    if (const char* block = HeaderOfBlock(pending[i].block)) {
-      EntryFromHeader(block, pending[i].block, mask, decoded);
+    while (end < pending.size() && PendingBlock(pending[end]) == blockNumber) ++end;
+    if (const char* block = HeaderOfBlock(blockNumber)) {
+      EntryFromHeader(block, blockNumber, mask, decoded);
       FillSlots(&pending[i], pending.data() + end, decoded);
     }
     i = end;
@@ -233,6 +270,16 @@ void CloseAllGaps() {
   ConferenceEntry& personal = *ConferenceTable[kPersonalIndex];
   CloseGaps(personal);
   personal.PersonalCount = personal.MessageCount;
+}
+
+// Records the lists can take from these files (Personal's among them).
+size_t RecordCount(const std::vector<platform::DirEntry>& indexFiles) {
+  size_t count = 0;
+  for (const platform::DirEntry& file : indexFiles) {
+    count += std::min<size_t>(static_cast<size_t>(std::max<int64_t>(file.size, 0)) / kIndexRecordSize,
+                              kMaxListMessages);
+  }
+  return count;
 }
 
 bool IndexFilesNeedRebuild(const std::vector<platform::DirEntry>& indexFiles) {
@@ -258,9 +305,7 @@ void EntryFromHeader(const char* block, int32_t blockNumber, uint16_t mask, Mess
   entry.Date = dateMemo.Get(Field(block, 8, 8), [](std::string_view text) {
     return platform::ParseDate(text, "mm-dd-yy");
   });
-  entry.Time = timeMemo.Get(Field(block, 16, 5), [](std::string_view text) {
-    return platform::ParseTime(text, "hh:mm");
-  });
+  entry.Time = timeMemo.Get(Field(block, 16, 5));
   AssignUpperCase(entry.To, TrimmedField(block, 21, kNameMax));
   AssignUpperCase(entry.From, TrimmedField(block, 46, kNameMax));
   entry.Subject = TrimmedField(block, 71, kSubjectMax);
@@ -289,6 +334,7 @@ void ScanMessages() {
   }
   std::vector<bool> loaded(static_cast<size_t>(std::max(LastConference + 1, 0)), false);
   std::vector<PendingRecord> pending;
+  pending.reserve(RecordCount(indexFiles));
   for (const platform::DirEntry& file : indexFiles) {
     if (file.size < kIndexRecordSize) continue;
     QueueConferenceList(file.name, loaded, pending);

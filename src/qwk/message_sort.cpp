@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,36 +105,40 @@ void QuickSort(MessageEntry** part, int count, const Greater& greater) {
   }
 }
 
-// The thread key: the first 19 subject characters, upper-cased.
+// The thread key: the first 19 subject characters, upper-cased, made once per entry.
 struct ThreadKey {
   std::array<char, kSubjectKeyLength> text{};
   uint8_t length = 0;
 
-  explicit ThreadKey(const std::string& subject) {
+  explicit ThreadKey(std::string_view subject) {
     length = static_cast<uint8_t>(std::min<size_t>(subject.size(), kSubjectKeyLength));
     for (size_t i = 0; i < length; ++i) text[i] = ui::UpperChar(subject[i]);
   }
   std::string_view View() const { return std::string_view(text.data(), length); }
+  size_t Hash() const {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char ch : View()) hash = (hash ^ static_cast<uint8_t>(ch)) * 1099511628211ull;
+    return static_cast<size_t>(hash);
+  }
 };
 
-// For each position, the first position of the list whose entry has the same key.
+// For each position, the first position of the list whose entry has the same key. The
+// keys met so far stand in an open-addressed table, so the cost grows with the list's
+// length however many entries share a key.
 std::vector<int> FirstPositionOfKey(MessageEntry* const* entries, int count) {
-  struct Keyed {
-    ThreadKey key;
-    int position;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) keyed.push_back({ThreadKey(entries[i]->Subject), i});
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    int byKey = a.key.View().compare(b.key.View());
-    return byKey != 0 ? byKey < 0 : a.position < b.position;
-  });
+  std::vector<ThreadKey> keys;
+  keys.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) keys.emplace_back(entries[i]->Subject);
+  const size_t mask = std::bit_ceil(static_cast<size_t>(count) * 2) - 1;
+  std::vector<int> firstOfSlot(mask + 1, -1);
   std::vector<int> first(static_cast<size_t>(count));
-  for (size_t i = 0; i < keyed.size(); ++i) {
-    bool startsRun = i == 0 || keyed[i].key.View() != keyed[i - 1].key.View();
-    int runStart = startsRun ? keyed[i].position : first[static_cast<size_t>(keyed[i - 1].position)];
-    first[static_cast<size_t>(keyed[i].position)] = runStart;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    size_t slot = keys[i].Hash() & mask;
+    while (firstOfSlot[slot] >= 0 && keys[static_cast<size_t>(firstOfSlot[slot])].View() != keys[i].View()) {
+      slot = (slot + 1) & mask;
+    }
+    if (firstOfSlot[slot] < 0) firstOfSlot[slot] = static_cast<int>(i);
+    first[i] = firstOfSlot[slot];
   }
   return first;
 }
