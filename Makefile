@@ -5,7 +5,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps deps-demo build build-asan test test-normal test-asan demo bench clean
+.PHONY: all deps deps-demo build build-asan test test-normal test-asan demo bench install clean
 
 all: build
 
@@ -45,3 +45,11 @@ bench: deps
 
 clean:
 	rm -rf build build-asan build-release
+
+# make install PREFIX=/usr/local DESTDIR=... - the programs, their manual pages and
+# the default archiver commands (PREFIX/share/orvo/archivers.conf)
+PREFIX ?= /usr/local
+install:
+	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_TESTS=OFF >/dev/null
+	cmake --build build -j $(JOBS) --target orvo orve
+	DESTDIR=$(DESTDIR) cmake --install build --prefix $(PREFIX)
