@@ -108,6 +108,8 @@ int Main(const std::vector<std::string>& args) {
   InstallProgramServices();
   config::ReadConfiguration(args);
   if (!ResolveWorkDirectory(false)) return kExitFailure;
+  platform::DirectoryLock workLock;
+  if (!LockWorkDirectory(workLock)) return kExitFailure;
   SetChildPrompt();
   RegisterShellKey(ui::StartupDirectory(), WorkDirectory);
   if (TheMainRunners.LoadPickLists) TheMainRunners.LoadPickLists(config::ConfigDirectory + "SAVE.TXT");

@@ -92,6 +92,15 @@ bool ResolveWorkDirectory(bool retrying) {
   return true;
 }
 
+bool LockWorkDirectory(platform::DirectoryLock& lock) {
+  if (lock.Lock(".") != platform::DirectoryLock::Result::kInUse) return true;
+  ui::ShowMessage("Another copy of ORVO is using the work directory~" + WorkDirectory +
+                      "~To run several copies at once, give each one~its own NODE environment "
+                      "variable or WORK setting.",
+                  ui::kErrorTitle);
+  return false;
+}
+
 bool CleanWorkDirectory() {
   std::string remembered;
   platform::GetCurrentDirectory(remembered);

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "platform/directory_lock.h"
+
 namespace flow {
 
 inline constexpr const char* kDefaultWorkDirectory = "QX$WORK";
@@ -21,6 +23,12 @@ std::string WorkDirectoryName(const std::string& work);
 // with "QX$WORK"; a failure then is fatal. False only when a fatal error returned (the
 // program has ended unless a test replaced the process exit).
 bool ResolveWorkDirectory(bool retrying);
+
+// Locks the settled work directory for this run. When another running copy holds it, an
+// error box names NODE and WORK as the way to run several copies, and the result is false:
+// the program must end without touching the directory. A file system that cannot lock
+// is used unlocked.
+bool LockWorkDirectory(platform::DirectoryLock& lock);
 
 // Deletes every file of the work directory; warns when some are left. The current
 // directory is kept. False only when a fatal error returned.

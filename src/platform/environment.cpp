@@ -23,6 +23,8 @@ void SetEnvironment(const std::string& name, const std::string& value) {
   setenv(name.c_str(), value.c_str(), 1);
 }
 
+int ProcessId() { return static_cast<int>(getpid()); }
+
 long FreeMemoryKb() {
   FILE* meminfo = fopen("/proc/meminfo", "re");
   if (meminfo == nullptr) return 0;

@@ -14,6 +14,9 @@ void SetEnvironment(const std::string& name, const std::string& value);
 // The kernel's available memory in KB (MemAvailable); 0 when unknown.
 long FreeMemoryKb();
 
+// This process's id, for the names of its own scratch files in shared directories.
+int ProcessId();
+
 // The directory of the running executable, without a trailing "/"; empty when unknown.
 std::string ExecutableDirectory();
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "config/config_location.h"
+#include "platform/environment.h"
 #include "platform/keys.h"
 #include "reading/pick_list_editor.h"
 #include "reading/virtual_tagline_list.h"
@@ -25,7 +26,6 @@ constexpr std::array<PickListInfo, kPickListCount> kPickLists = {{
     {"TWITFILE.QX", true, " Twit List ", 7, 25, 27},
 }};
 
-constexpr const char* kTaglineArrayFile = "TAGLINES.$$$";
 constexpr const char* kChooserTitle = " Pick Lists ";
 constexpr const char* kChooserItems = "Taglines~To~Subject~Find~Save/View~Twits";
 constexpr int kChooserRow = 10;
@@ -38,7 +38,8 @@ bool chooserOpen = false;
 
 std::unique_ptr<PickListStorage> TaglineStorage() {
   auto storage = std::make_unique<VirtualTaglineList>();
-  if (!storage->Create(config::ConfigDirectory + kTaglineArrayFile)) {
+  // Each running copy has its own, as two copies may share the configuration directory.
+  if (!storage->Create(config::ConfigDirectory + "TAGLINES." + std::to_string(platform::ProcessId()) + ".$$$")) {
     ui::FatalError(kNoTaglineArray);
   }
   return storage;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "packet_test_support.h"
+#include "platform/directory_lock.h"
 #include "ui/wait_key.h"
 
 namespace flow {
@@ -123,6 +124,26 @@ TEST_F(MainProgramTest, AbortAtTheResumeQuestionEndsWithoutCleaning) {
     EXPECT_TRUE(Exists("QX$WORK/CONTROL.DAT"));
     EXPECT_TRUE(readMenuBoards.empty());
   }
+}
+
+// Two terminals of one user: the second copy must not touch the first one's packet.
+TEST_F(MainProgramTest, SecondCopyInTheSameWorkDirectoryIsRefused) {
+  LeavePacketInWorkDirectory("OLDBBS");
+  platform::DirectoryLock firstCopy;
+  ASSERT_EQ(firstCopy.Lock(root / "QX$WORK"), platform::DirectoryLock::Result::kLocked);
+  keys.Then([&] {
+        EXPECT_TRUE(Shows("Another copy of ORVO is using the work directory"));
+        EXPECT_TRUE(Shows("its own NODE environment variable or WORK setting."));
+      })
+      .Key(kEnter);
+  EXPECT_EQ(RunMain(Args()), kExitFailure);
+  EXPECT_TRUE(Exists("QX$WORK/CONTROL.DAT"));
+  EXPECT_TRUE(readMenuBoards.empty());
+
+  firstCopy.Unlock();
+  keys.Key('A');  // the packet is offered again once the first copy has ended
+  EXPECT_EQ(RunMain(Args()), kExitNormal);
+  EXPECT_TRUE(keys.Exhausted());
 }
 
 TEST_F(MainProgramTest, DecliningTheResumeEmptiesTheWorkDirectory) {

@@ -1,5 +1,7 @@
 #include "reading/pick_list_editor.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "config/config_location.h"
@@ -213,11 +215,14 @@ TEST_F(PickListsTest, SaveListGetsItsDefaultAndListsKeepTheirCase) {
   const std::string saveFile = config::ConfigDirectory + "SAVE.TXT";
   EXPECT_EQ(ThePickList(PickListId::kSave).Entry(0), saveFile);
   EXPECT_EQ(&SavePickList(), &ThePickList(PickListId::kSave));
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "TAGLINES.$$$"));
+  // The tagline array is this process's own: two copies may share the directory.
+  const std::string taglineArray = dir_ / ("TAGLINES." + std::to_string(getpid()) + ".$$$");
+  EXPECT_TRUE(std::filesystem::exists(taglineArray));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "TAGLINES.$$$"));
   SavePickLists();
   EXPECT_EQ(dir_.Read("SAVELIST.QX"), "0\r\n" + saveFile + "\r\n");
   EXPECT_EQ(dir_.Read("TOLIST.QX"), "joe\r\n");  // unchanged: left as it was
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "TAGLINES.$$$"));
+  EXPECT_FALSE(std::filesystem::exists(taglineArray));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "TAGLINES.QX"));
 }
 
