@@ -41,13 +41,9 @@ PacketOpener& InstalledOpener() {
 
 bool IsPacketRow(const PacketListRow& row) { return row.kind == PacketRowKind::kPacket; }
 
-// The listed directory as the frame shows it: the end of a long path.
+// The listed directory as the frame shows it, a long path shortened in its middle.
 std::string DirectoryLabel(const std::string& directory) {
-  std::string shown = directory;
-  if (shown.size() + 2 > kDirectoryLabelWidth) {
-    shown = "..." + shown.substr(shown.size() - (kDirectoryLabelWidth - 5));
-  }
-  return " " + shown + " ";
+  return " " + ui::ShortenMiddle(directory, kDirectoryLabelWidth - 2) + " ";
 }
 
 class PacketWindowLoop {

@@ -18,11 +18,6 @@ constexpr int kInitialOffsets[3] = {0, 7, 13};
 constexpr size_t kDeviceNameWidth = 8;
 constexpr size_t kShownPathLength = 40;  // keeps the box on the screen
 
-std::string ShownPath(const std::string& path) {
-  if (path.size() <= kShownPathLength) return path;
-  return "..." + path.substr(path.size() - (kShownPathLength - 3));
-}
-
 // The answer to a raw key, or -1 when the key is none of R, F and T.
 int ActionOfKey(const platform::InputEvent& event) {
   if (event.kind != platform::InputEvent::Kind::Key || event.key > 0xFF) return -1;
@@ -41,7 +36,7 @@ std::string CriticalErrorMessage(const platform::CriticalError& error) {
   if (error.isDevice) {
     text += "device " + PadRight(error.name, kDeviceNameWidth);
   } else {
-    text += "file " + ShownPath(error.name);
+    text += "file " + ShortenMiddle(error.name, kShownPathLength);
   }
   text += "~";
   if (error.code != -1) text += "(" + IoErrorText(error.code) + ")";

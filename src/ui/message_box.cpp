@@ -15,6 +15,8 @@ using platform::KeyCode;
 namespace {
 
 constexpr size_t kMaxMessageLines = 8;
+// The box stays on the screen: frame, text and the one column a line ended by '~' adds.
+constexpr size_t kMaxLineWidth = platform::kScreenColumns - 3;
 constexpr int kEnterOkWidth = 12;  // the button and a blank on each side
 
 // Width at which every button, framed, gets its own share of the box.
@@ -87,6 +89,7 @@ std::vector<std::string> SplitTilde(const std::string& text) {
 void OpenMessageBox(PanelWindow& box, const std::string& message, const std::string& title, Attr attr,
                     int minWidth) {
   std::vector<std::string> lines = SplitTilde(message);
+  for (std::string& line : lines) line = ShortenMiddle(line, kMaxLineWidth);  // long paths
   // A line ended by '~' counts one more, also the eighth when text after it is dropped.
   size_t widest = 0;
   for (size_t i = 0; i < std::min(lines.size(), kMaxMessageLines); ++i) {

@@ -202,4 +202,30 @@ std::string AddBackslash(std::string_view path) {
   return result;
 }
 
+namespace {
+
+bool IsUtf8Continuation(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string ShortenMiddle(std::string_view text, size_t width) {
+  constexpr std::string_view kGap = "...";
+  if (text.size() <= width) return std::string(text);
+  if (width <= kGap.size()) return std::string(kGap.substr(0, width));
+  const size_t keep = width - kGap.size();
+  size_t tail = keep - keep / 2;
+  // A path shows its last component whole and ends the front part at a separator when
+  // that costs at most half of it.
+  const size_t slash = text.rfind('/');
+  const size_t name = slash == std::string_view::npos ? 0 : text.size() - slash;
+  if (name > 0 && name < keep) tail = name;
+  size_t head = keep - tail;
+  const size_t headSlash = text.substr(0, head).rfind('/');
+  if (headSlash != std::string_view::npos && headSlash + 1 >= head / 2) head = headSlash + 1;
+  while (head > 0 && IsUtf8Continuation(text[head])) --head;
+  size_t tailStart = text.size() - tail;
+  while (tailStart < text.size() && IsUtf8Continuation(text[tailStart])) ++tailStart;
+  return std::string(text.substr(0, head)) + std::string(kGap) + std::string(text.substr(tailStart));
+}
+
 }  // namespace ui

@@ -24,6 +24,20 @@ TEST_F(MessageBoxTest, WidthCountsTheLineBreakOfEveryLineButTheLast) {
   }
 }
 
+// A packet path longer than the screen used to make the box too wide to open (a fatal
+// error); it is shortened in the middle instead.
+TEST_F(MessageBoxTest, LinesWiderThanTheScreenAreShortenedInTheMiddle) {
+  const std::string path = "/home/ann/" + std::string(100, 'd') + "/MYBBS.QWK";
+  PanelWindow box;
+  OpenMessageBox(box, path + "~is not a ZIP, ARC, LZH, or ARJ file.", " Error ", 0x4E);
+  ASSERT_TRUE(box.IsOpen());
+  EXPECT_EQ(box.Width(), 80);
+  EXPECT_EQ(box.Col(), 0);
+  EXPECT_NE(screen.Find("/home/ann/ddd").first, -1);
+  EXPECT_NE(screen.Find("ddd.../MYBBS.QWK").first, -1);
+  box.Close();
+}
+
 TEST_F(MessageBoxTest, ShowsAtMostEightCentredLines) {
   PanelWindow box;
   OpenMessageBox(box, "1~22~3~4~5~6~7~8~9", " Error ", 0x4E);

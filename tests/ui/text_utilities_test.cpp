@@ -23,6 +23,26 @@ TEST(CaretToControl, TurnsCaretPairsIntoControlCharacters) {
   for (const Case& c : cases) EXPECT_EQ(CaretToControl(c.in), c.out) << c.in;
 }
 
+TEST(TextUtilities, ShortenMiddleKeepsBothEndsAndTheFileName) {
+  struct Case {
+    std::string text;
+    size_t width;
+    std::string shown;
+  } cases[] = {
+      {"short", 10, "short"},
+      {"abcdefghij", 9, "abc...hij"},
+      {"/home/ann/mail/packets/MYBBS.QWK", 24, "/home/ann/.../MYBBS.QWK"},
+      {"/x/" + std::string(30, 'n'), 12, "/x/...nnnnn"},  // a name too long to keep whole
+      {"abc\xC3\xA9\xC3\xA9\xC3\xA9xyz", 10, "abc...xyz"},  // UTF-8 é is never cut in two
+      {"abcdef", 2, ".."},
+  };
+  for (const Case& c : cases) {
+    std::string shown = ShortenMiddle(c.text, c.width);
+    EXPECT_EQ(shown, c.shown) << c.text;
+    EXPECT_LE(shown.size(), c.width) << c.text;
+  }
+}
+
 TEST(TextUtilities, TrimAndPad) {
   EXPECT_EQ(Trim(" \t ab c\t  "), "ab c");
   EXPECT_EQ(Trim(" \t "), "");
