@@ -40,70 +40,17 @@ int CompareKeys(const MessageEntry& a, const MessageEntry& b, SortOrder order) {
   }
 }
 
-struct Greater {
+size_t comparisons = 0;
+
+struct Less {
   SortOrder order;
   bool operator()(const MessageEntry* a, const MessageEntry* b) const {
+    ++comparisons;
     int byKey = CompareKeys(*a, *b, order);
-    if (byKey != 0) return byKey > 0;
-    return a->MsgNumber > b->MsgNumber;
+    if (byKey != 0) return byKey < 0;
+    return a->MsgNumber < b->MsgNumber;
   }
 };
-
-// Puts the median of first, middle and last entries first.
-void MedianOfThreeFirst(MessageEntry** part, int count, const Greater& greater) {
-  int middle = count / 2;
-  int last = count - 1;
-  if (greater(part[middle], part[last])) std::swap(part[middle], part[last]);
-  if (greater(part[middle], part[0])) {
-    std::swap(part[middle], part[0]);
-  } else if (greater(part[0], part[last])) {
-    std::swap(part[0], part[last]);
-  }
-}
-
-// Partitions around the pivot at part[0]; returns the left cursor, the start of the
-// upper part. On return part[0 .. left-2] are smaller and part[left-1] is the pivot.
-int Partition(MessageEntry** part, int count, const Greater& greater) {
-  MessageEntry* pivot = part[0];
-  int left = 1;
-  int right = count - 1;
-  while (true) {
-    while (left <= right && greater(pivot, part[left])) ++left;
-    while (right >= left && !greater(pivot, part[right])) --right;
-    if (left >= right) break;
-    std::swap(part[left], part[right]);
-  }
-  int beforeLeft = left - 1;
-  if (beforeLeft > 0 && greater(pivot, part[beforeLeft])) std::swap(part[0], part[beforeLeft]);
-  return left;
-}
-
-// The parts are disjoint, so the order in which they are finished does not change the
-// result; recursing into the smaller one keeps the stack shallow on hostile input.
-void QuickSort(MessageEntry** part, int count, const Greater& greater) {
-  while (count > 1) {
-    if (count == 2) {
-      if (greater(part[0], part[1])) std::swap(part[0], part[1]);
-      return;
-    }
-    MedianOfThreeFirst(part, count, greater);
-    if (count == 3) {
-      std::swap(part[0], part[1]);
-      return;
-    }
-    int upper = Partition(part, count, greater);
-    int lowerCount = upper - 1;
-    int upperCount = count - upper;
-    if (upperCount < lowerCount) {
-      QuickSort(part + upper, upperCount, greater);
-      count = lowerCount;
-    } else {
-      QuickSort(part, lowerCount, greater);
-      part += upper;
-      count = upperCount;
-    }
-  }
-}
 
 // The thread key: the first 19 subject characters, upper-cased, made once per entry.
 struct ThreadKey {
@@ -145,9 +92,14 @@ std::vector<int> FirstPositionOfKey(MessageEntry* const* entries, int count) {
 
 }  // namespace
 
+// std::sort's time does not depend on how many entries are equal (a plain quicksort's
+// does: thousands of messages of one sender took seconds).
 void SortEntries(MessageEntry** entries, int count, SortOrder order) {
-  QuickSort(entries, count, Greater{order});
+  comparisons = 0;
+  if (count > 1) std::sort(entries, entries + count, Less{order});
 }
+
+size_t LastSortComparisons() { return comparisons; }
 
 // Groups ordered by their first member's position, numbers ascending inside a group,
 // list order among equal numbers: one sort by (first position, number, position).

@@ -1,6 +1,7 @@
-// Orders of the message lists: the quicksort behind the Number, From, To and Subject
+// Orders of the message lists: the sort behind the Number, From, To and Subject
 // orders, the thread order, and the sort of every list of the open packet.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "qwk/message_entry.h"
@@ -16,6 +17,8 @@ constexpr int kSubjectKeyLength = 19;
 // Sorts the first `count` references in place (Number, From, To or Subject order). Not
 // stable: every order falls back on MsgNumber, so only entries equal in both may swap.
 void SortEntries(MessageEntry** entries, int count, SortOrder order);
+// Comparisons the last SortEntries made: its cost, whatever the keys.
+size_t LastSortComparisons();
 
 // Gathers entries of one subject (first 19 characters, ignoring case) at the place of
 // the first of them, in ascending MsgNumber, equal numbers keeping their list order.

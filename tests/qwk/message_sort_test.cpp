@@ -91,7 +91,22 @@ TEST(SortEntriesTest, KeysFallBackOnNumbers) {
   }
 }
 
-// The quicksort must give the order of a correct sort for any input: sorted, reversed,
+// 10,000 messages of one sender with one number took seconds to sort: the cost must stay
+// near n log n whatever the keys.
+TEST(SortEntriesTest, CostDoesNotDependOnEqualKeys) {
+  constexpr int kCount = 10000;
+  for (bool allEqual : {true, false}) {
+    SCOPED_TRACE(allEqual);
+    EntryList entries;
+    for (int i = 0; i < kCount; ++i) entries.Add(allEqual ? 7 : (i * 7919) % kCount, "Same", "SAME SENDER");
+    SortEntries(entries.data(), entries.size(), SortOrder::From);
+    EXPECT_LT(LastSortComparisons(), size_t{3} * kCount * 14);  // 14 > log2(10,000)
+    const std::vector<int32_t> numbers = entries.Numbers();
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+  }
+}
+
+// The sort must give the order of a correct sort for any input: sorted, reversed,
 // many equal keys and random lists of every small length.
 TEST(SortEntriesTest, AgreesWithAReferenceSort) {
   std::mt19937 random(12345);
