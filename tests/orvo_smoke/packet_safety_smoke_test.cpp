@@ -1,0 +1,108 @@
+// The reader in a real terminal where a user could lose work: a reply packet cut short
+// beside its packet, a second copy started in the same directory, and a long packet path
+// that names no archive.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "packet_builder.h"
+#include "platform/temp_directory.h"
+#include "tmux_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ShellQuoted;
+using testing_support::TmuxSession;
+
+std::string Program() { return std::string(ORVO_BINARY_DIR) + "/src/apps/orvo"; }
+
+// Starts the reader in dir; arguments are added as they stand.
+void StartReader(TmuxSession& tmux, const testing_support::TempDirectory& dir, const std::string& arguments = "") {
+  tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO NODE && " + ShellQuoted(Program()) + arguments);
+}
+
+// Ends the reader from its packet window with a quick exit that removes the work directory.
+void QuickExit(TmuxSession& tmux) {
+  tmux.Send("M-x");
+  ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
+  tmux.Send("y");
+  ASSERT_TRUE(tmux.WaitFor("Do you want to preserve the work directory?")) << tmux.Capture();
+  tmux.Send("n");
+  ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Capture();
+}
+
+qwkgen::PacketDescription SmallBoard() {
+  qwkgen::PacketDescription board;
+  board.boardId = "MYBBS";
+  board.conferences = {{0, "Main"}, {1, "General"}};
+  qwkgen::GenMessage message;
+  message.conference = 1;
+  message.number = 1;
+  message.to = "JOHN DOE";
+  message.from = "JANE ROE";
+  message.subject = "Hello";
+  message.lines = {"Hi John."};
+  board.messages = {message};
+  return board;
+}
+
+TEST(PacketSafetyInTmux, CutShortReplyPacketSurvivesOpeningAndClosingKeptAside) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  ASSERT_TRUE(qwkgen::WritePacketArchive(SmallBoard(), dir / "MYBBS.QWK"));
+  const std::string cutShort = std::string("PK\x03\x04\x14\x00\x00\x00", 8) + std::string(40, 'r');
+  dir.Write("MYBBS.REP", cutShort);
+  TmuxSession tmux("orvo-cut-rep");
+  StartReader(tmux, dir, " " + ShellQuoted(dir / "MYBBS.QWK"));
+
+  ASSERT_TRUE(tmux.WaitFor("MYBBS.REP could not be read back")) << tmux.Capture();
+  EXPECT_TRUE(tmux.WaitFor("It has been kept as MYBBS.REP.BAD.")) << tmux.Capture();
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor(" Read Menu ")) << tmux.Capture();
+  tmux.Send("Escape");
+  ASSERT_TRUE(tmux.WaitFor(" Packets ")) << tmux.Capture();
+  QuickExit(tmux);
+  EXPECT_EQ(dir.Read("MYBBS.REP.BAD"), cutShort);
+  EXPECT_FALSE(fs::exists(dir / "MYBBS.REP"));
+}
+
+TEST(PacketSafetyInTmux, SecondCopyInTheSameDirectoryIsRefusedAndTheFirstGoesOn) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  TmuxSession first("orvo-first");
+  StartReader(first, dir);
+  ASSERT_TRUE(first.WaitFor(" ORVO Version 2.1a")) << first.Capture();
+
+  TmuxSession second("orvo-second");
+  StartReader(second, dir);
+  ASSERT_TRUE(second.WaitFor("Another copy of ORVO is using the work directory")) << second.Capture();
+  EXPECT_TRUE(second.WaitFor("NODE environment variable or WORK setting.")) << second.Capture();
+  second.Send("Enter");
+  ASSERT_TRUE(second.WaitFor("EXIT=1")) << second.Capture();
+  EXPECT_TRUE(fs::is_directory(dir / "QX$WORK"));
+
+  QuickExit(first);  // the first copy still answers
+}
+
+TEST(PacketSafetyInTmux, LongPathOfNoArchiveIsRefusedInABoxThatFits) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  const std::string name = "/MYBBS.QWK";
+  const size_t padding = 120 - dir.Path().size() - 1 - name.size();
+  const std::string directory = dir / std::string(padding, 'p');
+  fs::create_directory(directory);
+  const std::string packet = directory + name;
+  ASSERT_EQ(packet.size(), 120u);
+  dir.Write(std::string(padding, 'p') + name, "This is no archive.\r\n");
+  TmuxSession tmux("orvo-long-path");
+  StartReader(tmux, dir, " " + ShellQuoted(packet));
+
+  ASSERT_TRUE(tmux.WaitFor("is not a ZIP, ARC, LZH, or ARJ file.")) << tmux.Capture();
+  EXPECT_TRUE(tmux.WaitFor(".../MYBBS.QWK")) << tmux.Capture();
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor(" Packets ")) << tmux.Capture();
+  QuickExit(tmux);
+}
+
+}  // namespace
