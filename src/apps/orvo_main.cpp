@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (ui::StartWindowManager(*screen, message, keyboard.get())) {
+      ui::InstallOutOfMemoryHandler();
       ui::StartDialogs(*keyboard);
       flow::TheMainRunners.LoadPickLists = reading::LoadPickLists;
       flow::TheMainRunners.SavePickLists = reading::SavePickLists;

@@ -17,6 +17,8 @@ namespace {
 namespace key = platform::key;
 
 constexpr char kFormFeed = '\x0C';
+// A welcome or goodbye screen is shown up to this size: far more than any board sends.
+constexpr size_t kBoardScreenMax = size_t{1} << 20;
 constexpr ui::Attr kPlainAttr = 0x07;
 constexpr const char* kMorePrompt = "More [Y/n]:";
 constexpr int kMoreCursorColumn = 12;
@@ -31,7 +33,7 @@ bool IsBareName(const std::string& name) {
 bool ReadScreenLines(const std::string& fileName, std::vector<std::string>& lines) {
   if (!IsBareName(fileName)) return false;
   std::string text;
-  int code = platform::ReadWholeFile(fileName, text, true);
+  int code = platform::ReadWholeFile(fileName, text, true, kBoardScreenMax);
   ui::ClearIoErrors();
   if (code != platform::kIoOk) return false;
   qwk::TextLines reader(text);

@@ -45,6 +45,9 @@ class File {
 
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& Path() const { return path_; }
+  // The name later failures give the critical-error handler (a temporary copy is shown
+  // as the file it replaces).
+  void ShowAs(const std::string& name) { path_ = name; }
 
  private:
   enum class Kinds { kNotDirectory, kRegularOnly };

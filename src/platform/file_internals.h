@@ -34,6 +34,22 @@ int SpawnChild(const std::vector<std::string>& argv, const std::string& director
 int WaitForChild(int pid);
 bool IsExecutableFile(const std::string& path);
 
+// A temporary file being written: while it is tracked, every way the process ends (exit,
+// a fatal signal) removes it.
+class PendingTemporary {
+ public:
+  PendingTemporary() = default;
+  ~PendingTemporary();
+  PendingTemporary(const PendingTemporary&) = delete;
+  PendingTemporary& operator=(const PendingTemporary&) = delete;
+  void Track(const std::string& path);
+
+ private:
+  int slot_ = -1;
+};
+// Removes every tracked temporary file; safe in a signal handler.
+void RemovePendingTemporaries();
+
 // errno of the last failing call, for the RunFileOperation attempt lambdas.
 int LastErrno();
 // The same for a call on `path`, except that a missing file whose directory is missing
@@ -43,8 +59,10 @@ int PathErrno(const std::string& path);
 // there points to.
 std::string RewriteTarget(const std::string& path);
 // Writes data to a new temporary file beside target (with target's mode, or the mode of
-// a new file) and syncs it; `temporary` names it once it exists, even on failure.
-int WriteTemporaryCopy(const std::string& target, std::string_view data, std::string& temporary);
+// a new file) and syncs it; `temporary` names it once it exists, even on failure, and
+// pending tracks it until pending ends. Failures name target, the file the user knows.
+int WriteTemporaryCopy(const std::string& target, std::string_view data, std::string& temporary,
+                       PendingTemporary& pending);
 
 // The directory part of a path ("." when there is none, "/" for the root).
 std::string DirectoryOf(const std::string& path);

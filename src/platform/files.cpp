@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/file_internals.h"
@@ -41,7 +42,8 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-int WriteTemporaryCopy(const std::string& target, std::string_view data, std::string& temporary) {
+int WriteTemporaryCopy(const std::string& target, std::string_view data, std::string& temporary,
+                       PendingTemporary& pending) {
   std::string base = target.substr(target.rfind('/') + 1);
   std::string directory = DirectoryOf(target);
   std::string pattern = directory + "/." + base + ".XXXXXX";
@@ -52,12 +54,14 @@ int WriteTemporaryCopy(const std::string& target, std::string_view data, std::st
   });
   if (code != kIoOk) return code;
   temporary = pattern;
+  pending.Track(temporary);
   struct stat old;
   fchmod(fd, stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode());
   close(fd);
   File file;
   // The temporary file was made by us just now, so it is reopened by its exact name.
   code = file.OpenReadWrite(temporary);
+  file.ShowAs(target);
   if (code == kIoOk) code = file.Write(data);
   if (code == kIoOk) code = file.Sync();
   int closed = file.Close();
@@ -76,7 +80,7 @@ std::string RewriteTarget(const std::string& path) {
   return target;
 }
 
-int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow) {
+int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow, size_t limit) {
   contents.clear();
   File file;
   int code = file.OpenRead(path, noFollow);
@@ -84,15 +88,15 @@ int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow)
   int64_t size = 0;
   code = file.Size(size);
   if (code != kIoOk) return code;
-  contents.resize(static_cast<size_t>(size));
+  contents.resize(std::min(static_cast<size_t>(size), limit));
   size_t got = 0;
   code = file.Read(contents.data(), contents.size(), got);
   contents.resize(got);
   // A file that grew while being read (or a device whose size is 0) is read to its end.
   char chunk[65536];
-  while (code == kIoOk && got == contents.size()) {
+  while (code == kIoOk && got == contents.size() && got < limit) {
     size_t more = 0;
-    code = file.Read(chunk, sizeof chunk, more);
+    code = file.Read(chunk, std::min(sizeof chunk, limit - got), more);
     if (more == 0) break;
     contents.append(chunk, more);
     got = contents.size();
@@ -114,7 +118,8 @@ int SafeRewrite(const std::string& path, std::string_view data) {
   if (DeviceFor(path) != DeviceKind::kNone) return WriteWholeFile(path, data);
   const std::string target = RewriteTarget(path);
   std::string temporary;
-  int code = WriteTemporaryCopy(target, data, temporary);
+  PendingTemporary pending;
+  int code = WriteTemporaryCopy(target, data, temporary, pending);
   if (code == kIoOk) {
     code = PathOperation(true, target, target,
                          [&] { return rename(temporary.c_str(), target.c_str()); });

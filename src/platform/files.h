@@ -11,6 +11,7 @@
 // The names PRN, LPT1-LPT3 (any case, optional ":") write to the printer through `lpr`;
 // NUL is the null device.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,8 +27,10 @@ namespace platform {
 std::string ResolvePath(const std::string& path);
 
 // Whole files. ReadWholeFile with noFollow refuses a symbolic link as the last component
-// (code 5); use it for files that come from a packet.
-int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow = false);
+// (code 5); use it for files that come from a packet. At most limit bytes are read (the
+// start of the file): memory follows what is used, not what a packet holds.
+int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow = false,
+                  size_t limit = SIZE_MAX);
 // Creates or truncates the file and writes the data (not atomic; see SafeRewrite).
 int WriteWholeFile(const std::string& path, std::string_view data);
 // Replaces the file as a whole: the data goes to a temporary file in the same directory

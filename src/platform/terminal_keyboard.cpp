@@ -33,13 +33,27 @@ int EscDelayFromEnvironment() {
 }
 
 TerminalKeyboard::TerminalKeyboard(TerminalPort& port, int rows, int escDelayMs)
-    : port_(port), rows_(rows), options_(port.KeyOptions()), escDelayMs_(escDelayMs) {}
+    : port_(port), rows_(rows), options_(port.KeyOptions()), escDelayMs_(escDelayMs),
+      takenBack_(port.TakenBackCount()) {}
 
 TerminalKeyboard::~TerminalKeyboard() { port_.SetMouseReporting(false); }
 
 void TerminalKeyboard::PlaceMouse(int row, int col) {
   mouse_.row = row;
   mouse_.col = col;
+}
+
+MouseStatus TerminalKeyboard::Mouse() const {
+  MouseStatus status = mouse_;
+  if (port_.TakenBackCount() != takenBack_) status.left = status.right = status.middle = false;
+  return status;
+}
+
+void TerminalKeyboard::ForgetButtonsIfTakenBack() {
+  if (port_.TakenBackCount() == takenBack_) return;
+  takenBack_ = port_.TakenBackCount();
+  mouse_ = Mouse();
+  lastPressed_ = MouseButton::None;
 }
 
 void TerminalKeyboard::Track(MouseEvent& mouse) {
@@ -124,6 +138,7 @@ InputEvent TerminalKeyboard::Read(int timeoutMs) {
   auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   bool polled = false;
   InputEvent event;
+  ForgetButtonsIfTakenBack();
   for (;;) {
     if (TakeWake(event) || TakeBuffered(false, event)) return event;
     int escLeft = -1;

@@ -23,7 +23,8 @@ class TerminalKeyboard : public Keyboard {
   bool Pending() override;
   bool MousePresent() const override { return port_.MouseCapable(); }
   void EnableMouse(bool on) override { port_.SetMouseReporting(on); }
-  MouseStatus Mouse() const override { return mouse_; }
+  // No button counts as held once the terminal has been taken back.
+  MouseStatus Mouse() const override;
   void PlaceMouse(int row, int col) override;
 
  private:
@@ -36,6 +37,7 @@ class TerminalKeyboard : public Keyboard {
   void WaitAndRead(int timeoutMs);
   bool TakeWake(InputEvent& event);
   void Track(MouseEvent& mouse);
+  void ForgetButtonsIfTakenBack();
 
   TerminalPort& port_;
   int rows_;
@@ -46,6 +48,7 @@ class TerminalKeyboard : public Keyboard {
   Clock::time_point partialSince_;
   MouseStatus mouse_;
   MouseButton lastPressed_ = MouseButton::None;
+  unsigned takenBack_ = 0;  // the port's count when the buttons were last known
 };
 
 // The keyboard of the terminal that OpenTerminalScreen opened (call that first); nullptr

@@ -23,6 +23,9 @@ class TerminalPort {
   virtual void SetMouseReporting(bool on) = 0;
   virtual DecoderOptions KeyOptions() const = 0;
   virtual TtyLog* Log() const { return nullptr; }
+  // Grows each time the terminal is taken back (after a child program or a stop): what
+  // the mouse buttons did meanwhile was never reported.
+  virtual unsigned TakenBackCount() const { return 0; }
 };
 
 }  // namespace platform

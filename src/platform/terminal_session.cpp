@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/file_internals.h"
+
 namespace platform {
 namespace {
 
@@ -23,6 +25,7 @@ termios g_saved{};
 termios g_raw{};
 volatile sig_atomic_t g_active = 0;
 volatile sig_atomic_t g_mouse = 0;
+volatile sig_atomic_t g_takenBack = 0;
 const char* g_defaultCursorShape = "";
 
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
@@ -73,6 +76,7 @@ void TakeTerminal() {
   WriteLiteral(kEnterScreen);
   if (g_mouse) WriteLiteral(kMouseOn);
   g_active = 1;
+  g_takenBack = g_takenBack + 1;
 }
 
 void Wake() {
@@ -83,6 +87,7 @@ void Wake() {
 }
 
 void OnFatalSignal(int sig) {
+  RemovePendingTemporaries();
   RestoreTerminal();
   std::signal(sig, SIG_DFL);
   raise(sig);  // delivered with the default action once this handler returns
@@ -117,6 +122,7 @@ void OnContinueSignal(int) {
   // After a SIGSTOP the shell may have changed the modes; take the terminal again.
   if (g_active) {
     tcsetattr(g_fd, TCSADRAIN, &g_raw);
+    g_takenBack = g_takenBack + 1;
     Wake();
   }
   errno = savedErrno;
@@ -238,6 +244,8 @@ void TerminalSession::Leave() {
   }
   RestoreTerminal();
 }
+
+unsigned TerminalSession::TakenBackCount() const { return static_cast<unsigned>(g_takenBack); }
 
 DecoderOptions TerminalSession::KeyOptions() const {
   DecoderOptions options;

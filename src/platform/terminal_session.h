@@ -43,6 +43,7 @@ class TerminalSession : public TerminalPort {
   bool MouseCapable() const override { return mouseCapable_; }
   DecoderOptions KeyOptions() const override;
   TtyLog* Log() const override { return log_; }
+  unsigned TakenBackCount() const override;
 
   // What Repaint runs: the open screen's full repaint.
   void SetRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }

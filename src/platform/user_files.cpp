@@ -65,7 +65,8 @@ int RewriteUserFile(const std::string& path, std::string_view data) {
   if (exists && !S_ISREG(st.st_mode)) return Refuse();
   if (exists && MustStayInPlace(st)) return OverwriteInPlace(target, data);
   std::string temporary;
-  int code = WriteTemporaryCopy(target, data, temporary);
+  PendingTemporary pending;
+  int code = WriteTemporaryCopy(target, data, temporary, pending);
   if (code == kIoOk && exists && !TakeGroup(temporary, st.st_gid)) code = kIoAccessDenied;
   if (code == kIoOk) {
     code = RunFileOperation(true, path, false, [&] {

@@ -17,6 +17,9 @@
 namespace qwk {
 namespace {
 
+// 16,000 conferences take well under this; the rest of a huge file is never read.
+constexpr size_t kControlFileMax = size_t{4} << 20;
+
 // Words of a line: maximal runs of characters that are not separators.
 std::vector<std::string_view> SplitWords(std::string_view line, std::string_view separators) {
   std::vector<std::string_view> words;
@@ -138,7 +141,7 @@ std::string SafeBoardId(std::string_view word) {
 
 bool ReadControlFile(bool profileMode, bool buildTable, const std::string& boardDirectory) {
   std::string text;
-  int code = platform::ReadWholeFile("CONTROL.DAT", text, true);
+  int code = platform::ReadWholeFile("CONTROL.DAT", text, true, kControlFileMax);
   ui::ClearIoErrors();
   if (code != 0) return profileMode && ReadProfileInstead(boardDirectory);
   if (!ParseControlFile(text, buildTable)) {

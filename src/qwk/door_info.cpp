@@ -13,6 +13,7 @@ DoorInfo TheDoorInfo;
 namespace {
 
 constexpr size_t kDoorLineMax = 50;
+constexpr size_t kDoorIdMax = 64 * 1024;  // a few lines; the rest of a huge file is never read
 
 void AddControlType(DoorInfo& door, std::string_view value) {
   std::string type = ui::UpperCase(value);
@@ -61,7 +62,7 @@ DoorInfo GuessDoor(int32_t serialNumber, bool markerFileExists) {
 
 void IdentifyDoor() {
   std::string text;
-  int code = platform::ReadWholeFile("DOOR.ID", text, true);
+  int code = platform::ReadWholeFile("DOOR.ID", text, true, kDoorIdMax);
   ui::ClearIoErrors();
   if (code == 0) {
     TheDoorInfo = ParseDoorId(text);

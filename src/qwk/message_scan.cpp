@@ -137,10 +137,12 @@ const char* HeaderOfBlock(int32_t blockNumber) {
   return ReadMessageBlock(int64_t{blockNumber - 1} * kBlockSize);
 }
 
-// Reads an index file whole; an empty string when it cannot be read.
+// Reads the records of an index file that a list can use; an empty string when it cannot
+// be read.
 std::string ReadIndexFile(const std::string& name) {
   std::string records;
-  if (platform::ReadWholeFile(name, records, true) != 0) records.clear();
+  constexpr size_t kUsedBytes = size_t{kMaxListMessages} * kIndexRecordSize;
+  if (platform::ReadWholeFile(name, records, true, kUsedBytes) != 0) records.clear();
   return records;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "ui/wait_key.h"
 #include "ui/window.h"
@@ -56,7 +57,23 @@ void ShowOnScreenAndWait(const std::string& line) {
   screen.Suspend();
 }
 
+constexpr size_t kMemoryReserve = 256 * 1024;
+char* memoryReserve = nullptr;
+
+void OnOutOfMemory() {
+  delete[] memoryReserve;
+  memoryReserve = nullptr;
+  std::set_new_handler(nullptr);  // failing again throws instead of coming back here
+  FatalError(kOutOfMemory);
+  throw std::bad_alloc();  // reached only when a test replaced the process exit
+}
+
 }  // namespace
+
+void InstallOutOfMemoryHandler() {
+  if (memoryReserve == nullptr) memoryReserve = new char[kMemoryReserve];
+  std::set_new_handler(OnOutOfMemory);
+}
 
 void FatalError(const std::string& message) {
   std::string line = ">>> " + message + " <<<";

@@ -19,6 +19,11 @@ void FatalError(const std::string& message);
 // kOutOfMemory when there is none.
 void* AllocOrDie(size_t size);
 
+// Makes running out of memory anywhere (operator new) end through FatalError with
+// kOutOfMemory, the terminal given back, instead of an abort. A reserve block is given
+// back first so the message can still be shown.
+void InstallOutOfMemoryHandler();
+
 // The exit routine: normal cursor shape, screen cleared only after a normal end (so a
 // fatal message stays visible), the start-up directory made current again; then the
 // process ends with code.

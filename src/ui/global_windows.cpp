@@ -48,9 +48,7 @@ void WaitAnyKeyOrButton() {
     platform::InputEvent event = TheKeyboard().Read(-1);
     if (event.kind == platform::InputEvent::Kind::Key) return;
     if (event.kind == platform::InputEvent::Kind::Mouse && event.mouse.kind == platform::MouseEvent::Kind::Press) {
-      while (TheKeyboard().Mouse().left || TheKeyboard().Mouse().right || TheKeyboard().Mouse().middle) {
-        TheKeyboard().Read(-1);
-      }
+      WaitForMouseRelease();
       return;
     }
   }

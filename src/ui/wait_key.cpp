@@ -1,6 +1,7 @@
 #include "ui/wait_key.h"
 
 #include <map>
+#include <utility>
 
 #include "ui/global_windows.h"
 #include "ui/help_window.h"
@@ -36,6 +37,7 @@ struct KeyInputState {
   KeyCode repeatKey = 0;  // a scroll-bar arrow repeating while the button stays down
   int clickRow = 0;       // screen cell of the last press
   int clickCol = 0;
+  platform::InputEvent keptKey;  // a key that ended a wait for a button's release
 };
 
 KeyInputState state;
@@ -101,6 +103,10 @@ KeyCode ReadKey(Window* window) {
     WaitForMouseRelease();
   }
   state.lastWasMouse = false;
+  if (state.keptKey.kind == platform::InputEvent::Kind::Key) {
+    platform::InputEvent kept = std::exchange(state.keptKey, {});
+    return KeyFromEvent(kept, window);
+  }
   for (;;) {
     RefreshStatusClock(false);
     FlushScreen();
@@ -199,7 +205,16 @@ void LastClickPosition(int& screenRow, int& screenCol) {
 }
 
 void WaitForMouseRelease() {
-  while (KeyboardBound() && AnyButtonDown()) TheKeyboard().Read(-1);
+  if (!KeyboardBound() || !AnyButtonDown()) return;
+  FlushScreen();  // the user sees what the click did while holding the button
+  while (AnyButtonDown()) {
+    platform::InputEvent event = TheKeyboard().Read(-1);
+    if (event.kind == platform::InputEvent::Kind::Key) {
+      state.keptKey = event;  // a release the terminal never reported: the key counts
+      return;
+    }
+    if (event.kind == platform::InputEvent::Kind::Resize) KeyFromEvent(event, nullptr);
+  }
 }
 
 void ResetKeyInput() {

@@ -147,6 +147,19 @@ TEST_F(FilesTest, SafeRewriteThroughLinkUpdatesLinkedFile) {
   EXPECT_EQ(dir_.Read("dotfiles/CONFIG.QX"), "new");
 }
 
+// What a packet holds must not decide the memory used: a 1 GB welcome screen, or a
+// device that never ends, is read only as far as it is used.
+TEST_F(FilesTest, ReadWholeFileReadsAtMostTheLimit) {
+  dir_.Write("BIG", std::string(200000, 'b'));
+  std::string contents;
+  EXPECT_EQ(ReadWholeFile(dir_ / "BIG", contents, true, 70000), 0);
+  EXPECT_EQ(contents, std::string(70000, 'b'));
+  EXPECT_EQ(ReadWholeFile("/dev/zero", contents, false, 100000), 0);
+  EXPECT_EQ(contents.size(), 100000u);
+  EXPECT_EQ(ReadWholeFile(dir_ / "BIG", contents), 0);
+  EXPECT_EQ(contents.size(), 200000u);
+}
+
 TEST_F(FilesTest, WriteToFullDeviceIsDiskWriteError) {
   // /dev/full fails every write with ENOSPC, as a full disk does.
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";

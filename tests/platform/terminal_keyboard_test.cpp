@@ -34,8 +34,10 @@ class PipePort : public TerminalPort {
   bool MouseCapable() const override { return true; }
   void SetMouseReporting(bool on) override { mouseReporting = on; }
   DecoderOptions KeyOptions() const override { return {}; }
+  unsigned TakenBackCount() const override { return takenBack; }
 
   int repaints = 0;
+  unsigned takenBack = 0;
   bool mouseReporting = false;
 
  private:
@@ -88,6 +90,18 @@ TEST_F(TerminalKeyboardTest, WakeUpRepaintsAndReportsAResize) {
   EXPECT_TRUE(keyboard_.Pending());
   EXPECT_EQ(keyboard_.Read(-1).kind, InputEvent::Kind::Resize);
   EXPECT_EQ(port_.repaints, 1);
+}
+
+// A button released while a child program had the terminal is never reported.
+TEST_F(TerminalKeyboardTest, HeldButtonIsForgottenWhenTheTerminalIsTakenBack) {
+  keyboard_.EnableMouse(true);
+  port_.Send("\x1b[M %#");
+  ASSERT_EQ(keyboard_.Read(1000).kind, InputEvent::Kind::Mouse);
+  EXPECT_TRUE(keyboard_.Mouse().left);
+  ++port_.takenBack;
+  EXPECT_FALSE(keyboard_.Mouse().left);
+  EXPECT_EQ(keyboard_.Read(0).kind, InputEvent::Kind::None);
+  EXPECT_FALSE(keyboard_.Mouse().left);
 }
 
 TEST_F(TerminalKeyboardTest, MouseStatusFollowsPressDragAndRelease) {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "dialog_test_support.h"
 #include "platform/io_errors.h"
 #include "ui/critical_error.h"
@@ -20,6 +22,19 @@ TEST_F(FatalErrorTest, ShowsTheMessageWaitsForAKeyAndExitsWithOne) {
   EXPECT_EQ(exitCodes, std::vector<int>{1});
   EXPECT_EQ(printed, std::vector<std::string>{">>> Insufficient memory to allocate window buffer <<<"});
   EXPECT_EQ(screen.Suspends(), 1);  // the terminal is handed back before the exit
+}
+
+TEST_F(FatalErrorTest, RunningOutOfMemoryEndsThroughTheFatalMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer ends the process on a huge allocation itself";
+#endif
+  keys.Then([&] { EXPECT_EQ(Row(23), ">>> Insufficient memory: ORVO cannot continue <<<"); }).Key('x');
+  InstallOutOfMemoryHandler();
+  volatile size_t huge = size_t{1} << 46;
+  EXPECT_THROW(delete[] new char[huge], std::bad_alloc);  // thrown only because the exit returned
+  std::set_new_handler(nullptr);
+  EXPECT_EQ(exitCodes, std::vector<int>{1});
+  EXPECT_EQ(screen.Suspends(), 1);  // the terminal was given back
 }
 
 TEST(CriticalErrorMessage, NamesTheOperationAndTheError) {

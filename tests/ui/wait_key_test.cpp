@@ -48,6 +48,21 @@ TEST_F(WaitKeyTest, ScrollBarArrowRepeatsWhileTheButtonIsHeld) {
   list.Close();
 }
 
+// A release the terminal never reports (the button let go outside the window) must not
+// freeze the program: the screen is drawn before waiting, and a key ends the wait and
+// is read next.
+TEST_F(WaitKeyTest, KeyEndsTheWaitForAReleaseAndIsKept) {
+  PanelWindow panel;
+  ASSERT_TRUE(panel.Open(5, 10, 5, 30, 0x1E, kSingleFrame, 0x1F, "", 0x1F, 0, 0, 0));
+  keys.Press(MouseButton::Left, 6, 12)
+      .Then([&] { EXPECT_NE(screen.Find("clicked").first, -1); })
+      .Key('x');
+  EXPECT_EQ(WaitKey(&panel, kShowMouse, 0), key::kMouseLeft);
+  panel.WriteText(1, 1, "clicked", 0x1E);
+  EXPECT_EQ(WaitKey(&panel, kShowMouse, 0), 'x');
+  panel.Close();
+}
+
 TEST_F(WaitKeyTest, LeftyMouseSwapsTheButtons) {
   TheSettings.LEFTYMOUSE = true;
   keys.Click(MouseButton::Left, 0, 0).Click(MouseButton::Right, 0, 0).Key('z');
