@@ -51,8 +51,8 @@ MouseStatus TerminalKeyboard::Mouse() const {
 
 void TerminalKeyboard::ForgetButtonsIfTakenBack() {
   if (port_.TakenBackCount() == takenBack_) return;
-  takenBack_ = port_.TakenBackCount();
   mouse_ = Mouse();
+  takenBack_ = port_.TakenBackCount();
   lastPressed_ = MouseButton::None;
 }
 

@@ -15,8 +15,9 @@ using platform::KeyCode;
 namespace {
 
 constexpr size_t kMaxMessageLines = 8;
-// The box stays on the screen: frame, text and the one column a line ended by '~' adds.
-constexpr size_t kMaxLineWidth = platform::kScreenColumns - 3;
+// The box stays on the screen: the frame with a column outside it on each side, a blank
+// each side of the text and the one column a line ended by '~' adds.
+constexpr size_t kMaxLineWidth = platform::kScreenColumns - 5;
 constexpr int kEnterOkWidth = 12;  // the button and a blank on each side
 
 // Width at which every button, framed, gets its own share of the box.

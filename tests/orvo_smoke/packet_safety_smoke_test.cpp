@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "packet_builder.h"
+#include "qwkgen/packet_builder.h"
 #include "platform/temp_directory.h"
 #include "tmux_session.h"
 

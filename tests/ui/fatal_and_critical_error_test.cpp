@@ -31,7 +31,7 @@ TEST_F(FatalErrorTest, RunningOutOfMemoryEndsThroughTheFatalMessage) {
   keys.Then([&] { EXPECT_EQ(Row(23), ">>> Insufficient memory: ORVO cannot continue <<<"); }).Key('x');
   InstallOutOfMemoryHandler();
   volatile size_t huge = size_t{1} << 46;
-  EXPECT_THROW(delete[] new char[huge], std::bad_alloc);  // thrown only because the exit returned
+  EXPECT_THROW(::operator delete(::operator new(huge)), std::bad_alloc);  // thrown as the exit returned
   std::set_new_handler(nullptr);
   EXPECT_EQ(exitCodes, std::vector<int>{1});
   EXPECT_EQ(screen.Suspends(), 1);  // the terminal was given back

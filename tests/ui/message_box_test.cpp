@@ -31,8 +31,8 @@ TEST_F(MessageBoxTest, LinesWiderThanTheScreenAreShortenedInTheMiddle) {
   PanelWindow box;
   OpenMessageBox(box, path + "~is not a ZIP, ARC, LZH, or ARJ file.", " Error ", 0x4E);
   ASSERT_TRUE(box.IsOpen());
-  EXPECT_EQ(box.Width(), 80);
-  EXPECT_EQ(box.Col(), 0);
+  EXPECT_EQ(box.Width(), 78);
+  EXPECT_EQ(box.Col(), 1);
   EXPECT_NE(screen.Find("/home/ann/ddd").first, -1);
   EXPECT_NE(screen.Find("ddd.../MYBBS.QWK").first, -1);
   box.Close();
