@@ -39,22 +39,20 @@ bool DateOrder(const PacketListRow& a, const PacketListRow& b) {
   return ShownMinute(a.stamp) > ShownMinute(b.stamp);
 }
 
-// The packet pattern "????????.Q??" also matches the reader's own files: the bookmark
-// files beside the packets (.QXB), the configuration and the pick lists (.QX). Those are
-// not packets and are left out.
-bool IsReaderFile(const std::string& name) {
-  const std::string extension = SplitPacketPath(name).extension;
-  return ui::CompareText(extension, ".QXB") == 0 || ui::CompareText(extension, ".QX") == 0;
+// ".Q" and two more characters, any case. The bookmark files beside the packets (.QXB)
+// have the same shape but are the reader's own, not packets.
+bool IsPacketExtension(const std::string& extension) {
+  return extension.size() == 4 && (extension[1] == 'Q' || extension[1] == 'q') &&
+         ui::CompareText(extension, ".QXB") != 0;
 }
 
-// Appends entries as rows until the list is full.
-template <typename MakeRow>
+// Appends the entries that are listed as rows until the list is full.
+template <typename IsListed, typename MakeRow>
 void AddRows(const std::vector<platform::DirEntry>& entries, std::vector<PacketListRow>& rows,
-             MakeRow makeRow) {
+             IsListed isListed, MakeRow makeRow) {
   for (const platform::DirEntry& entry : entries) {
     if (static_cast<int>(rows.size()) >= kMaxPacketRows) return;
-    if (entry.name == "." || (!entry.isDirectory && IsReaderFile(entry.name))) continue;
-    rows.push_back(makeRow(entry));
+    if (isListed(entry)) rows.push_back(makeRow(entry));
   }
 }
 
@@ -97,24 +95,27 @@ ListedDirectory SplitListedPattern(const std::string& fullPattern) {
 }
 
 bool IsListedPacketName(const ListedDirectory& listing, const std::string& name) {
-  return !name.empty() && name[0] != '.' && platform::WildcardMatch(listing.namePattern + "." + listing.extensionPattern, name) &&
-         !IsReaderFile(name);
+  const PacketPath parts = SplitPacketPath(name);
+  return !name.empty() && name[0] != '.' && IsPacketExtension(parts.extension) &&
+         platform::WildcardMatch(listing.namePattern, parts.name) &&
+         platform::WildcardMatch(listing.extensionPattern, parts.extension.substr(1));
 }
 
 ListedDirectory QwkListing() {
-  return SplitListedPattern(ExpandPath(ui::AddBackslash(ui::TheSettings.QWK) + "????????.Q??"));
+  return SplitListedPattern(ExpandPath(ui::AddBackslash(ui::TheSettings.QWK) + "*.Q??"));
 }
 
 int ReadDirectory(const ListedDirectory& listing, std::vector<PacketListRow>& rows) {
   rows.clear();
   std::vector<platform::DirEntry> entries;
   int code = platform::ListDirectory(listing.Pattern(), platform::kListFiles, entries);
-  AddRows(entries, rows, [&](const platform::DirEntry& entry) {
-    return PacketRow(listing.directory, entry);
-  });
+  AddRows(
+      entries, rows, [&](const platform::DirEntry& entry) { return IsListedPacketName(listing, entry.name); },
+      [&](const platform::DirEntry& entry) { return PacketRow(listing.directory, entry); });
   if (code == 0) {
     code = platform::ListDirectory(listing.directory + "*", platform::kListDirectories, entries);
-    AddRows(entries, rows, DirectoryRow);
+    AddRows(
+        entries, rows, [](const platform::DirEntry& entry) { return entry.name != "."; }, DirectoryRow);
   }
   ui::ClearIoErrors();
   SortPacketRows(rows, SettingSortOrder(ui::TheSettings.PACKETSORT));

@@ -14,7 +14,7 @@ inline constexpr int kMaxPacketRows = 100;
 // patterns, which stay the same when the user moves to another directory.
 struct ListedDirectory {
   std::string directory;
-  std::string namePattern = "????????";
+  std::string namePattern = "*";
   std::string extensionPattern = "Q??";
 
   std::string Pattern() const { return directory + namePattern + "." + extensionPattern; }
@@ -24,11 +24,12 @@ struct ListedDirectory {
 // name; a trailing "/" is kept.
 std::string ExpandPath(const std::string& path);
 
-// Splits an expanded file pattern ("/home/u/qwk/????????.Q??") into its three parts.
+// Splits an expanded file pattern ("/home/u/qwk/*.Q??") into its three parts.
 ListedDirectory SplitListedPattern(const std::string& fullPattern);
 
-// Whether a file of that name is listed as a packet: it matches the patterns, is not
-// hidden and is none of the reader's own files.
+// Whether a file of that name is listed as a packet: any name, not hidden, ending in ".Q"
+// and two more characters in any case ("MYBBS (1).QWK", "longboardname.qwk"), and none of
+// the reader's own files.
 bool IsListedPacketName(const ListedDirectory& listing, const std::string& name);
 
 // The listing the QWK setting names.

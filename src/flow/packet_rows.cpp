@@ -37,6 +37,16 @@ bool ReplyPacketWaits(const std::string& directory, const std::string& base) {
 
 std::string DateAndTime(uint32_t stamp) { return StampDateText(stamp) + " " + StampTimeText(stamp); }
 
+// The name in its column with a blank after it: a longer name keeps its start and its
+// extension and marks the cut with "~".
+std::string NameColumn(const std::string& name) {
+  constexpr size_t width = kNameColumns - 1;
+  if (name.size() <= width) return ui::PadRight(name, kNameColumns);
+  const PacketPath parts = SplitPacketPath(name);
+  const std::string tail = "~" + parts.extension.substr(0, width / 2);
+  return parts.name.substr(0, width - tail.size()) + tail + " ";
+}
+
 }  // namespace
 
 std::string BaseName(const std::string& fileName) { return SplitPacketPath(fileName).name; }
@@ -65,7 +75,7 @@ PacketListRow PacketRow(const std::string& directory, const platform::DirEntry& 
   row.isNew = !FileStampedLike(bookmarks, file.stamp);
   const std::string share =
       row.isNew ? kNoShare : ui::IntToStr(qwk::ReadShare(bookmarks), kShareColumns) + "% ";
-  row.text = ui::PadRight(file.name, kNameColumns) + ui::IntToStr((file.size + 1023) / 1024, kSizeColumns) +
+  row.text = NameColumn(file.name) + ui::IntToStr((file.size + 1023) / 1024, kSizeColumns) +
              "k " + DateAndTime(file.stamp) + " " + share +
              (ReplyPacketWaits(directory, base) ? kReplyMark : "");
   return row;
@@ -76,7 +86,7 @@ PacketListRow DirectoryRow(const platform::DirEntry& entry) {
   row.kind = PacketRowKind::kDirectory;
   row.name = entry.name;
   row.stamp = entry.stamp;
-  row.text = ui::PadRight(entry.name, kNameColumns) + "<dir>  " + DateAndTime(entry.stamp);
+  row.text = NameColumn(entry.name) + "<dir>  " + DateAndTime(entry.stamp);
   return row;
 }
 

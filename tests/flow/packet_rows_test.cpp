@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "flow/packet_listing.h"
@@ -77,6 +78,30 @@ TEST_F(PacketRowsTest, ListingTakesQAnyExtensionThenDirectoriesAndStopsAtOneHund
   }
   ASSERT_EQ(ReadDirectory(QwkListing(), rows), 0);
   EXPECT_EQ(rows.size(), static_cast<size_t>(kMaxPacketRows));
+}
+
+TEST_F(PacketRowsTest, ListsEveryNameEndingInQAndTwoCharactersInAnyCase) {
+  const struct {
+    const char* name;
+    bool listed;
+  } cases[] = {
+      {"MYBBS (1).QWK", true}, {"longboardname.qwk", true}, {"a.b.Q01", true},
+      {"MYBBS.QXB", false},    {"CONFIG.QX", false},        {"MYBBS.QWKX", false},
+      {".hidden.QWK", false},  {"MYBBS.REP", false},
+  };
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    WriteFile(c.name, 10, Stamp(1992, 1, 1, 8, 0));
+    if (c.listed) expected.push_back(c.name);
+    EXPECT_EQ(IsListedPacketName(QwkListing(), c.name), c.listed) << c.name;
+  }
+  std::sort(expected.begin(), expected.end());
+  expected.push_back("..");
+  std::vector<PacketListRow> rows;
+  ASSERT_EQ(ReadDirectory(QwkListing(), rows), 0);
+  EXPECT_EQ(Names(rows), expected);
+  for (const PacketListRow& row : rows) EXPECT_LE(row.text.size(), 43u) << row.name;
+  EXPECT_EQ(rows[2].text.substr(0, 13), "longboa~.qwk ");
 }
 
 TEST_F(PacketRowsTest, MissingDirectoryGivesAnEmptyListing) {

@@ -35,4 +35,23 @@ TEST(OrvoInTmux, OpeningScreenThenQuickExitRemovesTheWorkDirectory) {
   EXPECT_FALSE(fs::exists(dir / "QX$WORK"));
 }
 
+TEST(OrvoInTmux, PacketWindowListsLongNamesWithBlanksInAnyCase) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  dir.Write("MYBBS (1).QWK", std::string(2048, 'x'));
+  dir.Write("longboardname.qwk", std::string(2048, 'x'));
+  testing_support::TmuxSession tmux("orvo-names");
+  const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orvo";
+  tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && " + ShellQuoted(program));
+
+  ASSERT_TRUE(tmux.WaitFor("MYBBS (1).QWK")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("longboa~.qwk"), std::string::npos) << tmux.Capture();
+  tmux.Send("M-x");
+  ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
+  tmux.Send("y");
+  ASSERT_TRUE(tmux.WaitFor("Do you want to preserve the work directory?")) << tmux.Capture();
+  tmux.Send("n");
+  ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Capture();
+}
+
 }  // namespace
