@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "flow/packet_listing.h"
@@ -89,19 +88,17 @@ TEST_F(PacketRowsTest, ListsEveryNameEndingInQAndTwoCharactersInAnyCase) {
       {"MYBBS.QXB", false},    {"CONFIG.QX", false},        {"MYBBS.QWKX", false},
       {".hidden.QWK", false},  {"MYBBS.REP", false},
   };
-  std::vector<std::string> expected;
   for (const auto& c : cases) {
     WriteFile(c.name, 10, Stamp(1992, 1, 1, 8, 0));
-    if (c.listed) expected.push_back(c.name);
     EXPECT_EQ(IsListedPacketName(QwkListing(), c.name), c.listed) << c.name;
   }
-  std::sort(expected.begin(), expected.end());
-  expected.push_back("..");
   std::vector<PacketListRow> rows;
   ASSERT_EQ(ReadDirectory(QwkListing(), rows), 0);
-  EXPECT_EQ(Names(rows), expected);
+  ASSERT_EQ(Names(rows), (std::vector<std::string>{"a.b.Q01", "longboardname.qwk", "MYBBS (1).QWK", ".."}));
   for (const PacketListRow& row : rows) EXPECT_LE(row.text.size(), 43u) << row.name;
-  EXPECT_EQ(rows[2].text.substr(0, 13), "longboa~.qwk ");
+  // Names too long for their column keep their start and extension.
+  EXPECT_EQ(rows[1].text.substr(0, 13), "longboa~.qwk ");
+  EXPECT_EQ(rows[2].text.substr(0, 13), "MYBBS (~.QWK ");
 }
 
 TEST_F(PacketRowsTest, MissingDirectoryGivesAnEmptyListing) {

@@ -44,7 +44,8 @@ TEST(OrvoInTmux, PacketWindowListsLongNamesWithBlanksInAnyCase) {
   const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orvo";
   tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && " + ShellQuoted(program));
 
-  ASSERT_TRUE(tmux.WaitFor("MYBBS (1).QWK")) << tmux.Capture();
+  // Both names are longer than the name column: the start and the extension show.
+  ASSERT_TRUE(tmux.WaitFor("MYBBS (~.QWK")) << tmux.Capture();
   EXPECT_NE(tmux.Capture().find("longboa~.qwk"), std::string::npos) << tmux.Capture();
   tmux.Send("M-x");
   ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
