@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_handle.h"
+#include "plain_read.h"
 #include "platform/memory_screen.h"
 #include "qwk/conference_table.h"
 #include "qwk/control_file.h"
@@ -29,18 +30,6 @@ using Clock = std::chrono::steady_clock;
 
 double Microseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::micro>(duration).count();
-}
-
-double PlainReadMs() {
-  const auto start = Clock::now();
-  platform::File file;
-  if (file.OpenRead("MESSAGES.DAT") != 0) return -1;
-  std::vector<char> buffer(128 * 1024);
-  size_t got = 0;
-  while (file.Read(buffer.data(), buffer.size(), got) == 0 && got > 0) {
-  }
-  file.Close();
-  return Microseconds(Clock::now() - start) / 1000;
 }
 
 // Shows every message of every list once; the time of each show.
@@ -86,8 +75,8 @@ int main() {
   reading::MessageView view;
   reading::OpenMessageView(view);
 
-  PlainReadMs();  // the file is in the page cache for both
-  const double plain = PlainReadMs();
+  bench::PlainReadMs();  // the file is in the page cache for both
+  const double plain = bench::PlainReadMs();
   std::vector<double> times = ShowEveryMessage(view);
   std::sort(times.begin(), times.end());
   double total = 0;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "plain_read.h"
 #include "platform/files.h"
 #include "qwk/bookmarks.h"
 #include "qwk/conference_table.h"
@@ -69,19 +70,6 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double PlainRead() {
-  auto start = Clock::now();
-  platform::File file;
-  if (file.OpenRead("MESSAGES.DAT") != 0) return -1;
-  std::vector<char> buffer(128 * 1024);
-  size_t got = 0;
-  size_t total = 0;
-  while (file.Read(buffer.data(), buffer.size(), got) == 0 && got > 0) total += got;
-  file.Close();
-  if (total == 0) return -1;
-  return Milliseconds(Clock::now() - start);
 }
 
 void RemoveIndexFiles() {
@@ -142,12 +130,12 @@ double Median(std::vector<double> values) {
 void MeasureOpen(const std::string& directory, bool withIndexFiles, int messages) {
   std::filesystem::current_path(directory);
   MakeBookmarkFile();
-  PlainRead();  // the file is in the page cache for both measurements
+  bench::PlainReadMs();  // the file is in the page cache for both measurements
   std::vector<double> plain;
   std::vector<double> open;
   size_t peak = 0;
   for (int i = 0; i < kRepetitions; ++i) {
-    plain.push_back(PlainRead());
+    plain.push_back(bench::PlainReadMs());
     size_t runPeak = 0;
     open.push_back(OpenOnce(withIndexFiles, runPeak));
     peak = std::max(peak, runPeak);

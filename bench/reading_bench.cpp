@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/file_handle.h"
+#include "plain_read.h"
 #include "platform/memory_screen.h"
 #include "platform/scripted_keyboard.h"
 #include "qwk/conference_table.h"
@@ -34,18 +35,6 @@ constexpr const char* kRareWord = "QUIXOTIC";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
-double PlainReadMs() {
-  const auto start = Clock::now();
-  platform::File file;
-  if (file.OpenRead("MESSAGES.DAT") != 0) return -1;
-  std::vector<char> buffer(128 * 1024);
-  size_t got = 0;
-  while (file.Read(buffer.data(), buffer.size(), got) == 0 && got > 0) {
-  }
-  file.Close();
-  return Milliseconds(Clock::now() - start);
-}
-
 template <typename Step>
 double MedianMs(Step step) {
   std::vector<double> times;
@@ -65,7 +54,7 @@ bool OpenPacket(const qwkgen::PacketDescription& packet, std::string& directory)
   std::filesystem::current_path(directory);
   if (!qwk::ReadControlFile(false, true, "") || qwk::OpenMessageFile("MESSAGES.DAT") != 0) return false;
   qwk::ScanMessages();
-  PlainReadMs();  // the file is in the page cache for every measurement
+  bench::PlainReadMs();  // the file is in the page cache for every measurement
   return true;
 }
 
@@ -92,7 +81,7 @@ void BenchIndexOpen() {
   }
   platform::ScriptedKeyboard keys;
   ui::BindKeyboard(&keys);
-  const double plain = MedianMs([] { PlainReadMs(); });
+  const double plain = MedianMs([] { bench::PlainReadMs(); });
   const double index = MedianMs([&] {
     keys.Key(platform::key::kEsc);
     reading::MessageIndex(busiest);
@@ -125,7 +114,7 @@ void BenchFindInAllConferences() {
     std::fprintf(stderr, "could not generate the find packet\n");
     return;
   }
-  const double plain = MedianMs([] { PlainReadMs(); });
+  const double plain = MedianMs([] { bench::PlainReadMs(); });
   bool found = true;
   const double find = MedianMs([&] {
     reading::SetFindText(kRareWord);
