@@ -4,6 +4,7 @@
 #include "qwk/reply_packet.h"
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
+#include "ui/text_utilities.h"
 
 namespace replies {
 namespace {
@@ -35,15 +36,6 @@ std::string Absolute(const std::string& path) {
 
 }  // namespace
 
-std::string ShortenedPath(const std::string& path, size_t width) {
-  constexpr const char* kGap = "...";
-  if (path.size() <= width) return path;
-  if (width < 8) return path.substr(0, width);
-  const size_t tail = (width - 3) / 2;
-  const size_t head = width - 3 - tail;
-  return path.substr(0, head) + kGap + path.substr(path.size() - tail);
-}
-
 std::string KeepUnstoredReply(const std::string& replyFile) {
   std::string text;
   int code = platform::ReadWholeFile(replyFile, text);
@@ -57,7 +49,7 @@ std::string KeepUnstoredReply(const std::string& replyFile) {
     ui::ShowMessage("The reply could not be stored and could not be kept.", ui::kErrorTitle);
     return "";
   }
-  ui::ShowMessage("The reply could not be stored.~Its text is kept in~" + ShortenedPath(Absolute(kept), kShownPathMax),
+  ui::ShowMessage("The reply could not be stored.~Its text is kept in~" + ui::ShortenMiddle(Absolute(kept), kShownPathMax),
                   ui::kWarningTitle);
   return kept;
 }

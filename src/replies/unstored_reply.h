@@ -5,9 +5,6 @@
 
 namespace replies {
 
-// The path shortened in its middle to at most width characters ("/home/ann/.../REPLY.MSG").
-std::string ShortenedPath(const std::string& path, size_t width);
-
 // Copies the reply file to the first free UNSENTn.TXT of the reply directory (or of the
 // work directory when that fails) and says where it is. Returns the path kept, or empty
 // when the text could not be kept anywhere.
