@@ -15,14 +15,6 @@ constexpr const char* kHelpTitle = " ORVE Help ";
 
 constexpr int kWidestMessage = 78;  // the screen less the box's frame
 
-// A text too wide for the screen (a long path in it) loses its middle.
-std::string FitMessage(const std::string& text) {
-  if (static_cast<int>(text.size()) <= kWidestMessage) return text;
-  const size_t head = (kWidestMessage - 3) / 2;
-  const size_t tail = kWidestMessage - 3 - head;
-  return text.substr(0, head) + "..." + text.substr(text.size() - tail);
-}
-
 void WriteField(int row, int col, const std::string& text, ui::Attr attr) {
   ui::ScreenWindow().WriteText(row, col, text, attr);
 }
@@ -64,7 +56,7 @@ void DrawKeyLine(const EditorColours& colours) {
 
 platform::KeyCode ShowMessageBox(const std::string& message, ui::Attr attr,
                                  platform::Keyboard& keyboard) {
-  const std::string text = FitMessage(message);
+  const std::string text = ui::ShortenMiddle(message, kWidestMessage);
   const int width = static_cast<int>(text.size());
   ui::Window box;
   box.Open(ui::ScreenRows() / 2 - 2, 40 - width / 2, 1, width, attr, ui::kSingleFrame, attr, "",
