@@ -9,9 +9,12 @@
 #include <thread>
 
 #include "platform/temp_directory.h"
+#include "quick_exit.h"
 #include "tmux_session.h"
 
 namespace {
+
+using testing_support::QuickExit;
 
 namespace fs = std::filesystem;
 using testing_support::ShellQuoted;
@@ -58,12 +61,7 @@ TEST(OrvoInTmux, SavedPacketSortOrderResortsTheListAndIsWritten) {
   EXPECT_LT(LineOf(pane, "BRAVO.QWK"), LineOf(pane, "ALPHA.QWK")) << "newest first after saving\n" << pane;
   EXPECT_NE(dir.Read("CONFIG.QX").find("PACKETSORT   = 03\r\n"), std::string::npos) << dir.Read("CONFIG.QX");
 
-  tmux.Send("M-x");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
-  tmux.Send("y");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to preserve the work directory?")) << tmux.Capture();
-  tmux.Send("n");
-  ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Capture();
+  QuickExit(tmux);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <filesystem>
 
 #include "platform/temp_directory.h"
+#include "quick_exit.h"
 #include "tmux_session.h"
 
 namespace {
+
+using testing_support::QuickExit;
 
 namespace fs = std::filesystem;
 using testing_support::ShellQuoted;
@@ -26,12 +29,7 @@ TEST(OrvoInTmux, OpeningScreenThenQuickExitRemovesTheWorkDirectory) {
   EXPECT_TRUE(fs::exists(dir / "CONFIG.QX"));
   EXPECT_TRUE(fs::is_directory(dir / "QX$WORK"));
 
-  tmux.Send("M-x");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
-  tmux.Send("y");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to preserve the work directory?")) << tmux.Capture();
-  tmux.Send("n");
-  ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Capture();
+  QuickExit(tmux);
   EXPECT_FALSE(fs::exists(dir / "QX$WORK"));
 }
 
@@ -47,12 +45,7 @@ TEST(OrvoInTmux, PacketWindowListsLongNamesWithBlanksInAnyCase) {
   // Both names are longer than the name column: the start and the extension show.
   ASSERT_TRUE(tmux.WaitFor("MYBBS (~.QWK")) << tmux.Capture();
   EXPECT_NE(tmux.Capture().find("longboa~.qwk"), std::string::npos) << tmux.Capture();
-  tmux.Send("M-x");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
-  tmux.Send("y");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to preserve the work directory?")) << tmux.Capture();
-  tmux.Send("n");
-  ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Capture();
+  QuickExit(tmux);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 #include "qwkgen/packet_builder.h"
 #include "platform/temp_directory.h"
+#include "quick_exit.h"
 #include "tmux_session.h"
 
 namespace {
+
+using testing_support::QuickExit;
 
 namespace fs = std::filesystem;
 using testing_support::ShellQuoted;
@@ -20,16 +23,6 @@ std::string Program() { return std::string(ORVO_BINARY_DIR) + "/src/apps/orvo"; 
 // Starts the reader in dir; arguments are added as they stand.
 void StartReader(TmuxSession& tmux, const testing_support::TempDirectory& dir, const std::string& arguments = "") {
   tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO NODE && " + ShellQuoted(Program()) + arguments);
-}
-
-// Ends the reader from its packet window with a quick exit that removes the work directory.
-void QuickExit(TmuxSession& tmux) {
-  tmux.Send("M-x");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
-  tmux.Send("y");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to preserve the work directory?")) << tmux.Capture();
-  tmux.Send("n");
-  ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Capture();
 }
 
 qwkgen::PacketDescription SmallBoard() {

@@ -12,9 +12,12 @@
 #include "platform/temp_directory.h"
 #include "qwkgen/packet_builder.h"
 #include "qwkgen/realistic_packet.h"
+#include "quick_exit.h"
 #include "tmux_session.h"
 
 namespace {
+
+using testing_support::QuickExit;
 
 using testing_support::ShellQuoted;
 
@@ -48,15 +51,6 @@ void StartReader(testing_support::TmuxSession& tmux, const testing_support::Temp
   tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && PATH=" + ShellQuoted(apps) + ":$PATH " +
              ShellQuoted(apps + "/orvo") + " ORVOBBS");
   ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
-}
-
-void QuickExit(testing_support::TmuxSession& tmux) {
-  tmux.Send("M-x");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to quick exit?")) << tmux.Capture();
-  tmux.Send("y");
-  ASSERT_TRUE(tmux.WaitFor("Do you want to preserve the work directory?")) << tmux.Capture();
-  tmux.Send("n");
-  ASSERT_TRUE(tmux.WaitFor("EXIT=0", 20)) << tmux.Capture();
 }
 
 std::string LineWith(const std::string& screen, const std::string& text) {
