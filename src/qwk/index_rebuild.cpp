@@ -1,6 +1,6 @@
 #include "qwk/index_rebuild.h"
 
-#include <map>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -20,12 +20,8 @@ namespace {
 constexpr int kStatusColumn = 19;
 constexpr int kPercentColumn = 42;
 
-// Records gathered per index file; each file is written in one piece at the end, which
-// gives the same files as appending record by record.
-struct CollectedIndexes {
-  std::map<uint16_t, std::string> conferences;
-  std::string personal;
-};
+// Records are gathered per index file; each file is written in one piece at the end,
+// which gives the same files as appending record by record.
 
 void AppendRecord(std::string& file, int32_t blockNumber, uint16_t conference) {
   uint8_t record[kIndexRecordSize];
@@ -34,9 +30,11 @@ void AppendRecord(std::string& file, int32_t blockNumber, uint16_t conference) {
   file.append(reinterpret_cast<const char*>(record), kIndexRecordSize);
 }
 
-bool IsPersonal(const char* block) {
-  std::string_view to(block + 21, kNameMax);
-  return ui::UpperCase(ui::Trim(to)) == ui::UpperCase(ThePacketInfo.UserName);
+bool IsPersonal(const char* block, std::string_view userName) {
+  const std::string_view to = ui::TrimmedView(std::string_view(block + 21, kNameMax));
+  return to.size() == userName.size() &&
+         std::equal(to.begin(), to.end(), userName.begin(),
+                    [](char a, char b) { return ui::UpperChar(a) == b; });
 }
 
 void ShowPercent(int64_t position, int64_t size, int& shown) {
@@ -46,8 +44,9 @@ void ShowPercent(int64_t position, int64_t size, int& shown) {
   ReportStatus(kPercentColumn, ui::IntToStr(percent, 3));
 }
 
-CollectedIndexes CollectIndexRecords() {
-  CollectedIndexes indexes;
+IndexRecords CollectIndexRecords() {
+  IndexRecords indexes;
+  const std::string userName = ui::UpperCase(ThePacketInfo.UserName);
   const uint16_t mask = ConferenceMask();
   const int64_t size = MessageFileSize();
   int shownPercent = -1;
@@ -62,7 +61,7 @@ CollectedIndexes CollectIndexRecords() {
     const QwkHeader header = HeaderFromBlock(block);
     uint16_t conference = header.ConferenceWord() & mask;
     AppendRecord(indexes.conferences[conference], blockNumber, conference);
-    if (IsPersonal(block)) AppendRecord(indexes.personal, blockNumber, conference);
+    if (IsPersonal(block, userName)) AppendRecord(indexes.personal, blockNumber, conference);
     // A count that is no number gives 1: the next block is looked at as a possible header.
     position += int64_t{header.BlockCount()} * kBlockSize;
   }
@@ -77,7 +76,7 @@ int DeleteIndexFiles() {
   return code;
 }
 
-int WriteIndexFiles(const CollectedIndexes& indexes) {
+int WriteIndexFiles(const IndexRecords& indexes) {
   for (const auto& [conference, records] : indexes.conferences) {
     int code = platform::WriteWholeFile(IndexFileName(conference), records);
     if (code != 0) return code;
@@ -92,13 +91,14 @@ std::string IndexFileName(uint16_t conferenceNumber) {
   return ui::IntToStrZero(conferenceNumber, 3) + ".NDX";
 }
 
-bool RebuildIndexFiles() {
+bool RebuildIndexFiles(IndexRecords& records) {
   ReportStatus(kStatusColumn, "Rebuilding index files:   %");
   ui::ClearIoErrors();
+  records = {};
   int code = DeleteIndexFiles();
   if (code == 0) {
-    CollectedIndexes indexes = CollectIndexRecords();
-    code = ui::CheckIo() ? ui::LastIoError() : WriteIndexFiles(indexes);
+    records = CollectIndexRecords();
+    code = ui::CheckIo() ? ui::LastIoError() : WriteIndexFiles(records);
   }
   ui::ClearIoErrors();
   if (code != 0) {

@@ -2,6 +2,7 @@
 // headers of MESSAGES.DAT, for packets that come without them or ask for it (*.RD).
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace qwk {
@@ -9,8 +10,15 @@ namespace qwk {
 // Name of a conference's index file: the number with at least three digits + ".NDX".
 std::string IndexFileName(uint16_t conferenceNumber);
 
+// The records of the rebuilt index files, byte for byte as written.
+struct IndexRecords {
+  std::map<uint16_t, std::string> conferences;  // by conference number
+  std::string personal;
+};
+
 // Deletes every *.NDX of the current (work) directory and writes new ones from the open
-// MESSAGES.DAT. On a file error shows it and returns false.
-bool RebuildIndexFiles();
+// MESSAGES.DAT; records holds what was written, so the scan need not read it back. On a
+// file error shows it and returns false.
+bool RebuildIndexFiles(IndexRecords& records);
 
 }  // namespace qwk

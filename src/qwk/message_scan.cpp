@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -29,14 +30,8 @@ std::string_view Field(const char* block, int offset, int length) {
   return std::string_view(block + offset, static_cast<size_t>(length));
 }
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-
 std::string_view TrimmedField(const char* block, int offset, int length) {
-  const char* first = block + offset;
-  const char* end = first + length;
-  while (first < end && IsBlank(*first)) ++first;
-  while (end > first && IsBlank(end[-1])) --end;
-  return std::string_view(first, static_cast<size_t>(end - first));
+  return ui::TrimmedView(Field(block, offset, length));
 }
 
 template <size_t Capacity>
@@ -45,38 +40,33 @@ void AssignUpperCase(FixedText<Capacity>& target, std::string_view text) {
   for (char& ch : target) ch = ui::UpperChar(ch);
 }
 
-// Headers of one packet share few dates and times; parsing each distinct text once
-// keeps the scan of a large packet fast.
-template <size_t Width>
-class ParseMemo {
+// Headers of one packet share few dates: each distinct text is parsed once. The eight
+// characters of a date make one 64-bit key.
+class DateMemo {
  public:
-  template <typename Parse>
-  int32_t Get(std::string_view text, Parse parse) {
-    Slot& slot = slots_[Hash(text) % kSlots];
-    if (!slot.used || text != std::string_view(slot.text, Width)) {
-      text.copy(slot.text, Width);
-      slot.value = parse(text);
+  int32_t Get(const char* text) {
+    uint64_t key = 0;
+    std::memcpy(&key, text, sizeof key);
+    Slot& slot = slots_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
+    if (!slot.used || slot.key != key) {
+      slot.key = key;
+      slot.value = platform::ParseDate(std::string_view(text, sizeof key), "mm-dd-yy");
       slot.used = true;
     }
     return slot.value;
   }
 
  private:
-  static constexpr size_t kSlots = 2048;
+  static constexpr int kSlotBits = 11;
   struct Slot {
-    char text[Width];
-    int32_t value;
+    uint64_t key = 0;
+    int32_t value = 0;
     bool used = false;
   };
-  static size_t Hash(std::string_view text) {
-    size_t hash = 0;
-    for (char ch : text) hash = hash * 31 + static_cast<uint8_t>(ch);
-    return hash;
-  }
-  Slot slots_[kSlots];
+  std::array<Slot, size_t{1} << kSlotBits> slots_;
 };
 
-ParseMemo<8> dateMemo;
+DateMemo dateMemo;
 
 // Times ("hh:mm") are too many for the memo's slots; their four digits index a table
 // of every one instead.
@@ -146,8 +136,9 @@ std::string ReadIndexFile(const std::string& name) {
   return records;
 }
 
-size_t ListLength(const std::string& records) {
-  return std::min<size_t>(records.size() / kIndexRecordSize, kMaxListMessages);
+// Records of an index file of that many bytes that a list can take.
+size_t ListLength(size_t bytes) {
+  return std::min<size_t>(bytes / kIndexRecordSize, kMaxListMessages);
 }
 
 void ShowListName(const std::string& text) { ReportStatus(kStatusNameColumn, text); }
@@ -187,7 +178,7 @@ size_t PendingSlot(PendingRecord record) { return record & 0xFFFF; }
 // Makes the list's slots (empty until their headers are read) and queues its records.
 void QueueList(const std::string& records, int listIndex, std::vector<PendingRecord>& pending) {
   ConferenceEntry& list = *ConferenceTable[listIndex];
-  size_t length = ListLength(records);
+  size_t length = ListLength(records.size());
   list.Messages.assign(length, nullptr);
   for (size_t j = 0; j < length; ++j) {
     pending.push_back(Pending(RecordBlock(&records[j * kIndexRecordSize]), listIndex, j));
@@ -195,15 +186,16 @@ void QueueList(const std::string& records, int listIndex, std::vector<PendingRec
   ShowListLength(length);
 }
 
-void QueueConferenceList(const std::string& fileName, std::vector<bool>& loaded,
+// Table index of the conference whose list an index file of that number fills; -1 when
+// the table has no such conference or its list is filled already (two files may name
+// one conference, 1.NDX and 001.NDX: the first in directory order is used).
+int ListToFill(int number, const std::vector<bool>& loaded) {
+  if (number < 0 || !FindConference(number, true)) return -1;
+  return loaded[static_cast<size_t>(CurrentConference)] ? -1 : CurrentConference;
+}
+
+void QueueConferenceList(int index, const std::string& records, std::vector<bool>& loaded,
                          std::vector<PendingRecord>& pending) {
-  int number = IndexFileNumber(fileName);
-  if (number < 0 || !FindConference(number, true)) return;
-  int index = CurrentConference;
-  // Two files may name one conference (1.NDX and 001.NDX): the first in directory
-  // order is used.
-  if (loaded[static_cast<size_t>(index)]) return;
-  std::string records = ReadIndexFile(fileName);
   if (records.size() < kIndexRecordSize) return;
   loaded[static_cast<size_t>(index)] = true;
   const ConferenceEntry& conference = *ConferenceTable[index];
@@ -211,11 +203,38 @@ void QueueConferenceList(const std::string& fileName, std::vector<bool>& loaded,
   QueueList(records, index, pending);
 }
 
-void QueuePersonalList(std::vector<PendingRecord>& pending) {
-  std::string records = ReadIndexFile("PERSONAL.NDX");
+void QueuePersonalList(const std::string& records, std::vector<PendingRecord>& pending) {
   if (records.size() < kIndexRecordSize) return;
   ShowListName("(PER) " + ConferenceTable[kPersonalIndex]->Name);
   QueueList(records, kPersonalIndex, pending);
+}
+
+void QueueIndexFiles(const std::vector<platform::DirEntry>& indexFiles, std::vector<bool>& loaded,
+                     std::vector<PendingRecord>& pending) {
+  size_t count = 0;
+  for (const platform::DirEntry& file : indexFiles) {
+    count += ListLength(static_cast<size_t>(std::max<int64_t>(file.size, 0)));
+  }
+  pending.reserve(count);
+  for (const platform::DirEntry& file : indexFiles) {
+    if (file.size < kIndexRecordSize) continue;
+    int index = ListToFill(IndexFileNumber(file.name), loaded);
+    if (index >= 0) QueueConferenceList(index, ReadIndexFile(file.name), loaded, pending);
+  }
+  QueuePersonalList(ReadIndexFile("PERSONAL.NDX"), pending);
+}
+
+// The records just written by a rebuild, taken as they are instead of read back.
+void QueueRebuiltIndexes(const IndexRecords& records, std::vector<bool>& loaded,
+                         std::vector<PendingRecord>& pending) {
+  size_t count = ListLength(records.personal.size());
+  for (const auto& [number, conferenceRecords] : records.conferences) count += ListLength(conferenceRecords.size());
+  pending.reserve(count);
+  for (const auto& [number, conferenceRecords] : records.conferences) {
+    int index = ListToFill(number, loaded);
+    if (index >= 0) QueueConferenceList(index, conferenceRecords, loaded, pending);
+  }
+  QueuePersonalList(records.personal, pending);
 }
 
 // Fills the slots of the records of one block from its header. Every conference slot
@@ -274,16 +293,6 @@ void CloseAllGaps() {
   personal.PersonalCount = personal.MessageCount;
 }
 
-// Records the lists can take from these files (Personal's among them).
-size_t RecordCount(const std::vector<platform::DirEntry>& indexFiles) {
-  size_t count = 0;
-  for (const platform::DirEntry& file : indexFiles) {
-    count += std::min<size_t>(static_cast<size_t>(std::max<int64_t>(file.size, 0)) / kIndexRecordSize,
-                              kMaxListMessages);
-  }
-  return count;
-}
-
 bool IndexFilesNeedRebuild(const std::vector<platform::DirEntry>& indexFiles) {
   if (indexFiles.empty()) return true;
   std::vector<platform::DirEntry> rebuildMarkers;
@@ -304,9 +313,7 @@ void EntryFromHeader(const char* block, int32_t blockNumber, uint16_t mask, Mess
   entry.TextOffset = blockNumber * kBlockSize;
   entry.Status = block[0];
   entry.MsgNumber = NumberField(block, 1, 7);
-  entry.Date = dateMemo.Get(Field(block, 8, 8), [](std::string_view text) {
-    return platform::ParseDate(text, "mm-dd-yy");
-  });
+  entry.Date = dateMemo.Get(block + 8);
   entry.Time = timeMemo.Get(Field(block, 16, 5));
   AssignUpperCase(entry.To, TrimmedField(block, 21, kNameMax));
   AssignUpperCase(entry.From, TrimmedField(block, 46, kNameMax));
@@ -329,19 +336,15 @@ void ScanMessages() {
   ReportStatus(0, "Scanning messages:");
   std::vector<platform::DirEntry> indexFiles;
   platform::ListDirectory("*.NDX", platform::kListFiles, indexFiles);
-  if (IndexFilesNeedRebuild(indexFiles)) {
-    if (!RebuildIndexFiles()) return;
-    indexFiles.clear();
-    platform::ListDirectory("*.NDX", platform::kListFiles, indexFiles);
-  }
   std::vector<bool> loaded(static_cast<size_t>(std::max(LastConference + 1, 0)), false);
   std::vector<PendingRecord> pending;
-  pending.reserve(RecordCount(indexFiles));
-  for (const platform::DirEntry& file : indexFiles) {
-    if (file.size < kIndexRecordSize) continue;
-    QueueConferenceList(file.name, loaded, pending);
+  if (IndexFilesNeedRebuild(indexFiles)) {
+    IndexRecords records;
+    if (!RebuildIndexFiles(records)) return;
+    QueueRebuiltIndexes(records, loaded, pending);
+  } else {
+    QueueIndexFiles(indexFiles, loaded, pending);
   }
-  QueuePersonalList(pending);
   ReadPendingHeaders(pending);
   CloseAllGaps();
 }

@@ -93,36 +93,38 @@ std::vector<int> FirstPositionOfKey(MessageEntry* const* entries, int count) {
 }  // namespace
 
 // std::sort's time does not depend on how many entries are equal (a plain quicksort's
-// does: thousands of messages of one sender took seconds).
+// does: thousands of messages of one sender took seconds). Lists mostly come in number
+// order already (index files, the bookmark file's sort): one pass finds that out.
 void SortEntries(MessageEntry** entries, int count, SortOrder order) {
   comparisons = 0;
-  if (count > 1) std::sort(entries, entries + count, Less{order});
+  if (count > 1 && !std::is_sorted(entries, entries + count, Less{order})) {
+    std::sort(entries, entries + count, Less{order});
+  }
 }
 
 size_t LastSortComparisons() { return comparisons; }
 
 // Groups ordered by their first member's position, numbers ascending inside a group,
-// list order among equal numbers: one sort by (first position, number, position).
+// list order among equal numbers. The groups are laid out by counting their members,
+// so only the entries inside each group need sorting (none when already in order).
 void ThreadSortEntries(MessageEntry** entries, int count) {
   if (count < 2) return;
-  std::vector<int> group = FirstPositionOfKey(entries, count);
-  struct Item {
-    int group;
-    int32_t number;
-    int position;
-    MessageEntry* entry;
-  };
-  std::vector<Item> items;
-  items.reserve(static_cast<size_t>(count));
+  const std::vector<int> group = FirstPositionOfKey(entries, count);
+  std::vector<int> groupStart(static_cast<size_t>(count) + 1, 0);
+  for (int first : group) ++groupStart[static_cast<size_t>(first) + 1];
+  for (size_t i = 1; i < groupStart.size(); ++i) groupStart[i] += groupStart[i - 1];
+  std::vector<int> next(groupStart.begin(), groupStart.end() - 1);
+  std::vector<MessageEntry*> ordered(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    items.push_back({group[static_cast<size_t>(i)], entries[i]->MsgNumber, i, entries[i]});
+    ordered[static_cast<size_t>(next[static_cast<size_t>(group[static_cast<size_t>(i)])]++)] = entries[i];
   }
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.group != b.group) return a.group < b.group;
-    if (a.number != b.number) return a.number < b.number;
-    return a.position < b.position;
-  });
-  for (int i = 0; i < count; ++i) entries[i] = items[static_cast<size_t>(i)].entry;
+  const auto byNumber = [](const MessageEntry* a, const MessageEntry* b) { return a->MsgNumber < b->MsgNumber; };
+  for (int first = 0; first < count; ++first) {
+    auto begin = ordered.begin() + groupStart[static_cast<size_t>(first)];
+    auto end = ordered.begin() + groupStart[static_cast<size_t>(first) + 1];
+    if (end - begin > 1 && !std::is_sorted(begin, end, byNumber)) std::stable_sort(begin, end, byNumber);
+  }
+  std::copy(ordered.begin(), ordered.end(), entries);
 }
 
 void SortList(int conferenceIndex, SortOrder order) {

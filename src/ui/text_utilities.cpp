@@ -1,6 +1,7 @@
 #include "ui/text_utilities.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace ui {
@@ -24,15 +25,23 @@ std::string PadLeft(std::string text, int width, char fill) {
 }
 }  // namespace
 
-char UpperChar(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-std::string Trim(std::string_view text) {
-  size_t first = 0;
-  size_t last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  return std::string(text.substr(first, last - first));
+// Fixed-width fields are mostly padding: trailing blanks are passed over eight at a time.
+std::string_view TrimmedView(std::string_view text) {
+  constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
+  const char* first = text.data();
+  const char* end = first + text.size();
+  while (end - first >= 8) {
+    uint64_t tail = 0;
+    std::memcpy(&tail, end - 8, sizeof tail);
+    if (tail != kEightBlanks) break;
+    end -= 8;
+  }
+  while (end > first && IsBlank(end[-1])) --end;
+  while (first < end && IsBlank(*first)) ++first;
+  return std::string_view(first, static_cast<size_t>(end - first));
 }
+
+std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
 std::string TrimRight(std::string_view text) {
   size_t last = text.size();
@@ -128,22 +137,26 @@ std::string HexStr(uint32_t value, int digits) {
 
 bool StrToLong(std::string_view text, int32_t& value) {
   value = 0;
-  std::string_view digits = text;
-  while (!digits.empty() && IsBlank(digits.front())) digits.remove_prefix(1);
-  while (!digits.empty() && IsBlank(digits.back())) digits.remove_suffix(1);
+  const std::string_view digits = TrimmedView(text);
+  const char* first = digits.data();
+  const char* end = first + digits.size();
   bool negative = false;
-  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
-    negative = digits.front() == '-';
-    digits.remove_prefix(1);
+  if (first < end && (*first == '-' || *first == '+')) {
+    negative = *first == '-';
+    ++first;
   }
-  if (digits.empty()) return false;
-  int64_t result = 0;
+  if (first == end) return false;
+  // Nine digits cannot overflow; only longer texts need the range check.
+  constexpr ptrdiff_t kSafeDigits = 9;
+  const bool checkRange = end - first > kSafeDigits;
   const int64_t limit = negative ? -int64_t{std::numeric_limits<int32_t>::min()}
                                  : int64_t{std::numeric_limits<int32_t>::max()};
-  for (char ch : digits) {
-    if (ch < '0' || ch > '9') return false;
-    result = result * 10 + (ch - '0');
-    if (result > limit) return false;
+  int64_t result = 0;
+  for (; first < end; ++first) {
+    const unsigned digit = static_cast<unsigned char>(*first) - unsigned{'0'};
+    if (digit > 9) return false;
+    result = result * 10 + digit;
+    if (checkRange && result > limit) return false;
   }
   value = static_cast<int32_t>(negative ? -result : result);
   return true;

@@ -10,13 +10,15 @@ namespace ui {
 
 // Removes leading and trailing spaces and tabs.
 std::string Trim(std::string_view text);
+std::string_view TrimmedView(std::string_view text);
 // Removes trailing spaces.
 std::string TrimRight(std::string_view text);
 // Appends spaces up to width; a longer text is kept whole.
 std::string PadRight(std::string_view text, size_t width);
 // Upper-cases a-z only.
 std::string UpperCase(std::string_view text);
-char UpperChar(char ch);
+// Inline: the message scan and the sorts call it for every character of every name.
+inline char UpperChar(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 // 1-based position of the first ch, 0 when absent.
 size_t PosChar(char ch, std::string_view text);
