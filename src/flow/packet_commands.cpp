@@ -2,6 +2,7 @@
 
 #include "flow/packet_dialogs.h"
 #include "flow/packet_path.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "ui/choice_menu.h"
 #include "ui/entry_field.h"
@@ -35,7 +36,7 @@ bool IsAcceptableNewName(const std::string& name) { return name.find('/') == std
 // A name the packet list will not show is renamed only when the user wants it so.
 bool ConfirmUnlistedName(const ListedDirectory& listing, const std::string& name) {
   return IsListedPacketName(listing, name) ||
-         ui::AskYesNo(name + " will not be shown in the packet list.~Rename it anyway?", ui::kWarningTitle);
+         ui::AskYesNo(platform::ShownFileName(name) + " will not be shown in the packet list.~Rename it anyway?", ui::kWarningTitle);
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ bool DeletePacket(const ListedDirectory& listing, const PacketListRow& row) {
   ui::ClearIoErrors();
   if (code != 0) {
     // The row stays: the packet is still there.
-    ui::ShowMessage(ui::IoErrorText(code) + "~Could not delete~" + row.name, ui::kErrorTitle);
+    ui::ShowMessage(ui::IoErrorText(code) + "~Could not delete~" + platform::ShownFileName(row.name), ui::kErrorTitle);
     return false;
   }
   RemoveIfPresent(BookmarkPath(listing.directory, row.name));
@@ -63,12 +64,13 @@ bool RenamePacket(const ListedDirectory& listing, const PacketListRow& row, std:
   ui::PanelWindow window;
   if (!OpenDialogWindow(window, 8, 27, 3, 25, " Rename Packet ")) return false;
   // The old name is offered; the first typed character replaces it.
-  std::string typed = row.name;
+  std::string shown = platform::ShownFileName(row.name);
   const bool entered =
-      AskForText(window, 1, "New name:", 11, kRenameFieldLength, ui::kReplace, kHelpRename, typed,
+      AskForText(window, 1, "New name:", 11, kRenameFieldLength, ui::kReplace, kHelpRename, shown,
                  [](const std::string& text) { return !text.empty(); });
   window.Close();
   if (!entered) return false;
+  const std::string typed = platform::TypedFileName(shown, row.name);
   if (!IsAcceptableNewName(typed)) {
     ui::ShowMessage(kBadPacketName, ui::kErrorTitle);
     return false;

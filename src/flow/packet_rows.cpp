@@ -3,6 +3,7 @@
 #include "config/config_location.h"
 #include "flow/packet_path.h"
 #include "platform/dates.h"
+#include "platform/file_name_text.h"
 #include "qwk/bookmarks.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
@@ -38,9 +39,10 @@ bool ReplyPacketWaits(const std::string& directory, const std::string& base) {
 std::string DateAndTime(uint32_t stamp) { return StampDateText(stamp) + " " + StampTimeText(stamp); }
 
 // The name in its column with a blank after it: a longer name keeps its start and its
-// extension and marks the cut with "~".
-std::string NameColumn(const std::string& name) {
+// extension and marks the cut with "~". Widths count shown characters.
+std::string NameColumn(const std::string& fileName) {
   constexpr size_t width = kNameColumns - 1;
+  const std::string name = platform::ShownFileName(fileName);
   if (name.size() <= width) return ui::PadRight(name, kNameColumns);
   const PacketPath parts = SplitPacketPath(name);
   const std::string tail = "~" + parts.extension.substr(0, width / 2);

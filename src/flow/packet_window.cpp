@@ -9,6 +9,7 @@
 #include "flow/packet_commands.h"
 #include "flow/packet_dialogs.h"
 #include "flow/packet_listing.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "reading/item_list.h"
 #include "reading/list_window.h"
@@ -43,7 +44,7 @@ bool IsPacketRow(const PacketListRow& row) { return row.kind == PacketRowKind::k
 
 // The listed directory as the frame shows it, a long path shortened in its middle.
 std::string DirectoryLabel(const std::string& directory) {
-  return " " + ui::ShortenMiddle(directory, kDirectoryLabelWidth - 2) + " ";
+  return " " + ui::ShortenMiddle(platform::ShownFileName(directory), kDirectoryLabelWidth - 2) + " ";
 }
 
 class PacketWindowLoop {
@@ -123,7 +124,7 @@ class PacketWindowLoop {
     listing_.directory = ExpandPath(previous + rows_[Slot(index)].name + "/");
     const int code = Refresh(0);
     if (code == 0) return;
-    ui::ShowMessage(ui::IoErrorText(code) + "~Could not read~" + listing_.directory, ui::kErrorTitle);
+    ui::ShowMessage(ui::IoErrorText(code) + "~Could not read~" + platform::ShownFileName(listing_.directory), ui::kErrorTitle);
     listing_.directory = previous;
     Refresh(index);
   }

@@ -8,6 +8,7 @@
 #include "flow/packet_path.h"
 #include "flow/packet_position.h"
 #include "flow/work_directory.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "qwk/bookmarks.h"
 #include "qwk/conference_table.h"
@@ -82,9 +83,9 @@ bool ReadControl(const OpenPacket& packet) {
     boardDirectory = packet.path.directory;
   }
   if (qwk::ReadControlFile(packet.profileMode, true, boardDirectory)) return true;
-  std::string shown = packet.path.Full();
+  const std::string shown = platform::ShownFileName(packet.path.Full());
   if (packet.profileMode) {
-    ui::ShowMessage(shown + "~does not exist! You cannot write~messages for " + packet.path.name +
+    ui::ShowMessage(shown + "~does not exist! You cannot write~messages for " + platform::ShownFileName(packet.path.name) +
                         " without a QWK packet.",
                     ui::kErrorTitle);
   } else {

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/utf8.h"
+
 namespace platform {
 namespace {
 
@@ -49,28 +51,13 @@ constexpr char kHighAscii[] =
 // VT100 line-drawing characters for 0xB0-0xDA: shades, single and double lines.
 constexpr char kBoxLineDrawing[] = "aaaxuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
 
-std::string EncodeUtf8(char32_t ch) {
-  std::string out;
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
-  return out;
-}
-
 const std::array<std::string, 256>& Utf8Table() {
   static const std::array<std::string, 256> table = [] {
     std::array<std::string, 256> t;
     for (int i = 0; i < 256; ++i) {
       char32_t ch = Cp437ToUnicode(static_cast<uint8_t>(i));
       // A no-break space can render oddly; a plain blank looks the same.
-      t[i] = EncodeUtf8(ch == 0x00A0 ? U' ' : ch);
+      AppendUtf8(t[i], ch == 0x00A0 ? U' ' : ch);
     }
     return t;
   }();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -312,17 +313,13 @@ DecodedInput DecodeText(std::string_view s, bool expired, const DecoderOptions& 
     return byte >= 0 ? KeyResult(static_cast<KeyCode>(byte), used) : Skip(used);
   };
   if (!options.utf8) return mapped(lead, 1);
-  size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? (lead <= 0xEF ? 3 : 0)
-                  : lead >= 0xC2 ? 2 : 0;
-  if (length == 0) return Skip(1);
-  char32_t ch = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    if (i >= s.size()) return Incomplete(s.size(), expired);
-    auto b = static_cast<uint8_t>(s[i]);
-    if ((b & 0xC0) != 0x80) return Skip(i);
-    ch = (ch << 6) | (b & 0x3F);
+  const Utf8Step step = DecodeUtf8(s);
+  switch (step.kind) {
+    case Utf8Step::Kind::kCharacter: return mapped(step.ch, step.length);
+    case Utf8Step::Kind::kIncomplete: return Incomplete(s.size(), expired);
+    case Utf8Step::Kind::kInvalid: break;
   }
-  return mapped(ch, length);
+  return Skip(step.length);
 }
 
 DecodedInput DecodeEscape(std::string_view s, bool expired, const DecoderOptions& options) {

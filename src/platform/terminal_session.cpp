@@ -182,6 +182,8 @@ bool LocaleIsUtf8(std::string_view locale) {
   return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
 }
 
+bool LocaleIsUtf8() { return LocaleIsUtf8(LocaleName()); }
+
 TerminalSession::TerminalSession(int fd, TerminalTraits traits, bool mouseCapable)
     : fd_(fd), traits_(traits), mouseCapable_(mouseCapable), log_(TtyLog::FromEnvironment()) {
   eraseChar_ = g_saved.c_cc[VERASE];
@@ -216,7 +218,7 @@ TerminalSession* TerminalSession::Open() {
   std::string_view term = Environment("TERM");
   TerminalTraits traits;
   traits.depth = DetectColourDepth(term, Environment("NO_COLOR"));
-  traits.utf8 = LocaleIsUtf8(LocaleName());
+  traits.utf8 = LocaleIsUtf8();
   bool console = StartsWith(term, "linux");
   bool plain = term.empty() || term == "dumb";
   traits.cursorShapes = console ? CursorShapes::LinuxConsole : plain ? CursorShapes::None : CursorShapes::Decscusr;

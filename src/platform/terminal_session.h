@@ -64,5 +64,7 @@ class TerminalSession : public TerminalPort {
 
 // Whether a locale string (the first set of LC_ALL, LC_CTYPE, LANG) asks for UTF-8.
 bool LocaleIsUtf8(std::string_view locale);
+// Whether the locale the program runs in asks for UTF-8.
+bool LocaleIsUtf8();
 
 }  // namespace platform

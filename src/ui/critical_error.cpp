@@ -1,5 +1,6 @@
 #include "ui/critical_error.h"
 
+#include "platform/file_name_text.h"
 #include "ui/fatal_error.h"
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
@@ -36,7 +37,7 @@ std::string CriticalErrorMessage(const platform::CriticalError& error) {
   if (error.isDevice) {
     text += "device " + PadRight(error.name, kDeviceNameWidth);
   } else {
-    text += "file " + ShortenMiddle(error.name, kShownPathLength);
+    text += "file " + ShortenMiddle(platform::ShownFileName(error.name), kShownPathLength);
   }
   text += "~";
   if (error.code != -1) text += "(" + IoErrorText(error.code) + ")";

@@ -215,12 +215,6 @@ std::string AddBackslash(std::string_view path) {
   return result;
 }
 
-namespace {
-
-bool IsUtf8Continuation(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
-
-}  // namespace
-
 std::string ShortenMiddle(std::string_view text, size_t width) {
   constexpr std::string_view kGap = "...";
   if (text.size() <= width) return std::string(text);
@@ -235,10 +229,7 @@ std::string ShortenMiddle(std::string_view text, size_t width) {
   size_t head = keep - tail;
   const size_t headSlash = text.substr(0, head).rfind('/');
   if (headSlash != std::string_view::npos && headSlash + 1 >= head / 2) head = headSlash + 1;
-  while (head > 0 && IsUtf8Continuation(text[head])) --head;
-  size_t tailStart = text.size() - tail;
-  while (tailStart < text.size() && IsUtf8Continuation(text[tailStart])) ++tailStart;
-  return std::string(text.substr(0, head)) + std::string(kGap) + std::string(text.substr(tailStart));
+  return std::string(text.substr(0, head)) + std::string(kGap) + std::string(text.substr(text.size() - tail));
 }
 
 }  // namespace ui

@@ -65,8 +65,8 @@ std::string StripFileNameChars(std::string_view text);
 // Copies text into a fixed-size character field, cut or padded with spaces.
 void ToFixedField(std::string_view text, char* field, size_t size);
 // The text cut to at most width characters by putting "..." in its middle; a path keeps
-// its last component whole when that leaves room ("/home/ann/.../MYBBS.QWK"). A UTF-8
-// character is never cut in two.
+// its last component whole when that leaves room ("/home/ann/.../MYBBS.QWK"). A path
+// is cut as shown (platform::ShownFileName), one character a cell.
 std::string ShortenMiddle(std::string_view text, size_t width);
 // Appends the path separator "/" unless the path is empty or already ends with one.
 std::string AddBackslash(std::string_view path);

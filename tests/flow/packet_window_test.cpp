@@ -5,6 +5,7 @@
 #include "flow/packet_listing.h"
 #include "packet_window_test_support.h"
 #include "platform/keys.h"
+#include "platform/utf8_locale.h"
 
 namespace flow {
 namespace {
@@ -144,6 +145,41 @@ TEST_F(PacketWindowFlowTest, RenameSettingAsksForANameAfterReading) {
       .Key(key::kEsc);
   PacketWindow();
   EXPECT_TRUE(Exists("DONE.QXB"));
+}
+
+// File names are UTF-8 on disk and CP437 on the screen: "\xC3\x84" is a UTF-8 Ä, "\x8E" a
+// CP437 one.
+TEST_F(PacketWindowFlowTest, Utf8NamesAreShownAndTypedAsTheLocaleSpellsThem) {
+  testing_support::Utf8Locale utf8;
+  const std::string folder = "Pakete-\xC3\x9C/";  // Ü
+  std::filesystem::create_directory(dir / folder);
+  ui::TheSettings.QWK = dir / folder;
+  WriteFile(folder + "\xC3\x84rger.QWK", 100, packetStamp);
+  WriteFile(folder + "Gr\xC3\xB6\xC3\x9F" "enwahnsinn.QWK", 100, packetStamp);  // Größenwahnsinn
+  WriteFile(folder + "\xE7\x94\xA8.QWK", 100, packetStamp);  // a CJK name CP437 cannot show
+  keys.Then([&] {
+        EXPECT_EQ(ListRow(0).substr(0, 13), "?.QWK        ");
+        // Cut to the column by characters shown, not by bytes.
+        EXPECT_EQ(ListRow(1).substr(0, 13), "Gr\x94\xE1" "enw~.QWK ");
+        EXPECT_EQ(ListRow(2).substr(0, 13), "\x8Erger.QWK    ");
+        Where(" " + dir.Path() + "/Pakete-\x9A/ ");
+      })
+      // The CJK name comes back from an unchanged field byte for byte: nothing is renamed.
+      .Keys({kAltR, key::kEnter})
+      .Keys({key::kDown, key::kDown, kAltR})
+      .Then([&] {
+        auto [row, col] = Where("New name:");
+        EXPECT_EQ(screen.RowText(row).substr(col + 10, 13), "\x8Erger.QWK    ");
+      })
+      .Type("\x9A" "ber")  // Über
+      .Key(key::kEnter)
+      .Then([&] { Where("\x9A" "ber.QWK      "); })
+      .Key(key::kEsc);
+  PacketWindow();
+  EXPECT_TRUE(Exists(folder + "\xC3\x9C" "ber.QWK"));
+  EXPECT_FALSE(Exists(folder + "\xC3\x84rger.QWK"));
+  EXPECT_TRUE(Exists(folder + "\xE7\x94\xA8.QWK"));
+  EXPECT_FALSE(Exists(folder + "?.QWK"));
 }
 
 TEST_F(PacketWindowFlowTest, SortMenuReordersByNameOrDateWithTheCountryOrder) {

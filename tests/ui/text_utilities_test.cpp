@@ -33,7 +33,7 @@ TEST(TextUtilities, ShortenMiddleKeepsBothEndsAndTheFileName) {
       {"abcdefghij", 9, "abc...hij"},
       {"/home/ann/mail/packets/MYBBS.QWK", 24, "/home/ann/.../MYBBS.QWK"},
       {"/x/" + std::string(30, 'n'), 12, "/x/...nnnnn"},  // a name too long to keep whole
-      {"abc\xC3\xA9\xC3\xA9\xC3\xA9xyz", 10, "abc...xyz"},  // UTF-8 é is never cut in two
+      {"abc\x82\x82\x82\x82\x82xyz", 10, "abc...\x82xyz"},  // CP437 letters take a cell each
       {"abcdef", 2, ".."},
   };
   for (const Case& c : cases) {
