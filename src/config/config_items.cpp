@@ -13,9 +13,6 @@ namespace config {
 
 namespace {
 
-// A path setting is kept whole: as long as one line of CONFIG.QX (255 characters) can
-// carry after its keyword.
-constexpr int kLongestPath = 240;
 constexpr size_t kColourNameWidth = 25;
 
 ConfigItem Text(int row, int col, int number, const char* keyword, int width, int help, int flags = 0,
@@ -25,7 +22,7 @@ ConfigItem Text(int row, int col, int number, const char* keyword, int width, in
           .entryFlags = ui::kReplace | flags};
 }
 ConfigItem Path(int row, int number, const char* keyword, int help) {
-  return Text(row, 17, number, keyword, 50, help, 0, kLongestPath);
+  return Text(row, 17, number, keyword, 50, help, 0, static_cast<int>(kLongestPath));
 }
 ConfigItem YesNo(int row, int col, int number, const char* keyword, int help) {
   return {.row = row, .col = col, .number = number, .kind = ItemKind::kYesNo, .keyword = keyword, .help = help};

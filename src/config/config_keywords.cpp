@@ -23,9 +23,9 @@ Keyword PackerKey(const char* name, std::string S::*field) {
 std::vector<Keyword> BuildKeywords() {
   std::vector<Keyword> keys = {
       TextKey("EDITOR", &S::EDITOR, 45),
-      TextKey("WORK", &S::WORK, 50),
-      TextKey("QWK", &S::QWK, 50, ValueKind::Directory),
-      TextKey("REP", &S::REP, 50, ValueKind::Directory),
+      TextKey("WORK", &S::WORK, kLongestPath),
+      TextKey("QWK", &S::QWK, kLongestPath, ValueKind::Directory),
+      TextKey("REP", &S::REP, kLongestPath, ValueKind::Directory),
       FlagKey("SWAP", &S::SWAP),
       FlagKey("SWAPXMSEMS", &S::SWAPXMSEMS),
       FlagKey("CLEARSHELL", &S::CLEARSHELL),

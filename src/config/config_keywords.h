@@ -23,6 +23,9 @@ enum class ValueKind : uint8_t {
   Ignored,      // accepted and ignored (PERSONAL)
 };
 
+// Path settings (WORK, QWK, REP) are kept whole, up to the longest path the system takes.
+inline constexpr size_t kLongestPath = 4095;
+
 struct Keyword {
   std::string name;
   ValueKind kind;

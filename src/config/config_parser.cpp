@@ -7,7 +7,6 @@ namespace config {
 
 namespace {
 
-constexpr size_t kMaxLineLength = 255;
 constexpr uint8_t kInvalidHexValue = 7;
 
 int HexDigit(char c) {
@@ -35,6 +34,8 @@ bool SetHexByte(uint8_t& field, std::string_view value) {
 
 // Sets the field of one keyword; returns the problem text, empty when none.
 std::string ApplyValue(const Keyword& keyword, std::string_view value, ui::Settings& settings) {
+  // A cut path would name another directory, which would then be created.
+  if (keyword.maxLength == kLongestPath && value.size() > kLongestPath) return "Path too long";
   switch (keyword.kind) {
     case ValueKind::Flag:
       settings.*keyword.flag = !value.empty() && (value[0] == 'Y' || value[0] == 'y');
@@ -59,8 +60,9 @@ std::string ApplyValue(const Keyword& keyword, std::string_view value, ui::Setti
       TextOf(settings, keyword) = ui::AddBackslash(value.substr(0, keyword.maxLength));
       return {};
     case ValueKind::Packer:
+      // What is kept must hold the mark, not only what was written.
       TextOf(settings, keyword) = value.substr(0, keyword.maxLength);
-      return value.find('!') == std::string_view::npos ? "An ! is required" : "";
+      return TextOf(settings, keyword).find('!') == std::string::npos ? "An ! is required" : "";
     case ValueKind::Text:
     case ValueKind::FunctionKey:
       TextOf(settings, keyword) = value.substr(0, keyword.maxLength);
@@ -98,7 +100,7 @@ void ParseConfiguration(std::string_view fileText, ui::Settings& settings,
     fileText.remove_prefix(newline == std::string_view::npos ? fileText.size() : newline + 1);
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::string trimmed = ui::Trim(line.substr(0, kMaxLineLength));
+    const std::string trimmed = ui::Trim(line);
     if (trimmed.empty() || trimmed[0] == ';') continue;
     std::string problem = ApplyLine(trimmed, settings);
     if (!problem.empty()) problems.push_back({lineNumber, std::move(problem)});
@@ -106,6 +108,7 @@ void ParseConfiguration(std::string_view fileText, ui::Settings& settings,
 }
 
 std::string ProblemMessage(const ConfigProblem& problem, const std::string& fileName) {
+  if (problem.line == 0) return problem.text;
   return problem.text + " on line " + std::to_string(problem.line) + " in " + fileName;
 }
 

@@ -12,7 +12,7 @@ namespace config {
 // A line that could not be taken as it stands; the setting may still have been changed
 // (an invalid hex number sets the field to 7, a packer without "!" is stored).
 struct ConfigProblem {
-  int line = 0;      // counted from 1
+  int line = 0;      // counted from 1; 0 for the file as a whole
   std::string text;  // e.g. "Invalid hex number"
 };
 

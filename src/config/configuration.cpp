@@ -30,9 +30,14 @@ bool LoadConfiguration(const std::vector<std::string>& args, const std::string& 
     ConfigDirectory = location.directory;
     ConfigFileName = location.fileName;
     std::string text;
-    // A file that cannot be read gives no lines; the defaults still apply.
-    if (platform::ReadWholeFile(ConfigDirectory + ConfigFileName, text) == 0) {
+    // A file that cannot be read gives no lines; the defaults still apply. A named file
+    // that does not exist yet is no problem, anything else is told.
+    const int code = platform::ReadWholeFile(ConfigDirectory + ConfigFileName, text);
+    if (code == platform::kIoOk) {
       ParseConfiguration(text, settings, problems);
+    } else if (code != platform::kIoFileNotFound) {
+      problems.push_back({0, "Could not read " + ConfigDirectory + ConfigFileName + ": " + ui::IoErrorText(code) +
+                                 "~The defaults are used"});
     }
   } else {
     ConfigDirectory = ui::AddBackslash(startupDirectory);

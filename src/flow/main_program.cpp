@@ -110,6 +110,7 @@ int Main(const std::vector<std::string>& args) {
   if (!ResolveWorkDirectory(false)) return kExitFailure;
   platform::DirectoryLock workLock;
   if (!LockWorkDirectory(workLock)) return kExitFailure;
+  RefuseRepInWorkDirectory();
   SetChildPrompt();
   RegisterShellKey(ui::StartupDirectory(), WorkDirectory);
   if (TheMainRunners.LoadPickLists) TheMainRunners.LoadPickLists(config::ConfigDirectory + "SAVE.TXT");

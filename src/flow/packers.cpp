@@ -85,7 +85,9 @@ qwk::ArchiverReport ReportPackerRun(int result, int exitCode, const std::string&
             "The following DOS error has occurred:~" + ui::IoErrorText(result) + CannotText(action),
             ui::kErrorTitle};
   }
-  const std::string returned = setting + "~has returned the errorlevel code " + ui::IntToStr(exitCode) + ".";
+  const std::string returned = exitCode == platform::kExitInterrupted
+                                   ? setting + "~was interrupted."
+                                   : setting + "~has returned the errorlevel code " + ui::IntToStr(exitCode) + ".";
   if (MeansNotWrittenOut(exitCode)) return {ArchiverResult::kFailed, returned + CannotText(action), ui::kErrorTitle};
   if (exitCode > 0) {
     return {ArchiverResult::kWarning, returned + "~The file may not have " + action + "packed correctly.",

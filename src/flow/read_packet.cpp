@@ -113,6 +113,7 @@ void SettleArchiveType(OpenPacket& packet, const std::string& newPackerType) {
 
 // RepDirectory from REP, or the packet's own directory; made when missing.
 bool PrepareRepDirectory(const OpenPacket& packet) {
+  RefuseRepInWorkDirectory();  // the setting may have changed since the start
   const std::string& rep = ui::TheSettings.REP;
   std::string directory = rep.empty() ? packet.path.directory : ui::AddBackslash(rep);
   if (directory.empty()) directory = ui::AddBackslash(ui::TheSettings.QWK);

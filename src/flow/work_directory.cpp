@@ -46,6 +46,14 @@ bool IsRootDirectory() {
   return root;
 }
 
+// Relative names are taken from the work directory, the current one while the reader runs.
+bool LiesInWorkDirectory(const std::string& directory) {
+  const std::string work = platform::FullPath(WorkDirectory, ui::StartupDirectory());
+  const std::string full = platform::FullPath(directory, work);
+  return full == work || (full.size() > work.size() && full.compare(0, work.size(), work) == 0 &&
+                          (work == "/" || full[work.size()] == '/'));
+}
+
 }  // namespace
 
 std::string WorkDirectoryName(const std::string& work) {
@@ -99,6 +107,16 @@ bool LockWorkDirectory(platform::DirectoryLock& lock) {
                       "variable or WORK setting.",
                   ui::kErrorTitle);
   return false;
+}
+
+void RefuseRepInWorkDirectory() {
+  std::string& rep = ui::TheSettings.REP;
+  if (rep.empty() || !LiesInWorkDirectory(rep)) return;
+  ui::ShowMessage("The REP directory~" + rep + "~lies in the work directory~" + WorkDirectory +
+                      "~which is emptied whenever a packet is opened.~Reply packets are written "
+                      "beside their packets instead.",
+                  ui::kErrorTitle);
+  rep.clear();
 }
 
 bool CleanWorkDirectory() {

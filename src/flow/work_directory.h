@@ -30,6 +30,11 @@ bool ResolveWorkDirectory(bool retrying);
 // is used unlocked.
 bool LockWorkDirectory(platform::DirectoryLock& lock);
 
+// A REP directory that is the work directory or lies in it would lose its reply packets
+// when the work directory is next emptied: an error box says so and REP is emptied, so
+// that reply packets go beside their packets.
+void RefuseRepInWorkDirectory();
+
 // Deletes every file of the work directory; warns when some are left. The current
 // directory is kept. False only when a fatal error returned.
 bool CleanWorkDirectory();

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
+#include <vector>
 
 #include "platform/file_internals.h"
 
@@ -198,6 +200,42 @@ int RealPath(const std::string& path, std::string& real) {
                            [&] { return realpath(resolved.c_str(), buffer) ? 0 : -1; });
   real = code == kIoOk ? buffer : "";
   return code;
+}
+
+namespace {
+
+// "." and ".." taken out of an absolute path, lexically; no trailing "/" but for the root.
+std::string WithoutDotParts(const std::string& path) {
+  std::vector<std::string_view> parts;
+  std::string_view rest = path;
+  while (!rest.empty()) {
+    const size_t slash = std::min(rest.find('/'), rest.size());
+    const std::string_view part = rest.substr(0, slash);
+    rest.remove_prefix(std::min(slash + 1, rest.size()));
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+  }
+  std::string joined;
+  for (std::string_view part : parts) (joined += '/') += part;
+  return joined.empty() ? "/" : joined;
+}
+
+}  // namespace
+
+std::string FullPath(const std::string& path, const std::string& base) {
+  std::string full = WithoutDotParts(!path.empty() && path[0] == '/' ? path : base + "/" + path);
+  // The longest part that exists gets its links resolved.
+  for (size_t end = full.size(); end != std::string::npos && end > 0; end = full.rfind('/', end - 1)) {
+    char buffer[PATH_MAX];
+    if (realpath(full.substr(0, end).c_str(), buffer) != nullptr) {
+      const std::string real = buffer;
+      return end == full.size() ? real : (real == "/" ? "" : real) + full.substr(end);
+    }
+  }
+  return full;
 }
 
 bool IsWritable(const std::string& path) {

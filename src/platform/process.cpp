@@ -15,23 +15,30 @@
 namespace platform {
 namespace {
 
-// Ignores SIGINT and SIGQUIT for its lifetime, so a Ctrl-C meant for the child does not
-// end the reader.
-class InterruptsIgnored {
+volatile sig_atomic_t interruptSeen = 0;
+
+void NoteInterrupt(int) { interruptSeen = 1; }
+
+// While it lives, SIGINT and SIGQUIT do not end the reader: a Ctrl-C meant for the child
+// is only noted, so that a child which then fails is known to have been stopped by the user.
+class InterruptsNoted {
  public:
-  InterruptsIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &savedInt_);
-    sigaction(SIGQUIT, &ignore, &savedQuit_);
+  InterruptsNoted() {
+    interruptSeen = 0;
+    struct sigaction note {};
+    note.sa_handler = NoteInterrupt;
+    sigemptyset(&note.sa_mask);
+    sigaction(SIGINT, &note, &savedInt_);
+    sigaction(SIGQUIT, &note, &savedQuit_);
   }
-  ~InterruptsIgnored() {
+  ~InterruptsNoted() {
     sigaction(SIGINT, &savedInt_, nullptr);
     sigaction(SIGQUIT, &savedQuit_, nullptr);
   }
-  InterruptsIgnored(const InterruptsIgnored&) = delete;
-  InterruptsIgnored& operator=(const InterruptsIgnored&) = delete;
+  InterruptsNoted(const InterruptsNoted&) = delete;
+  InterruptsNoted& operator=(const InterruptsNoted&) = delete;
+
+  bool Seen() const { return interruptSeen != 0; }
 
  private:
   struct sigaction savedInt_ {};
@@ -84,11 +91,13 @@ int RunCommand(const std::string& commandLine, const RunOptions& options, int& e
   if (options.clearScreen) ClearTerminal();
   int result = 0;
   {
-    InterruptsIgnored ignored;
+    InterruptsNoted interrupts;
     pid_t pid = 0;
     int err = SpawnChild(argv, directory, input, pid);
     if (err == 0) {
       exitCode = WaitForChild(pid);
+      // Archivers catch Ctrl-C and exit with a code of their own (unzip 80, zip 9).
+      if (interrupts.Seen() && exitCode != 0) exitCode = kExitInterrupted;
     } else {
       result = SpawnErrorCode(err);
     }

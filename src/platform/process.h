@@ -15,10 +15,14 @@ struct RunOptions {
   bool noInput = false;      // the child reads /dev/null, so it can never stop to ask
 };
 
+// The exit status of a child the user stopped with Ctrl-C (128 + SIGINT).
+inline constexpr int kExitInterrupted = 130;
+
 // Runs a command line through `/bin/sh -c` (an empty one starts an interactive $SHELL,
-// /bin/sh when unset). SIGINT and SIGQUIT are ignored here while the child runs; the
-// child gets them back. Returns 0 when the child ran, with its exit status in exitCode
-// (128 + the signal when a signal ended it); 2 when the shell was not found, 3 when the
+// /bin/sh when unset). SIGINT and SIGQUIT do not end the reader while the child runs; the
+// child gets them. Returns 0 when the child ran, with its exit status in exitCode
+// (128 + the signal when a signal ended it, kExitInterrupted when it failed after the
+// user's Ctrl-C or Ctrl-\ however it ended); 2 when the shell was not found, 3 when the
 // directory does not exist; a negative value when no process could be started. A failure
 // is also recorded as the pending DOS error.
 int RunCommand(const std::string& commandLine, const RunOptions& options, int& exitCode);

@@ -19,6 +19,14 @@ bool VirtualTaglineList::Create(const std::string& path) {
   return true;
 }
 
+bool VirtualTaglineList::CreateUnnamed(const std::string& path) {
+  if (!Create(path)) return false;
+  platform::RemoveFile(path);
+  platform::TakeIoResult();
+  path_.clear();
+  return true;
+}
+
 bool VirtualTaglineList::FlushPage() const {
   if (!pageDirty_) return true;
   pageDirty_ = false;
@@ -77,7 +85,7 @@ void VirtualTaglineList::Remove(int index) {
 void VirtualTaglineList::Dispose() {
   if (!file_.IsOpen()) return;
   file_.Close();
-  platform::RemoveFile(path_);
+  if (!path_.empty()) platform::RemoveFile(path_);
   platform::TakeIoResult();
   pageNumber_ = -1;
   pageDirty_ = false;

@@ -22,6 +22,9 @@ class VirtualTaglineList : public PickListStorage {
   ~VirtualTaglineList() override;
   // Creates the backing file; false when it cannot be created.
   bool Create(const std::string& path);
+  // Creates it and removes its name at once: nothing is left in the directory, not even
+  // while the list is in use.
+  bool CreateUnnamed(const std::string& path);
 
   int Count() const override { return count_; }
   std::string Get(int index) const override;

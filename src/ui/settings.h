@@ -53,9 +53,9 @@ void ApplyColourDefaults(ColourSet& colours, bool colourScreen);
 
 // Strings hold at most the length the comment gives; longer values are cut.
 struct Settings {
-  std::string QWK = "../";         // 50
-  std::string REP;                 // 50
-  std::string WORK = "QX$WORK";    // 50
+  std::string QWK = "../";         // paths are kept whole
+  std::string REP;
+  std::string WORK = "QX$WORK";
   bool SWAP = true;
   bool SWAPXMSEMS = true;
   char SWAPDRIVE = ' ';

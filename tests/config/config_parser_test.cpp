@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "config/config_keywords.h"
+
 namespace config {
 namespace {
 
@@ -75,12 +77,22 @@ TEST(ConfigParser, ValueRules) {
   }
 }
 
-TEST(ConfigParser, StringsAreCutToTheirFieldLength) {
-  const Parsed parsed = Parse("EDITOR=" + std::string(60, 'e') + "\r\nQWK=" +
-                              std::string(70, 'q') + "\r\nF9=" + std::string(80, 'f'));
+TEST(ConfigParser, StringsAreCutToTheirFieldLengthButPathsAreKeptWhole) {
+  const std::string longPath = "/home/ann/" + std::string(300, 'q');
+  const Parsed parsed = Parse("EDITOR=" + std::string(60, 'e') + "\r\nQWK=" + longPath + "\r\nWORK=" + longPath +
+                              "\r\nF9=" + std::string(80, 'f'));
+  EXPECT_TRUE(parsed.problems.empty());
   EXPECT_EQ(parsed.settings.EDITOR, std::string(45, 'e'));
-  EXPECT_EQ(parsed.settings.QWK, std::string(50, 'q') + "/");
+  EXPECT_EQ(parsed.settings.QWK, longPath + "/");
+  EXPECT_EQ(parsed.settings.WORK, longPath);
   EXPECT_EQ(parsed.settings.F[6], std::string(60, 'f'));
+}
+
+TEST(ConfigParser, PathLongerThanTheSystemTakesIsRefusedNotCut) {
+  Parsed parsed = Parse("REP=/" + std::string(kLongestPath, 'r'));
+  ASSERT_EQ(parsed.problems.size(), 1u);
+  EXPECT_EQ(parsed.problems[0].text, "Path too long");
+  EXPECT_EQ(parsed.settings.REP, "");
 }
 
 TEST(ConfigParser, ProblemsCarryTheirLineNumbersAndReadingGoesOn) {
@@ -115,8 +127,8 @@ TEST(ConfigParser, ProblemsCarryTheirLineNumbersAndReadingGoesOn) {
             "Unknown configuration option \"BOGUS\" on line 4 in CONFIG.QX");
 }
 
-TEST(ConfigParser, LinesLongerThan255CharactersAreCut) {
-  // The value is cut with the line, so the "!" past column 255 is lost.
+TEST(ConfigParser, PackerCommandIsCutBeforeTheMarkIsLookedFor) {
+  // The value is cut to its field, so a "!" past it is lost.
   const std::string line = "ZIP=" + std::string(251, 'z') + "!";
   const Parsed parsed = Parse(line);
   ASSERT_EQ(parsed.problems.size(), 1u);

@@ -115,6 +115,28 @@ TEST_F(ConfigurationFiles, ReadsTheFileAndFillsColourDefaults) {
             "EDITOR=vi\r\nTEXT=2F\r\nBORDER=4x\r\nREP\r\n");
 }
 
+// A named file that does not exist yet is a new one; one that cannot be read is told, not
+// taken silently for an empty file.
+TEST_F(ConfigurationFiles, NamedFileThatCannotBeReadIsTold) {
+  struct Case {
+    std::string named;
+    bool told;
+  } cases[] = {{Dir("env") + "new.qx", false},
+               {Dir("env") + "missing/CONFIG.QX", true},
+               {Dir("env"), true}};  // a directory
+  for (const Case& c : cases) {
+    std::vector<ConfigProblem> problems;
+    EXPECT_TRUE(LoadConfiguration({"-c", c.named}, Dir("start"), true, problems));
+    ASSERT_EQ(problems.size(), c.told ? 1u : 0u) << c.named;
+    if (c.told) {
+      EXPECT_EQ(problems[0].line, 0);
+      const std::string message = ProblemMessage(problems[0], ConfigFileName);
+      EXPECT_EQ(message.find("Could not read "), 0u) << message;
+      EXPECT_NE(message.find("~The defaults are used"), std::string::npos) << message;
+    }
+  }
+}
+
 TEST_F(ConfigurationFiles, ColourScreenDefaultsWhenTheFileSetsNoColour) {
   WriteFile(root_ / "start" / "CONFIG.QX", "MOUSE=N\r\n");
   std::vector<ConfigProblem> problems;

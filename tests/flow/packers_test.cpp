@@ -42,8 +42,11 @@ TEST(PackerReportTest, EveryOutcomeHasItsMessage) {
       // A full disk, or an archiver ended by a signal, wrote out only part of the files.
       {0, 50, "un", ArchiverResult::kFailed,
        "unzip -o !~has returned the errorlevel code 50.~ORVO cannot unpack the file.", " Error "},
-      {0, 130, "", ArchiverResult::kFailed,
-       "unzip -o !~has returned the errorlevel code 130.~ORVO cannot pack the file.", " Error "},
+      {0, 137, "", ArchiverResult::kFailed,
+       "unzip -o !~has returned the errorlevel code 137.~ORVO cannot pack the file.", " Error "},
+      // Ctrl-C: the run failed, whatever code the archiver chose to end with.
+      {0, 130, "un", ArchiverResult::kFailed, "unzip -o !~was interrupted.~ORVO cannot unpack the file.",
+       " Error "},
       {2, 0, "un", ArchiverResult::kFailed,
        "The following DOS error has occurred:~" + ui::IoErrorText(2) +
            "~ORVO cannot unpack the file.",

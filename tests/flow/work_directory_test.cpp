@@ -67,6 +67,29 @@ TEST_F(WorkDirectoryTest, VariableNamesTheDirectoryWithoutItsTrailingSeparator) 
   EXPECT_EQ(Current(), root / "%ORVO_TEST_WORK%");
 }
 
+// The next clean of the work directory would delete reply packets written there.
+TEST_F(WorkDirectoryTest, RepDirectoryInTheWorkDirectoryIsRefused) {
+  ASSERT_TRUE(ResolveWorkDirectory(false));
+  fs::create_directory_symlink(root / "QX$WORK", root / "link");
+  struct Case {
+    std::string rep;
+    bool refused;
+  } cases[] = {{"./", true},  // relative names are taken from the work directory
+               {"REP/", true},
+               {root / "link/sub/", true},
+               {root / "QX$WORK/../REP/", false},
+               {"../", false},
+               {root / "QX$WORKS/", false}};
+  for (const Case& c : cases) {
+    ui::TheSettings.REP = c.rep;
+    if (c.refused) {
+      keys.Then([&] { EXPECT_TRUE(Shows("lies in the work directory")) << c.rep; }).Key(kEnter);
+    }
+    RefuseRepInWorkDirectory();
+    EXPECT_EQ(ui::TheSettings.REP, c.refused ? "" : c.rep) << c.rep;
+  }
+}
+
 TEST_F(WorkDirectoryTest, ExistingDirectoryIsUsedAsItIs) {
   fs::create_directory(root / "QX$WORK");
   root.Write("QX$WORK/KEEP.TXT", "x");

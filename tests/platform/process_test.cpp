@@ -36,6 +36,22 @@ TEST(ProcessTest, ReportsExitStatusErrorlevelAndSignal) {
   }
 }
 
+// The user's Ctrl-C reaches the whole foreground group; the child here sends it to the reader.
+TEST(ProcessTest, ChildFailingAfterCtrlCCountsAsInterrupted) {
+  struct Case {
+    const char* command;
+    int exitCode;
+  } cases[] = {{"kill -INT $PPID; exit 80", kExitInterrupted},  // unzip's own code for Ctrl-C
+               {"kill -QUIT $PPID; exit 9", kExitInterrupted},
+               {"kill -INT $PPID; exit 0", 0},  // it finished after all
+               {"exit 80", 80}};
+  for (const Case& c : cases) {
+    int exitCode = -99;
+    EXPECT_EQ(RunShell(c.command, exitCode), 0) << c.command;
+    EXPECT_EQ(exitCode, c.exitCode) << c.command;
+  }
+}
+
 TEST(ProcessTest, MissingShellOrDirectoryIsAnError) {
   std::string savedShell = GetEnvironment("SHELL");
   SetEnvironment("SHELL", "/nonexistent/shell");

@@ -274,14 +274,29 @@ TEST_F(PickListsTest, AltF2OpensTheChooserToo) {
   EXPECT_EQ(ui::WaitKey(nullptr, 0, 0), 'x');
 }
 
-TEST_F(PickListsTest, TaglineArrayThatCannotBeCreatedIsFatal) {
+// A missing or read-only configuration directory must not stop the reader: the array
+// goes to the current directory (the work directory), and only when that fails too is
+// there no tagline list.
+TEST_F(PickListsTest, TaglineArrayFallsBackToTheCurrentDirectory) {
+  const std::filesystem::path saved = std::filesystem::current_path();
+  const std::filesystem::path work = dir_ / "work";
+  std::filesystem::create_directory(work);
+  std::filesystem::current_path(work);
   config::ConfigDirectory = dir_ / "missing/";
-  keys.Key(key::kEnter);  // the key that ends the fatal message
   LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
+  EXPECT_TRUE(exitCodes.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(work));  // the work directory must look unused
+  PickList& taglines = ThePickList(PickListId::kTaglines);
+  taglines.Add("Still works", false);
+  EXPECT_EQ(taglines.Entry(taglines.Count() - 1), "Still works");
+
+  std::filesystem::remove_all(work);  // the current directory is gone as well
+  keys.Key(key::kEnter);              // the key that ends the fatal message
+  LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
+  std::filesystem::current_path(saved);
   EXPECT_EQ(exitCodes, std::vector<int>{1});
   ASSERT_FALSE(printed.empty());
-  EXPECT_NE(printed[0].find("Insufficient memory to allocate virtual tagline list"),
-            std::string::npos);
+  EXPECT_NE(printed[0].find("Insufficient memory to allocate virtual tagline list"), std::string::npos);
   EXPECT_EQ(ThePickList(PickListId::kTaglines).Count(), 0);
 }
 
