@@ -93,6 +93,7 @@ void ReleaseConferenceTable() {
   entryChunks.clear();
   entryChunks.shrink_to_fit();
   entriesInLastChunk = kEntriesPerChunk;
+  ReleaseTextPool();
   LastConference = -1;
   CurrentConference = kPersonalIndex;
   insertionIndex = kRepliesIndex;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qwk/fixed_text.h"
+#include "qwk/pooled_text.h"
 
 namespace qwk {
 
@@ -21,21 +21,21 @@ constexpr int kMaxBlocks = 96;  // header included
 constexpr int kSubjectMax = 25;
 constexpr int kNameMax = 25;    // To and From as they stand in a header
 
-// The texts are kept inline and the members ordered to leave no padding: a packet of
-// 50,000 messages holds that many entries.
+// A packet of 50,000 messages holds that many entries: the texts live in the text pool
+// and the members are ordered to leave no padding.
 struct MessageEntry {
   int32_t TextOffset = 0;   // byte offset of the first text block in MESSAGES.DAT (N * 128)
   int32_t MsgNumber = 0;    // 0 when the header's number is not a number
   int32_t Date = -1;        // day number, -1 when not valid
   int32_t Time = -1;        // seconds since midnight, -1 when not valid
   int32_t ReferTo = 0;      // 0 when none
+  PooledText<kNameMax> To;   // trimmed, upper-case
+  PooledText<kNameMax> From;  // trimmed, upper-case
+  PooledText<kSubjectMax> Subject;  // trimmed
   uint16_t ConfNumber = 0;  // after the conference mask
   uint16_t Flags = 0;
   char Status = ' ';        // header status character
   uint8_t Blocks = 1;       // header included, 1..96
-  FixedText<kNameMax> To;   // trimmed, upper-case
-  FixedText<kNameMax> From;  // trimmed, upper-case
-  FixedText<kSubjectMax> Subject;  // trimmed
 
   bool IsRead() const { return (Flags & kFlagsRead) != 0; }
 };

@@ -30,15 +30,66 @@ std::string_view Field(const char* block, int offset, int length) {
   return std::string_view(block + offset, static_cast<size_t>(length));
 }
 
-std::string_view TrimmedField(const char* block, int offset, int length) {
-  return ui::TrimmedView(Field(block, offset, length));
+template <size_t Capacity>
+PooledText<Capacity> UpperCaseText(std::string_view text) {
+  char upper[Capacity];
+  const size_t length = std::min(text.size(), Capacity);
+  std::transform(text.begin(), text.begin() + static_cast<ptrdiff_t>(length), upper, ui::UpperChar);
+  PooledText<Capacity> pooled;
+  pooled = std::string_view(upper, length);
+  return pooled;
 }
 
 template <size_t Capacity>
-void AssignUpperCase(FixedText<Capacity>& target, std::string_view text) {
-  target = text;
-  for (char& ch : target) ch = ui::UpperChar(ch);
+PooledText<Capacity> TrimmedText(std::string_view text) {
+  PooledText<Capacity> pooled;
+  pooled = ui::TrimmedView(text);
+  return pooled;
 }
+
+// Decoded header text fields by their raw bytes: most headers repeat a name or subject
+// met shortly before, and a hit spares trimming, upper-casing and the pool's lookup.
+// Emptied when the pool is released, which voids what it holds.
+template <size_t Width>
+class RawFieldMemo {
+ public:
+  using Text = PooledText<Width>;
+  template <typename Decode>
+  Text Get(const char* field, Decode decode) {
+    if (generation_ != TextPoolGeneration()) {
+      slots_.fill(Slot{});
+      generation_ = TextPoolGeneration();
+    }
+    Slot& slot = slots_[Hash(field) & (kSlots - 1)];
+    if (!slot.used || std::memcmp(slot.raw, field, Width) != 0) {
+      std::memcpy(slot.raw, field, Width);
+      slot.text = decode(std::string_view(field, Width));
+      slot.used = true;
+    }
+    return slot.text;
+  }
+
+ private:
+  static constexpr size_t kSlots = 1024;
+  static_assert(Width > 8 && Width <= 32, "the hash reads three words and the last byte");
+  static size_t Hash(const char* field) {
+    uint64_t words[3] = {};
+    std::memcpy(words, field, std::min<size_t>(Width - 1, sizeof words));
+    const uint64_t hash = (words[0] * 0x9E3779B97F4A7C15ull) ^ (words[1] * 0xC2B2AE3D27D4EB4Full) ^
+                          (words[2] * 0x165667B19E3779F9ull) ^ static_cast<uint8_t>(field[Width - 1]);
+    return static_cast<size_t>(hash >> 32);
+  }
+  struct Slot {
+    char raw[Width] = {};
+    bool used = false;
+    Text text;
+  };
+  std::array<Slot, kSlots> slots_{};
+  uint32_t generation_ = 0;
+};
+
+RawFieldMemo<kNameMax> nameMemo;
+RawFieldMemo<kSubjectMax> subjectMemo;
 
 // Headers of one packet share few dates: each distinct text is parsed once. The eight
 // characters of a date make one 64-bit key.
@@ -105,7 +156,7 @@ TimeMemo timeMemo;
 
 int32_t NumberField(const char* block, int offset, int length) {
   int32_t value = 0;
-  return ui::StrToLong(Field(block, offset, length), value) ? value : 0;
+  return HeaderNumber(Field(block, offset, length), value) ? value : 0;
 }
 
 // Block number of an index record, 0 when it cannot point at a message.
@@ -307,7 +358,10 @@ uint16_t ConferenceMask() {
   return last && last->Number >= 256 ? 0xFFFF : 0x00FF;
 }
 
-bool IsHeaderBlock(const char* block) { return ui::IsNumber(Field(block, 1, 7)); }
+bool IsHeaderBlock(const char* block) {
+  int32_t number = 0;
+  return HeaderNumber(Field(block, 1, 7), number);
+}
 
 void EntryFromHeader(const char* block, int32_t blockNumber, uint16_t mask, MessageEntry& entry) {
   entry.TextOffset = blockNumber * kBlockSize;
@@ -315,9 +369,10 @@ void EntryFromHeader(const char* block, int32_t blockNumber, uint16_t mask, Mess
   entry.MsgNumber = NumberField(block, 1, 7);
   entry.Date = dateMemo.Get(block + 8);
   entry.Time = timeMemo.Get(Field(block, 16, 5));
-  AssignUpperCase(entry.To, TrimmedField(block, 21, kNameMax));
-  AssignUpperCase(entry.From, TrimmedField(block, 46, kNameMax));
-  entry.Subject = TrimmedField(block, 71, kSubjectMax);
+  const auto name = [](std::string_view field) { return UpperCaseText<kNameMax>(ui::TrimmedView(field)); };
+  entry.To = nameMemo.Get(block + 21, name);
+  entry.From = nameMemo.Get(block + 46, name);
+  entry.Subject = subjectMemo.Get(block + 71, TrimmedText<kSubjectMax>);
   entry.ReferTo = NumberField(block, 108, 8);
   const QwkHeader header = HeaderFromBlock(block);
   entry.Blocks = static_cast<uint8_t>(header.BlockCount());

@@ -31,11 +31,17 @@ int CompareUpper(std::string_view a, std::string_view b, size_t limit) {
   return lengthA < lengthB ? -1 : 1;
 }
 
+// Equal texts share their pool reference, which spares comparing their characters.
+template <typename Text>
+int CompareTexts(const Text& a, const Text& b, size_t limit) {
+  return a == b ? 0 : CompareUpper(a, b, limit);
+}
+
 int CompareKeys(const MessageEntry& a, const MessageEntry& b, SortOrder order) {
   switch (order) {
-    case SortOrder::From: return CompareUpper(a.From, b.From, std::string_view::npos);
-    case SortOrder::To: return CompareUpper(a.To, b.To, std::string_view::npos);
-    case SortOrder::Subject: return CompareUpper(a.Subject, b.Subject, kSubjectKeyLength);
+    case SortOrder::From: return CompareTexts(a.From, b.From, std::string_view::npos);
+    case SortOrder::To: return CompareTexts(a.To, b.To, std::string_view::npos);
+    case SortOrder::Subject: return CompareTexts(a.Subject, b.Subject, kSubjectKeyLength);
     default: return 0;
   }
 }
@@ -69,23 +75,51 @@ struct ThreadKey {
   }
 };
 
-// For each position, the first position of the list whose entry has the same key. The
-// keys met so far stand in an open-addressed table, so the cost grows with the list's
-// length however many entries share a key.
-std::vector<int> FirstPositionOfKey(MessageEntry* const* entries, int count) {
-  std::vector<ThreadKey> keys;
-  keys.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) keys.emplace_back(entries[i]->Subject);
-  const size_t mask = std::bit_ceil(static_cast<size_t>(count) * 2) - 1;
-  std::vector<int> firstOfSlot(mask + 1, -1);
-  std::vector<int> first(static_cast<size_t>(count));
-  for (size_t i = 0; i < keys.size(); ++i) {
-    size_t slot = keys[i].Hash() & mask;
-    while (firstOfSlot[slot] >= 0 && keys[static_cast<size_t>(firstOfSlot[slot])].View() != keys[i].View()) {
-      slot = (slot + 1) & mask;
+// Positions of first members by thread key: an open-addressed table of the keys met so
+// far, so the cost grows with the number of keys however many entries share one.
+class FirstPositions {
+ public:
+  explicit FirstPositions(size_t capacity) : mask_(std::bit_ceil(capacity * 2) - 1), slots_(mask_ + 1, -1) {}
+
+  // The first position with this key; position itself when the key is new.
+  int Of(const ThreadKey& key, int position) {
+    size_t slot = key.Hash() & mask_;
+    while (slots_[slot] >= 0 && keys_[static_cast<size_t>(slots_[slot])].View() != key.View()) {
+      slot = (slot + 1) & mask_;
     }
-    if (firstOfSlot[slot] < 0) firstOfSlot[slot] = static_cast<int>(i);
-    first[i] = firstOfSlot[slot];
+    if (slots_[slot] < 0) {
+      slots_[slot] = static_cast<int>(keys_.size());
+      keys_.push_back(key);
+      firsts_.push_back(position);
+    }
+    return firsts_[static_cast<size_t>(slots_[slot])];
+  }
+
+ private:
+  size_t mask_;
+  std::vector<int> slots_;  // index into keys_, -1 when free
+  std::vector<ThreadKey> keys_;
+  std::vector<int> firsts_;
+};
+
+// For each position, the first position of the list whose entry has the same key.
+// Entries of one subject text share its pool reference, so each distinct subject is
+// keyed once; the references met so far stand in an open-addressed table too.
+std::vector<int> FirstPositionOfKey(MessageEntry* const* entries, int count) {
+  struct Seen {
+    uint32_t reference = 0;
+    int first = -1;  // -1 when the slot is free
+  };
+  const size_t mask = std::bit_ceil(static_cast<size_t>(count) * 2) - 1;
+  std::vector<Seen> seen(mask + 1);
+  FirstPositions keys(static_cast<size_t>(count));
+  std::vector<int> first(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const uint32_t reference = entries[i]->Subject.Reference();
+    size_t slot = static_cast<size_t>((uint64_t{reference} * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (seen[slot].first >= 0 && seen[slot].reference != reference) slot = (slot + 1) & mask;
+    if (seen[slot].first < 0) seen[slot] = {reference, keys.Of(ThreadKey(entries[i]->Subject), i)};
+    first[static_cast<size_t>(i)] = seen[slot].first;
   }
   return first;
 }

@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+
+#include "ui/text_utilities.h"
 
 namespace qwk {
 
@@ -37,6 +40,27 @@ struct QwkHeader {
   }
 };
 static_assert(sizeof(QwkHeader) == 128, "QwkHeader must match the 128-byte block");
+
+// The whole number in a header field, read as ui::StrToLong reads texts; false, with
+// value 0, when there is none. Digits padded with blanks, the common form, take one
+// pass here (a field of at most nine digits cannot overflow); other texts take the
+// general parser.
+inline bool HeaderNumber(std::string_view field, int32_t& value) {
+  constexpr size_t kSafeWidth = 9;
+  size_t at = 0;
+  const size_t width = field.size();
+  while (at < width && field[at] == ' ') ++at;
+  const size_t firstDigit = at;
+  int32_t number = 0;
+  for (; at < width && field[at] >= '0' && field[at] <= '9'; ++at) number = number * 10 + (field[at] - '0');
+  const bool sawDigits = at > firstDigit;
+  while (at < width && field[at] == ' ') ++at;
+  if (at == width && sawDigits && width <= kSafeWidth) {
+    value = number;
+    return true;
+  }
+  return ui::StrToLong(field, value);
+}
 
 // Header taken from a raw 128-byte block.
 inline QwkHeader HeaderFromBlock(const char* block) {

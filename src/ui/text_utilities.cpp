@@ -1,6 +1,7 @@
 #include "ui/text_utilities.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -25,16 +26,33 @@ std::string PadLeft(std::string text, int width, char fill) {
 }
 }  // namespace
 
-// Fixed-width fields are mostly padding: trailing blanks are passed over eight at a time.
+namespace {
+
+// The high bit of each byte of word that differs from the same byte of blanks.
+uint64_t DifferentBytes(uint64_t word, uint64_t blanks) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t x = word ^ blanks;
+  return (((x & kLow7) + kLow7) | x) & ~kLow7;
+}
+
+}  // namespace
+
+// Fixed-width fields are mostly padding: trailing spaces are passed over up to eight at
+// a time, tabs one by one.
 std::string_view TrimmedView(std::string_view text) {
-  constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
+  constexpr uint64_t kEightSpaces = 0x2020202020202020ull;
   const char* first = text.data();
   const char* end = first + text.size();
   while (end - first >= 8) {
-    uint64_t tail = 0;
-    std::memcpy(&tail, end - 8, sizeof tail);
-    if (tail != kEightBlanks) break;
-    end -= 8;
+    uint64_t word = 0;  // the last eight bytes, the last one highest
+    std::memcpy(&word, end - 8, sizeof word);
+    const uint64_t differ = DifferentBytes(word, kEightSpaces);
+    if (differ == 0) {
+      end -= 8;
+      continue;
+    }
+    end -= std::countl_zero(differ) / 8;
+    break;
   }
   while (end > first && IsBlank(end[-1])) --end;
   while (first < end && IsBlank(*first)) ++first;

@@ -52,6 +52,34 @@ TEST(TextUtilities, TrimAndPad) {
   EXPECT_EQ(UpperCase("abz{\x84"), "ABZ{\x84");  // CP437 letters are left alone
 }
 
+// Trimming passes over trailing spaces a word at a time: every mix of spaces, tabs,
+// letters and bytes above 0x7F (whose high bit the word test must not confuse with a
+// space's) up to 7 characters, and longer padded fields, must trim as one by one.
+TEST(TextUtilities, TrimmedViewAgreesWithTrimmingOneByOne) {
+  const auto reference = [](std::string_view text) {
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    return text;
+  };
+  const char alphabet[] = {' ', '\t', 'a', '\xA0'};
+  for (size_t length = 0; length <= 7; ++length) {
+    size_t combinations = size_t{1} << (2 * length);
+    for (size_t code = 0; code < combinations; ++code) {
+      std::string text;
+      for (size_t i = 0; i < length; ++i) text.push_back(alphabet[(code >> (2 * i)) & 3]);
+      ASSERT_EQ(TrimmedView(text), reference(text)) << testing::PrintToString(text);
+    }
+  }
+  for (const std::string& field : {std::string("JOHN DOE") + std::string(17, ' '), std::string(25, ' '),
+                                   "A" + std::string(15, ' ') + "\t" + std::string(8, ' '),
+                                   std::string(9, ' ') + "\xA0" + std::string(15, ' ')}) {
+    const std::string_view trimmed = TrimmedView(field);
+    EXPECT_EQ(trimmed, reference(field)) << testing::PrintToString(field);
+    EXPECT_EQ(trimmed.data(), reference(field).data());
+  }
+}
+
 TEST(TextUtilities, WordsAndPositions) {
   EXPECT_EQ(WordAt("  one\ttwo   three ", 2), "two");
   EXPECT_EQ(WordAt("one two", 3), "");
