@@ -4,6 +4,7 @@
 #include <array>
 
 #include "config/config_keywords.h"
+#include "platform/file_name_text.h"
 #include "ui/colour_name.h"
 #include "ui/entry_field.h"
 #include "ui/message_box.h"
@@ -22,7 +23,9 @@ ConfigItem Text(int row, int col, int number, const char* keyword, int width, in
           .entryFlags = ui::kReplace | flags};
 }
 ConfigItem Path(int row, int number, const char* keyword, int help) {
-  return Text(row, 17, number, keyword, 50, help, 0, static_cast<int>(kLongestPath));
+  ConfigItem item = Text(row, 17, number, keyword, 50, help, 0, static_cast<int>(kLongestPath));
+  item.path = true;
+  return item;
 }
 ConfigItem YesNo(int row, int col, int number, const char* keyword, int help) {
   return {.row = row, .col = col, .number = number, .kind = ItemKind::kYesNo, .keyword = keyword, .help = help};
@@ -138,9 +141,11 @@ const ConfigItem& ColourItem(int colourIndex) {
 
 std::string ItemValueText(const ui::Settings& settings, const ConfigItem& item) {
   switch (item.kind) {
-    case ItemKind::kText:
-      return ui::PadRight(TextOf(settings, item).substr(0, static_cast<size_t>(item.width)),
-                          static_cast<size_t>(item.width));
+    case ItemKind::kText: {
+      const std::string& text = TextOf(settings, item);
+      const std::string shown = item.path ? platform::ShownFileName(text) : text;
+      return ui::PadRight(shown.substr(0, static_cast<size_t>(item.width)), static_cast<size_t>(item.width));
+    }
     case ItemKind::kYesNo: return ui::YesNoText(FlagOf(settings, item));
     case ItemKind::kChoice: return ui::ChoiceText(item.choices, ChoiceIndex(settings, item));
     case ItemKind::kDrive: return std::string(1, settings.SWAPDRIVE);

@@ -2,6 +2,7 @@
 
 #include "config/config_keywords.h"
 #include "config/config_location.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
@@ -58,7 +59,7 @@ bool WriteConfiguration() {
   const std::string path = ConfigDirectory + ConfigFileName;
   const bool written = platform::SafeRewrite(path, FormatConfiguration(ui::TheSettings)) == 0;
   ui::ClearIoErrors();
-  if (!written) ui::ShowMessage("Could not create " + path, ui::kErrorTitle);
+  if (!written) ui::ShowMessage("Could not create " + platform::ShownFileName(path), ui::kErrorTitle);
   return written;
 }
 

@@ -4,6 +4,7 @@
 #include "config/colour_samples.h"
 #include "ui/choice_menu.h"
 #include "ui/entry_field.h"
+#include "ui/path_field.h"
 #include "ui/text_utilities.h"
 #include "ui/wait_key.h"
 #include "ui/window.h"
@@ -30,8 +31,12 @@ void ShowColour(const ItemContext& context, const ConfigItem& item) {
 }
 
 KeyCode EditText(const ItemContext& context, const ConfigItem& item) {
-  return ui::EditScrollingString(context.window, item.row, item.col, TextOf(context.work, item), item.width,
-                                 item.maxLength, item.entryFlags, item.help);
+  auto edit = [&](std::string& text) {
+    return ui::EditScrollingString(context.window, item.row, item.col, text, item.width, item.maxLength,
+                                   item.entryFlags, item.help);
+  };
+  std::string& value = TextOf(context.work, item);
+  return item.path ? ui::EditAsPath(value, edit) : edit(value);
 }
 
 KeyCode EditChoiceItem(const ItemContext& context, const ConfigItem& item) {

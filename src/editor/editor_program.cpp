@@ -6,6 +6,7 @@
 #include "editor/help_text.h"
 #include "editor/read_file_prompt.h"
 #include "editor/text_file.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "ui/plain_background.h"
 #include "ui/text_utilities.h"
@@ -208,7 +209,7 @@ bool EditorProgram::AskSaveName(EditWindow& w) {
   }
   if (platform::PathExists(name)) {
     const platform::KeyCode answer =
-        ShowMessageBox(name + kOverwriteQuestion, colours_.Message, keyboard_);
+        ShowMessageBox(platform::ShownFileName(name) + kOverwriteQuestion, colours_.Message, keyboard_);
     if (answer != 'Y' && answer != 'y') return false;
   }
   w.FileName = name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/editor_screen.h"
+#include "platform/file_name_text.h"
 
 namespace editor {
 
@@ -61,7 +62,8 @@ bool AskFileNameInWindow(platform::Keyboard& keyboard, ui::Attr attr, const char
   }
   field.Close();
   ui::PopCursor();
-  name = text;
+  // What was typed is CP437; the name is spelt as the file system spells names.
+  name = platform::TypedFileName(text);
   return result == FieldResult::kAccepted;
 }
 

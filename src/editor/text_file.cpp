@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "platform/user_files.h"
 #include "ui/io_errors.h"
@@ -102,7 +103,8 @@ LoadResult LoadFile(EditWindow& w, const std::string& name, int insertLine) {
   return result;
 }
 
-std::string LoadMessage(const std::string& name, const LoadResult& result) {
+std::string LoadMessage(const std::string& fileName, const LoadResult& result) {
+  const std::string name = platform::ShownFileName(fileName);
   switch (result.status) {
     case LoadStatus::kMissing: return "";
     case LoadStatus::kNotRegular: return name + " is not a regular file";
@@ -132,7 +134,7 @@ int SaveFile(EditWindow& w) {
 }
 
 std::string SaveFailureMessage(const std::string& name, int code) {
-  return "Could not save " + name + ": " + ui::IoErrorText(code);
+  return "Could not save " + platform::ShownFileName(name) + ": " + ui::IoErrorText(code);
 }
 
 }  // namespace editor

@@ -14,6 +14,7 @@
 #include "flow/shell_key.h"
 #include "flow/work_directory.h"
 #include "platform/environment.h"
+#include "platform/file_name_text.h"
 #include "qwk/control_file.h"
 #include "qwk/packet_info.h"
 #include "ui/fatal_error.h"
@@ -63,14 +64,15 @@ ResumeAnswer OfferResume() {
 bool EmptyWorkDirectory() {
   if (!WorkDirectoryHasFiles()) return true;
   DrawOpeningScreen();
-  if (ui::AskYesNo("Work directory " + WorkDirectory +
+  const std::string shown = platform::ShownFileName(WorkDirectory);
+  if (ui::AskYesNo("Work directory " + shown +
                        " not empty!~Do you want to erase the files in it?~~(This may not be what "
                        "you want to do!)",
                    "")) {
     ui::DeleteFiles("*.*");
     return true;
   }
-  ui::FatalError("Work directory " + WorkDirectory + " not empty");
+  ui::FatalError("Work directory " + shown + " not empty");
   return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/environment.h"
 #include "platform/file_handle.h"
+#include "platform/file_name_text.h"
 #include "reading/colour_line.h"
 #include "reading/line_index.h"
 #include "reading/viewer_output.h"
@@ -23,6 +24,7 @@ namespace key = platform::key;
 
 constexpr int kHelpViewer = 9;
 constexpr uint8_t kTitleRule = 0xCD;
+constexpr size_t kShownNameMax = 50;
 
 int ReadViewedFile(const std::string& fileName, bool noFollow, std::string& contents) {
   platform::File file;
@@ -203,8 +205,10 @@ int FileViewer(const std::string& fileName, bool savingAllowed) {
   const bool wasOpen = ui::FileViewerOpen;
   ui::FileViewerOpen = true;
   const ViewText text(std::move(contents));
-  Viewer viewer(text, IndexWithScanningBox(text, fileName, capacity), savingAllowed);
-  viewer.Run(fileName);
+  // A long path is shortened so that the scanning box and the title fit the screen.
+  const std::string shown = ui::ShortenMiddle(platform::ShownFileName(fileName), kShownNameMax);
+  Viewer viewer(text, IndexWithScanningBox(text, shown, capacity), savingAllowed);
+  viewer.Run(shown);
   ui::FileViewerOpen = wasOpen;
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/dates.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "qwk/door_info.h"
 #include "qwk/packet_info.h"
@@ -73,7 +74,7 @@ void WriteInformation(ui::Window& window, const std::string& packetFileName) {
   const ui::Attr attr = ui::TheSettings.colours.WINDOW;
   const qwk::PacketInfo& packet = qwk::ThePacketInfo;
   const qwk::DoorInfo& door = qwk::TheDoorInfo;
-  window.WriteText(0, 6, "Packet: " + packetFileName, attr);
+  window.WriteText(0, 6, "Packet: " + platform::ShownFileName(packetFileName), attr);
   window.WriteText(1, 4, "Board ID: " + packet.BoardId, attr);
   window.WriteText(2, 8, "Door: " + door.DoorName + " " + door.DoorVersion, attr);
   window.WriteText(3, 3, "Your Name: " + packet.UserName, attr);

@@ -1,6 +1,8 @@
 #include "reading/save_pick_list.h"
 
 #include "reading/pick_lists.h"
+#include "ui/entry_field.h"
+#include "ui/path_field.h"
 
 namespace reading {
 
@@ -28,5 +30,13 @@ ui::PickListSource& PickListOrEmpty(PickListId id) {
 }
 
 ui::PickListSource& SavePickList() { return PickListOrEmpty(PickListId::kSave); }
+
+platform::KeyCode EditSaveListPath(ui::Window& window, int col, std::string& path, int maxLen,
+                                   int helpTopic) {
+  return ui::EditAsPath(path, [&](std::string& shown) {
+    return ui::EditWithPickList(window, 1, col, shown, maxLen, ui::kReplace, helpTopic, SavePickList(),
+                                kSaveListPlacement, kSaveListTitle);
+  });
+}
 
 }  // namespace reading

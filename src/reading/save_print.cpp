@@ -13,6 +13,7 @@
 #include "ui/entry_field.h"
 #include "ui/fatal_error.h"
 #include "ui/message_box.h"
+#include "ui/path_field.h"
 #include "ui/pick_list_field.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
@@ -94,9 +95,7 @@ ListAction ClickOnList(ListWindow& list) {
 // Edits the destination while the choice list follows the other keys; false on Esc.
 bool AskDestination(ui::PanelWindow& window, ListWindow& list, std::string& name) {
   for (;;) {
-    platform::KeyCode code = ui::EditWithPickList(
-        window, 1, 11, name, kMessageNameMax, ui::kReplace, kHelpSaveMessages,
-        SavePickList(), kSaveListPlacement, kSaveListTitle);
+    platform::KeyCode code = EditSaveListPath(window, 11, name, kMessageNameMax, kHelpSaveMessages);
     if (code == key::kF10) code = key::kEnter;
     if (code == key::kEsc) return false;
     if (code == key::kEnter) return true;
@@ -128,7 +127,9 @@ int WriteMessages(SaveChoice choice, int conferenceIndex, qwk::MessageEntry& cur
 
 void SaveOrPrintMessages(int conferenceIndex, qwk::MessageEntry& current, bool print) {
   ui::PickListSource& saveList = SavePickList();
-  if (!print && MessageSaveName.empty() && saveList.Count() > 0) MessageSaveName = saveList.Entry(0);
+  if (!print && MessageSaveName.empty() && saveList.Count() > 0) {
+    MessageSaveName = platform::TypedFileName(saveList.Entry(0));
+  }
   std::string name = print ? MessagePrintName : MessageSaveName;
 
   ui::PanelWindow window;
@@ -157,7 +158,7 @@ void SaveOrPrintMessages(int conferenceIndex, qwk::MessageEntry& current, bool p
     // only when writing, so a long directory never cuts the field's text.
     name = ui::Trim(name);
     (print ? MessagePrintName : MessageSaveName) = name;
-    const std::string output = ui::ExpandPickListMacros(name);
+    const std::string output = ui::ExpandPathMacros(name);
     if (!output.empty()) {
       WriteMessages(choice, conferenceIndex, current, print ? output : ViewerDestination(output), print);
     }
@@ -168,7 +169,7 @@ void SaveOrPrintMessages(int conferenceIndex, qwk::MessageEntry& current, bool p
 bool WriteCurrentMessage(qwk::MessageEntry& message, bool inReplies, const std::string& fileName,
                          bool markSaved) {
   if (!qwk::ExportMessage(message, inReplies, fileName, false)) {
-    ui::ShowMessage("Could not write message to " + fileName, ui::kWarningTitle);
+    ui::ShowMessage("Could not write message to " + platform::ShownFileName(fileName), ui::kWarningTitle);
     return false;
   }
   if (markSaved) message.Flags |= qwk::kFlagSaved;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "reading/file_viewer.h"
 #include "reading/save_pick_list.h"
@@ -43,9 +44,7 @@ bool OpenPrompt(ui::PanelWindow& window) {
 bool AskViewName(ui::PanelWindow& window, std::string& name) {
   platform::KeyCode code = 0;
   do {
-    code = ui::EditWithPickList(window, 1, 7, name, kViewerNameMax, ui::kReplace,
-                                kHelpViewFileName, SavePickList(), kSaveListPlacement,
-                                kSaveListTitle);
+    code = EditSaveListPath(window, 7, name, kViewerNameMax, kHelpViewFileName);
   } while (code != key::kEnter && code != key::kEsc);
   return code == key::kEnter && !name.empty();
 }
@@ -57,7 +56,9 @@ void ViewNamedFile(const std::string& name) {
     return;
   }
   const int code = FileViewer(name, false);
-  if (code != 0) ui::ShowMessage(ui::IoErrorText(code) + ": Could not open~" + name, ui::kErrorTitle);
+  if (code != 0) {
+    ui::ShowMessage(ui::IoErrorText(code) + ": Could not open~" + platform::ShownFileName(name), ui::kErrorTitle);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "config/config_location.h"
 #include "platform/file_handle.h"
+#include "platform/file_name_text.h"
 #include "reading/save_pick_list.h"
 #include "ui/entry_field.h"
 #include "ui/fatal_error.h"
@@ -54,8 +55,7 @@ void OpenDestinationWindow(ui::PanelWindow& window, bool printer) {
 bool AskDestination(ui::PanelWindow& window, std::string& name) {
   platform::KeyCode code = 0;
   do {
-    code = ui::EditWithPickList(window, 1, 11, name, kViewerNameMax, ui::kReplace, kHelpSaveFile,
-                                SavePickList(), kSaveListPlacement, kSaveListTitle);
+    code = EditSaveListPath(window, 11, name, kViewerNameMax, kHelpSaveFile);
   } while (!EndsField(code));
   return code != key::kEsc;
 }
@@ -85,7 +85,7 @@ std::string ViewerDestination(const std::string& name) {
 void SaveViewedText(const std::string& text, bool printer) {
   std::string& name = printer ? ViewerPrintName : ViewerSaveName;
   ui::PickListSource& list = SavePickList();
-  if (!printer && name.empty() && list.Count() > 0) name = list.Entry(0);
+  if (!printer && name.empty() && list.Count() > 0) name = platform::TypedFileName(list.Entry(0));
   ui::PanelWindow window;
   OpenDestinationWindow(window, printer);
   const bool accepted = AskDestination(window, name);

@@ -1,5 +1,6 @@
 #include "replies/compose_operations.h"
 
+#include "platform/file_name_text.h"
 #include "qwk/conference_table.h"
 #include "qwk/door_info.h"
 #include "qwk/packet_info.h"
@@ -189,7 +190,7 @@ void ReplyToMessage() {
               IsPrivate(message->Status), TaglineChoice());
   DeleteQuietly(ReplyFile());
   if (!WriteQuote(QuotedFile(), *message, lines)) {
-    ui::ShowMessage("Could not write to file~" + QuotedFile(), ui::kErrorTitle);
+    ui::ShowMessage("Could not write to file~" + platform::ShownFileName(QuotedFile()), ui::kErrorTitle);
     return;
   }
   if (!ComposeText(kReplyForm, true) || !StoreEditedText()) return;
@@ -203,7 +204,7 @@ void EditReply() {
   StartEditBuffer(index);
   DeleteQuietly(QuotedFile());
   if (!PrepareReplyFile(ReplyFile())) {
-    ui::ShowMessage("Could not write to file~" + ReplyFile(), ui::kErrorTitle);
+    ui::ShowMessage("Could not write to file~" + platform::ShownFileName(ReplyFile()), ui::kErrorTitle);
     return;
   }
   if (FormBefore()) {

@@ -1,6 +1,7 @@
 #include "replies/editor_handoff.h"
 
 #include "editor/reply_header.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "qwk/conference_table.h"
@@ -73,7 +74,7 @@ EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFil
   int readCode = platform::ReadWholeFile(replyFile, text);
   ui::ClearIoErrors();
   if (readCode != 0) {
-    ui::ShowMessage("The file " + replyFile +
+    ui::ShowMessage("The file " + platform::ShownFileName(replyFile) +
                         " could not be found.~This is the file that should contain your reply text.~~"
                         "You must create this file in your editor before you can send replies.",
                     ui::kErrorTitle);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "reading/file_viewer.h"
 #include "replies/reply_services.h"
@@ -40,7 +41,9 @@ void SaveCommand(const std::string& command) {
   const ui::MessageExportHook& exportMessage = ui::CurrentMessageExportHook();
   if (!exportMessage) return;
   std::string name = CommandFileName(command);
-  if (!exportMessage(name, true)) ui::ShowMessage("Could not write message to " + name, ui::kWarningTitle);
+  if (!exportMessage(name, true)) {
+    ui::ShowMessage("Could not write message to " + platform::ShownFileName(name), ui::kWarningTitle);
+  }
 }
 
 void ViewCommand(const std::string& command) {
@@ -48,7 +51,7 @@ void ViewCommand(const std::string& command) {
   std::string name = CommandFileName(command);
   platform::FileInfo info;
   if (platform::StatPath(name, info) != 0 || info.isDirectory) {
-    ui::ShowMessage(name + "~file not found", "");
+    ui::ShowMessage(platform::ShownFileName(name) + "~file not found", "");
     return;
   }
   reading::FileViewer(name, false);

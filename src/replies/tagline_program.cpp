@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/config_location.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "qwk/text_lines.h"
 #include "replies/compose_buffer.h"
@@ -38,7 +39,7 @@ bool CopyTagFile() {
   const int readCode = platform::ReadWholeFile(source, contents);
   ui::ClearIoErrors();
   if (readCode != 0) {
-    ui::ShowMessage("Could not find " + source, ui::kErrorTitle);
+    ui::ShowMessage("Could not find " + platform::ShownFileName(source), ui::kErrorTitle);
     return false;
   }
   const int writeCode = platform::WriteWholeFile(kTagFile, contents);

@@ -1,5 +1,6 @@
 #include "replies/unstored_reply.h"
 
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "qwk/reply_packet.h"
 #include "ui/io_errors.h"
@@ -49,8 +50,8 @@ std::string KeepUnstoredReply(const std::string& replyFile) {
     ui::ShowMessage("The reply could not be stored and could not be kept.", ui::kErrorTitle);
     return "";
   }
-  ui::ShowMessage("The reply could not be stored.~Its text is kept in~" + ui::ShortenMiddle(Absolute(kept), kShownPathMax),
-                  ui::kWarningTitle);
+  const std::string shown = ui::ShortenMiddle(platform::ShownFileName(Absolute(kept)), kShownPathMax);
+  ui::ShowMessage("The reply could not be stored.~Its text is kept in~" + shown, ui::kWarningTitle);
   return kept;
 }
 

@@ -16,6 +16,7 @@
 #include "editor/read_file_prompt.h"
 #include "platform/memory_screen.h"
 #include "platform/scripted_keyboard.h"
+#include "platform/utf8_locale.h"
 #include "ui/window.h"
 
 namespace {
@@ -188,6 +189,17 @@ TEST_F(EditorProgramTest, ANameTypedForSavingReplacesAFileOnlyWhenTheUserSaysSo)
   keyboard.Key(key::kF10).Type("TAKEN.TXT").Keys({key::kEnter, 'y'});
   EXPECT_EQ(Run({}), 0);
   EXPECT_EQ(ReadFile("TAKEN.TXT"), "mine\r\n");
+}
+
+// "\x8E" is the CP437 Ä typed, "\xC3\x84" the UTF-8 one a file name holds.
+TEST_F(EditorProgramTest, ANameTypedForSavingIsSpeltAsTheLocaleSpellsFileNames) {
+  testing_support::Utf8Locale utf8;
+  WriteFile("\xC3\x84rger.TXT", "theirs\r\n");
+  keyboard.Type("mine").Key(key::kF10).Type("\x8Erger.TXT").Key(key::kEnter);
+  At([&] { EXPECT_NE(screen.Find(std::string("\x8Erger.TXT") + editor::kOverwriteQuestion).first, -1); });
+  keyboard.Key('y');
+  EXPECT_EQ(Run({}), 0);
+  EXPECT_EQ(ReadFile("\xC3\x84rger.TXT"), "mine\r\n");
 }
 
 // A directory or FIFO named on the command line is refused at once, never waited on,

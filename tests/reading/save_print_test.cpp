@@ -5,6 +5,7 @@
 
 #include "config/config_location.h"
 #include "message_window_test_support.h"
+#include "platform/utf8_locale.h"
 #include "qwk/header_block_writer.h"
 #include "qwk/reply_store.h"
 
@@ -129,6 +130,23 @@ TEST_F(SavePrintTest, TheChoiceListFollowsTheArrowKeysAndEscWritesNothing) {
   SaveOrPrintMessages(General(), At(General(), 0), false);
   EXPECT_FALSE(std::filesystem::exists(work_ / "other.txt"));
   EXPECT_EQ(MessageSaveName, "conf.txt");
+}
+
+// "\x8E" is a CP437 Ä, "\xC3\x84" a UTF-8 one; CP437 has no CJK character.
+TEST_F(SavePrintTest, TypedNamesBecomeUtf8AndAnUntouchedNameStaysAsItWas) {
+  testing_support::Utf8Locale utf8;
+  OpenBoard();
+  keys.Type("\x8Erger.txt").Key(key::kEnter);
+  SaveOrPrintMessages(General(), At(General(), 0), false);
+  EXPECT_NE(work_.Read("\xC3\x84rger.txt").find("General one"), std::string::npos);
+  EXPECT_EQ(MessageSaveName, "\xC3\x84rger.txt");
+
+  const std::string cjk = work_ / "\xE7\x94\xA8.txt";
+  MessageSaveName = cjk;
+  keys.Then([&] { Where("Save to: " + work_.Path() + "/?.txt"); }).Key(key::kEnter);
+  SaveOrPrintMessages(General(), At(General(), 0), false);
+  EXPECT_EQ(MessageSaveName, cjk);
+  EXPECT_NE(work_.Read("\xE7\x94\xA8.txt").find("General one"), std::string::npos);
 }
 
 TEST_F(SavePrintTest, FunctionKeyWriteSetsTheSavedFlagOnlyWhenAsked) {
