@@ -13,7 +13,9 @@
 namespace flow {
 namespace {
 
-constexpr int kRenameFieldLength = 13;
+// The field shows 13 columns; a longer name scrolls, so it is never cut.
+constexpr int kRenameFieldWidth = 13;
+constexpr int kRenameNameMax = 255;
 constexpr const char* kDefaultExtension = ".QWK";
 
 // Removes a file whose absence is fine (a packet read for the first time has no
@@ -66,8 +68,8 @@ bool RenamePacket(const ListedDirectory& listing, const PacketListRow& row, std:
   // The old name is offered; the first typed character replaces it.
   std::string shown = platform::ShownFileName(row.name);
   const bool entered =
-      AskForText(window, 1, "New name:", 11, kRenameFieldLength, ui::kReplace, kHelpRename, shown,
-                 [](const std::string& text) { return !text.empty(); });
+      AskForText(window, 1, "New name:", 11, kRenameNameMax, ui::kReplace, kHelpRename, shown,
+                 [](const std::string& text) { return !text.empty(); }, kRenameFieldWidth);
   window.Close();
   if (!entered) return false;
   const std::string typed = platform::TypedFileName(shown, row.name);

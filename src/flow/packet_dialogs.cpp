@@ -22,10 +22,11 @@ bool OpenDialogWindow(ui::PanelWindow& window, int row, int col, int height, int
 
 bool AskForText(ui::Window& window, int row, const std::string& prompt, int col, int maxLen,
                 int flags, int helpContext, std::string& text,
-                const std::function<bool(const std::string&)>& accept) {
+                const std::function<bool(const std::string&)>& accept, int width) {
   window.WriteText(row, 1, prompt, ui::TheSettings.colours.WINDOW);
   for (;;) {
-    const platform::KeyCode key = ui::EditString(window, row, col, text, maxLen, flags, helpContext);
+    const platform::KeyCode key =
+        ui::EditScrollingString(window, row, col, text, width > 0 ? width : maxLen, maxLen, flags, helpContext);
     if (key == platform::key::kEsc) return false;
     if (key == platform::key::kEnter && accept(ui::Trim(text))) {
       text = ui::Trim(text);

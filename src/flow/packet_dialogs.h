@@ -24,9 +24,10 @@ bool OpenDialogWindow(ui::PanelWindow& window, int row, int col, int height, int
                       const std::string& title);
 
 // Writes the prompt at (row, 1) and edits text in a field at (row, col) until Enter with
-// a text that accept takes (Trim is applied first), or Esc. True for Enter.
+// a text that accept takes (Trim is applied first), or Esc. True for Enter. A width
+// shows that many columns of a longer text, which scrolls sideways; 0 shows maxLen.
 bool AskForText(ui::Window& window, int row, const std::string& prompt, int col, int maxLen,
                 int flags, int helpContext, std::string& text,
-                const std::function<bool(const std::string&)>& accept);
+                const std::function<bool(const std::string&)>& accept, int width = 0);
 
 }  // namespace flow

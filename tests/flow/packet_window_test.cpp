@@ -164,9 +164,10 @@ TEST_F(PacketWindowFlowTest, Utf8NamesAreShownAndTypedAsTheLocaleSpellsThem) {
         EXPECT_EQ(ListRow(2).substr(0, 13), "\x8Erger.QWK    ");
         Where(" " + dir.Path() + "/Pakete-\x9A/ ");
       })
-      // The CJK name comes back from an unchanged field byte for byte: nothing is renamed.
+      // Unchanged fields give the names back whole and byte for byte: nothing is renamed.
       .Keys({kAltR, key::kEnter})
-      .Keys({key::kDown, key::kDown, kAltR})
+      .Keys({key::kDown, kAltR, key::kEnter})
+      .Keys({key::kDown, kAltR})
       .Then([&] {
         auto [row, col] = Where("New name:");
         EXPECT_EQ(screen.RowText(row).substr(col + 10, 13), "\x8Erger.QWK    ");
@@ -179,6 +180,7 @@ TEST_F(PacketWindowFlowTest, Utf8NamesAreShownAndTypedAsTheLocaleSpellsThem) {
   EXPECT_TRUE(Exists(folder + "\xC3\x9C" "ber.QWK"));
   EXPECT_FALSE(Exists(folder + "\xC3\x84rger.QWK"));
   EXPECT_TRUE(Exists(folder + "\xE7\x94\xA8.QWK"));
+  EXPECT_TRUE(Exists(folder + "Gr\xC3\xB6\xC3\x9F" "enwahnsinn.QWK"));
   EXPECT_FALSE(Exists(folder + "?.QWK"));
 }
 

@@ -48,4 +48,17 @@ TEST(OrvoInTmux, PacketWindowListsLongNamesWithBlanksInAnyCase) {
   QuickExit(tmux);
 }
 
+// The session's locale is UTF-8: a UTF-8 file name shows as itself.
+TEST(OrvoInTmux, PacketWindowShowsUtf8NamesAsTheyAreSpelt) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  dir.Write("\xC3\x84rger.QWK", std::string(2048, 'x'));
+  testing_support::TmuxSession tmux("orvo-utf8-names");
+  const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orvo";
+  tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && " + ShellQuoted(program));
+
+  ASSERT_TRUE(tmux.WaitFor("\xC3\x84rger.QWK        2k")) << tmux.Capture();
+  QuickExit(tmux);
+}
+
 }  // namespace
