@@ -22,10 +22,14 @@ ConfigItem Text(int row, int col, int number, const char* keyword, int width, in
           .help = help, .width = width, .maxLength = maxLength > 0 ? maxLength : width,
           .entryFlags = ui::kReplace | flags};
 }
-ConfigItem Path(int row, int number, const char* keyword, int help) {
-  ConfigItem item = Text(row, 17, number, keyword, 50, help, 0, static_cast<int>(kLongestPath));
+// A file name or path: shown and typed as the screen spells file names.
+ConfigItem FileName(int row, int col, int number, const char* keyword, int width, int help, int maxLength = 0) {
+  ConfigItem item = Text(row, col, number, keyword, width, help, 0, maxLength);
   item.path = true;
   return item;
+}
+ConfigItem Path(int row, int number, const char* keyword, int help) {
+  return FileName(row, 17, number, keyword, 50, help, static_cast<int>(kLongestPath));
 }
 ConfigItem YesNo(int row, int col, int number, const char* keyword, int help) {
   return {.row = row, .col = col, .number = number, .kind = ItemKind::kYesNo, .keyword = keyword, .help = help};
@@ -67,8 +71,8 @@ std::array<std::vector<ConfigItem>, kPageCount> BuildPages() {
        YesNo(8, 30, 16, "SNOW", 65), YesNo(9, 30, 17, "MESSAGEBOX", 68),
        YesNo(10, 30, 18, "PERSONALBEEP", 69), YesNo(11, 30, 19, "HDRTOFROM", 71),
        YesNo(12, 30, 20, "READAGAIN", 72), YesNo(13, 30, 21, "BOOKMARKS", 73)},
-      {Text(5, 25, 22, "EDITOR", 45, 53), Text(11, 30, 23, "QUOTEDFILE", 40, 93),
-       Text(12, 30, 24, "REPLYFILE", 40, 94), YesNo(14, 30, 25, "CLEARSHELL", 59)},
+      {Text(5, 25, 22, "EDITOR", 45, 53), FileName(11, 30, 23, "QUOTEDFILE", 40, 93),
+       FileName(12, 30, 24, "REPLYFILE", 40, 94), YesNo(14, 30, 25, "CLEARSHELL", 59)},
       {Choice(4, 35, 26, "REPEDIT", "Before edit~After edit~Before and after edit", 74),
        Choice(6, 35, 27, "QSTYLE", "None~Single~All", 75), Text(7, 35, 28, "QSTRING", 3, 83, ui::kKeepBlanks),
        YesNo(8, 35, 29, "REPLYHEADER", 70),

@@ -75,6 +75,19 @@ char32_t Cp437ToUnicode(uint8_t byte) {
 
 std::string_view Cp437ToUtf8(uint8_t byte) { return Utf8Table()[byte]; }
 
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string out;
+  for (char ch : text) {
+    const auto byte = static_cast<uint8_t>(ch);
+    if (byte < 0x80) {
+      out += ch;
+    } else {
+      out += Cp437ToUtf8(byte);
+    }
+  }
+  return out;
+}
+
 int UnicodeToCp437(char32_t ch) {
   if (ch >= 0x20 && ch < 0x7F) return static_cast<int>(ch);
   for (int i = 0; i < 128; ++i) {

@@ -2,6 +2,7 @@
 // way to the terminal, and typed Unicode characters are mapped back to CP437 bytes.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -12,6 +13,10 @@ char32_t Cp437ToUnicode(uint8_t byte);
 
 // The UTF-8 bytes of the glyph for a CP437 byte.
 std::string_view Cp437ToUtf8(uint8_t byte);
+
+// CP437 text as UTF-8, for lines written outside the screen (stderr): bytes from 0x80 up
+// become their glyphs, the rest stays as it is.
+std::string Cp437TextToUtf8(std::string_view text);
 
 // The CP437 byte for a typed character, or -1 when the code page has no such character.
 // Only printable characters map: a typed character never becomes a control code.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/cp437.h"
+#include "platform/terminal_session.h"
 #include "ui/wait_key.h"
 #include "ui/window.h"
 
@@ -23,7 +25,9 @@ void PrintLine(const std::string& line) {
   if (messagePrinter) {
     messagePrinter(line);
   } else {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    // The line is screen text; the terminal it goes to takes UTF-8 in a UTF-8 locale.
+    const std::string shown = platform::LocaleIsUtf8() ? platform::Cp437TextToUtf8(line) : line;
+    std::fprintf(stderr, "%s\n", shown.c_str());
   }
 }
 

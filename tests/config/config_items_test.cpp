@@ -9,6 +9,8 @@
 
 #include "config/colour_samples.h"
 #include "config/item_descriptions.h"
+#include "platform/utf8_locale.h"
+#include "ui/text_utilities.h"
 
 namespace config {
 namespace {
@@ -50,6 +52,10 @@ TEST(ConfigItems, ValuesAsTheWindowShowsThem) {
   EXPECT_EQ(ItemValueText(settings, PageItems(5)[0]), "Before and after edit");
   EXPECT_EQ(ItemValueText(settings, PageItems(7)[0]), "Yellow on blue           ");
   EXPECT_EQ(ItemValueText(settings, PageItems(4)[0]).size(), 45u);
+  // Paths show as the screen spells file names: the UTF-8 Ä of the setting is one CP437 cell.
+  testing_support::Utf8Locale utf8;
+  settings.QWK = "/home/\xC3\x84nne/qwk";
+  EXPECT_EQ(ItemValueText(settings, PageItems(1)[0]), ui::PadRight("/home/\x8Enne/qwk", 50));
 }
 
 // Every cell of a page's sample and the colour it shows.

@@ -30,6 +30,10 @@ TEST(Cp437, EveryPrintableCharacterRoundTrips) {
   EXPECT_EQ(UnicodeToCp437(U'€'), -1);
 }
 
+TEST(Cp437, TextLinesBecomeUtf8KeepingAsciiAndLineEnds) {
+  EXPECT_EQ(Cp437TextToUtf8("\x8Erger \xCD\xCD\r\n"), "Ärger ══\r\n");
+}
+
 TEST(Cp437, FallbackUsesLineDrawingForBoxes) {
   struct Case {
     uint8_t byte;
