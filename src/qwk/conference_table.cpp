@@ -87,6 +87,14 @@ MessageEntry& NewMessageEntry() {
   return entryChunks.back()[entriesInLastChunk++];
 }
 
+size_t MessageEntryCount() {
+  return entryChunks.empty() ? 0 : (entryChunks.size() - 1) * kEntriesPerChunk + entriesInLastChunk;
+}
+
+MessageEntry& MessageEntryAt(size_t index) {
+  return entryChunks[index / kEntriesPerChunk][index % kEntriesPerChunk];
+}
+
 void ReleaseConferenceTable() {
   ConferenceTable.Clear();
   CurrentPosition.Clear();

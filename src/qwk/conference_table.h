@@ -85,6 +85,9 @@ MessageEntry* CurrentMessageEntry();
 
 // A new packet message entry, owned by the table until ReleaseConferenceTable.
 MessageEntry& NewMessageEntry();
+// Entries made so far, and one of them by the order in which they were made.
+size_t MessageEntryCount();
+MessageEntry& MessageEntryAt(size_t index);
 
 // Frees the table, the positions and every packet message entry.
 void ReleaseConferenceTable();

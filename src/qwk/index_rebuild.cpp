@@ -44,8 +44,11 @@ void ShowPercent(int64_t position, int64_t size, int& shown) {
   ReportStatus(kPercentColumn, ui::IntToStr(percent, 3));
 }
 
-IndexRecords CollectIndexRecords() {
+IndexRecords CollectIndexRecords(const HeaderVisitor& visitHeader) {
   IndexRecords indexes;
+  // Messages of one conference mostly follow each other: its records are kept at hand.
+  std::string* conferenceRecords = nullptr;
+  uint16_t recordsConference = 0;
   const std::string userName = ui::UpperCase(ThePacketInfo.UserName);
   const uint16_t mask = ConferenceMask();
   const int64_t size = MessageFileSize();
@@ -60,8 +63,13 @@ IndexRecords CollectIndexRecords() {
     ShowPercent(position, size, shownPercent);
     const QwkHeader header = HeaderFromBlock(block);
     uint16_t conference = header.ConferenceWord() & mask;
-    AppendRecord(indexes.conferences[conference], blockNumber, conference);
+    if (conferenceRecords == nullptr || conference != recordsConference) {
+      conferenceRecords = &indexes.conferences[conference];
+      recordsConference = conference;
+    }
+    AppendRecord(*conferenceRecords, blockNumber, conference);
     if (IsPersonal(block, userName)) AppendRecord(indexes.personal, blockNumber, conference);
+    visitHeader(block, blockNumber);
     // A count that is no number gives 1: the next block is looked at as a possible header.
     position += int64_t{header.BlockCount()} * kBlockSize;
   }
@@ -91,13 +99,13 @@ std::string IndexFileName(uint16_t conferenceNumber) {
   return ui::IntToStrZero(conferenceNumber, 3) + ".NDX";
 }
 
-bool RebuildIndexFiles(IndexRecords& records) {
+bool RebuildIndexFiles(IndexRecords& records, const HeaderVisitor& visitHeader) {
   ReportStatus(kStatusColumn, "Rebuilding index files:   %");
   ui::ClearIoErrors();
   records = {};
   int code = DeleteIndexFiles();
   if (code == 0) {
-    records = CollectIndexRecords();
+    records = CollectIndexRecords(visitHeader);
     code = ui::CheckIo() ? ui::LastIoError() : WriteIndexFiles(records);
   }
   ui::ClearIoErrors();

@@ -2,6 +2,7 @@
 // headers of MESSAGES.DAT, for packets that come without them or ask for it (*.RD).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,9 +17,12 @@ struct IndexRecords {
   std::string personal;
 };
 
+// Called with every header block the rebuild meets and its block number, in file order.
+using HeaderVisitor = std::function<void(const char* block, int32_t blockNumber)>;
+
 // Deletes every *.NDX of the current (work) directory and writes new ones from the open
-// MESSAGES.DAT; records holds what was written, so the scan need not read it back. On a
-// file error shows it and returns false.
-bool RebuildIndexFiles(IndexRecords& records);
+// MESSAGES.DAT; records holds what was written, so the scan need not read it back, and
+// visitHeader sees each header as it passes. On a file error shows it and returns false.
+bool RebuildIndexFiles(IndexRecords& records, const HeaderVisitor& visitHeader);
 
 }  // namespace qwk

@@ -275,57 +275,80 @@ void QueueIndexFiles(const std::vector<platform::DirEntry>& indexFiles, std::vec
   QueuePersonalList(ReadIndexFile("PERSONAL.NDX"), pending);
 }
 
-// The records just written by a rebuild, taken as they are instead of read back.
-void QueueRebuiltIndexes(const IndexRecords& records, std::vector<bool>& loaded,
+// The records just written by a rebuild, taken as they are instead of read back; each
+// list's records are freed once queued.
+void QueueRebuiltIndexes(IndexRecords& records, std::vector<bool>& loaded,
                          std::vector<PendingRecord>& pending) {
   size_t count = ListLength(records.personal.size());
   for (const auto& [number, conferenceRecords] : records.conferences) count += ListLength(conferenceRecords.size());
   pending.reserve(count);
-  for (const auto& [number, conferenceRecords] : records.conferences) {
+  for (auto& [number, conferenceRecords] : records.conferences) {
     int index = ListToFill(number, loaded);
     if (index >= 0) QueueConferenceList(index, conferenceRecords, loaded, pending);
+    std::string().swap(conferenceRecords);
   }
   QueuePersonalList(records.personal, pending);
 }
 
-// Fills the slots of the records of one block from its header. Every conference slot
-// gets an entry of its own; Personal shares the first of them, or has its own when no
-// conference list holds the message.
-void FillSlots(const PendingRecord* first, const PendingRecord* end, const MessageEntry& decoded) {
+// Fills the slots of the records of one block with the message's entry. The first slot
+// takes `entry`, every further conference slot a copy of its own; Personal shares the
+// first conference slot's entry, or has `entry` when no conference list holds it.
+void FillSlots(const PendingRecord* first, const PendingRecord* end, MessageEntry& entry) {
   MessageEntry* shared = nullptr;
   int sharedList = 0;
   for (const PendingRecord* record = first; record != end; ++record) {
     int listIndex = PendingList(*record);
-    MessageEntry* entry = nullptr;
+    MessageEntry* slotEntry = &entry;
     if (listIndex == kPersonalIndex && shared != nullptr) {
-      entry = shared;
+      slotEntry = shared;
       ++ConferenceTable[sharedList]->PersonalCount;
-    } else {
-      entry = &NewMessageEntry();
-      *entry = decoded;
+    } else if (record != first) {
+      slotEntry = &NewMessageEntry();
+      *slotEntry = entry;
     }
     if (shared == nullptr && listIndex != kPersonalIndex) {
-      shared = entry;
+      shared = slotEntry;
       sharedList = listIndex;
     }
-    ConferenceTable[listIndex]->Messages[PendingSlot(*record)] = entry;
+    ConferenceTable[listIndex]->Messages[PendingSlot(*record)] = slotEntry;
   }
 }
 
-void ReadPendingHeaders(std::vector<PendingRecord>& pending) {
+// Fills the slots of every record in file order; entryOfBlock gives the entry of a
+// header block, asked in ascending order, or nullptr when there is none.
+template <typename EntryOfBlock>
+void FillPendingSlots(std::vector<PendingRecord>& pending, EntryOfBlock entryOfBlock) {
   std::sort(pending.begin(), pending.end());
-  const uint16_t mask = ConferenceMask();
-  MessageEntry decoded;
   for (size_t i = 0; i < pending.size();) {
     int32_t blockNumber = PendingBlock(pending[i]);
     size_t end = i + 1;
     while (end < pending.size() && PendingBlock(pending[end]) == blockNumber) ++end;
-    if (const char* block = HeaderOfBlock(blockNumber)) {
-      EntryFromHeader(block, blockNumber, mask, decoded);
-      FillSlots(&pending[i], pending.data() + end, decoded);
-    }
+    if (MessageEntry* entry = entryOfBlock(blockNumber)) FillSlots(&pending[i], pending.data() + end, *entry);
     i = end;
   }
+}
+
+void ReadPendingHeaders(std::vector<PendingRecord>& pending) {
+  const uint16_t mask = ConferenceMask();
+  FillPendingSlots(pending, [mask](int32_t blockNumber) -> MessageEntry* {
+    const char* block = HeaderOfBlock(blockNumber);
+    if (block == nullptr) return nullptr;
+    MessageEntry& entry = NewMessageEntry();
+    EntryFromHeader(block, blockNumber, mask, entry);
+    return &entry;
+  });
+}
+
+// The entries a rebuild made as it passed the headers: table entries from `first` on,
+// in file order.
+void TakeBuiltEntries(std::vector<PendingRecord>& pending, size_t first) {
+  size_t next = first;
+  const size_t end = MessageEntryCount();
+  FillPendingSlots(pending, [&next, end](int32_t blockNumber) -> MessageEntry* {
+    const int64_t textOffset = int64_t{blockNumber} * kBlockSize;
+    while (next < end && MessageEntryAt(next).TextOffset < textOffset) ++next;
+    return next < end && MessageEntryAt(next).TextOffset == textOffset ? &MessageEntryAt(next) : nullptr;
+  });
 }
 
 // Drops the slots whose header could not be read, keeping the list order.
@@ -393,14 +416,23 @@ void ScanMessages() {
   platform::ListDirectory("*.NDX", platform::kListFiles, indexFiles);
   std::vector<bool> loaded(static_cast<size_t>(std::max(LastConference + 1, 0)), false);
   std::vector<PendingRecord> pending;
-  if (IndexFilesNeedRebuild(indexFiles)) {
-    IndexRecords records;
-    if (!RebuildIndexFiles(records)) return;
-    QueueRebuiltIndexes(records, loaded, pending);
-  } else {
+  if (!IndexFilesNeedRebuild(indexFiles)) {
     QueueIndexFiles(indexFiles, loaded, pending);
+    ReadPendingHeaders(pending);
+    CloseAllGaps();
+    return;
   }
-  ReadPendingHeaders(pending);
+  // The rebuild passes every header: the entries are made then, sparing a second pass
+  // over MESSAGES.DAT.
+  const size_t firstBuilt = MessageEntryCount();
+  const uint16_t mask = ConferenceMask();
+  IndexRecords records;
+  const bool rebuilt = RebuildIndexFiles(records, [mask](const char* block, int32_t blockNumber) {
+    if (BlockInsideFile(blockNumber)) EntryFromHeader(block, blockNumber, mask, NewMessageEntry());
+  });
+  if (!rebuilt) return;
+  QueueRebuiltIndexes(records, loaded, pending);
+  TakeBuiltEntries(pending, firstBuilt);
   CloseAllGaps();
 }
 

@@ -112,6 +112,27 @@ TEST_F(MessageScanTest, RebuildsMissingIndexFilesAndFindsPersonalMessages) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The rebuild makes the entries as it passes the headers; a personal message of a
+// conference missing from the table still has an entry, owned by Personal.
+TEST_F(MessageScanTest, RebuiltPersonalMessageOutsideTheTableGetsItsOwnEntry) {
+  std::vector<TestMessage> packet(3);
+  packet[0].number = 20;
+  packet[1].number = 21;
+  packet[1].conference = 5;
+  packet[1].subject = "Lost conference";
+  packet[2].number = 22;
+  packet[2].to = "Someone Else";
+  OpenPacket({{1, "One"}}, packet);
+  ScanMessages();
+  EXPECT_EQ(Numbers(0), (std::vector<int32_t>{20, 22}));
+  EXPECT_EQ(Numbers(-1), (std::vector<int32_t>{20, 21}));
+  EXPECT_EQ(ConferenceTable[-1]->Messages[0], ConferenceTable[0]->Messages[0]);
+  EXPECT_EQ(ConferenceTable[-1]->Messages[1]->Subject, "Lost conference");
+  EXPECT_EQ(ConferenceTable[-1]->Messages[1]->ConfNumber, 5);
+  EXPECT_EQ(ConferenceTable[0]->PersonalCount, 1);
+  EXPECT_EQ(ConferenceTable[-1]->PersonalCount, 2);
+}
+
 TEST_F(MessageScanTest, RebuildLooksAtTheNextBlockWhenTheCountIsNoNumber) {
   std::vector<TestMessage> packet(2);
   packet[0].blocksField = "xx";
