@@ -10,15 +10,6 @@ std::string ConfigDirectory;
 std::string ConfigFileName = kDefaultConfigName;
 int DateOrder = 0;
 
-std::string ConfigFileArgument(const std::vector<std::string>& args) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (ui::UpperCase(arg.substr(0, 3)) == "/C:") return arg.substr(3);
-    if ((arg == "-c" || arg == "--config") && i + 1 < args.size()) return args[i + 1];
-  }
-  return {};
-}
-
 std::vector<std::string> ConfigSearchDirectories(const std::string& startupDirectory) {
   std::vector<std::string> directories = {startupDirectory};
   const std::string fromEnvironment = platform::GetEnvironment("ORVO");
@@ -57,11 +48,9 @@ ConfigLocation SplitConfigPath(const std::string& path) {
   return location;
 }
 
-ConfigLocation FindConfigFile(const std::vector<std::string>& args,
-                              const std::string& startupDirectory) {
-  const std::string named = ConfigFileArgument(args);
-  if (!named.empty()) {
-    ConfigLocation location = SplitConfigPath(named);
+ConfigLocation FindConfigFile(const std::string& namedFile, const std::string& startupDirectory) {
+  if (!namedFile.empty()) {
+    ConfigLocation location = SplitConfigPath(namedFile);
     location.found = true;
     return location;
   }

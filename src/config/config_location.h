@@ -16,10 +16,6 @@ extern int DateOrder;
 
 inline constexpr const char* kDefaultConfigName = "CONFIG.QX";
 
-// The file named on the command line by "/C:FILE" (any case), "-c FILE" or
-// "--config FILE"; the first such option counts. Empty when there is none.
-std::string ConfigFileArgument(const std::vector<std::string>& args);
-
 // The directories searched for CONFIG.QX, in order: the start-up directory, $ORVO, the
 // current directory, the program's own directory, then every directory of PATH.
 std::vector<std::string> ConfigSearchDirectories(const std::string& startupDirectory);
@@ -30,10 +26,9 @@ struct ConfigLocation {
   std::string fileName;
 };
 
-// Finds the configuration file. A name on the command line is used whether it exists or
-// not; otherwise the first existing CONFIG.QX along the search places.
-ConfigLocation FindConfigFile(const std::vector<std::string>& args,
-                              const std::string& startupDirectory);
+// Finds the configuration file. A file named on the command line (namedFile) is used
+// whether it exists or not; otherwise the first existing CONFIG.QX along the search places.
+ConfigLocation FindConfigFile(const std::string& namedFile, const std::string& startupDirectory);
 
 // Splits a path into its full directory (with "/") and its file name; a relative path
 // is taken from the current directory.

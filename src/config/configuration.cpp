@@ -21,11 +21,11 @@ constexpr long kSwapBelowKb = 200;
 constexpr ui::Attr kProblemAttr = 0x70;
 }  // namespace
 
-bool LoadConfiguration(const std::vector<std::string>& args, const std::string& startupDirectory,
+bool LoadConfiguration(const std::string& namedFile, const std::string& startupDirectory,
                        bool colourScreen, std::vector<ConfigProblem>& problems) {
   ui::Settings& settings = ui::TheSettings;
   DateOrder = platform::DateOrder();
-  const ConfigLocation location = FindConfigFile(args, startupDirectory);
+  const ConfigLocation location = FindConfigFile(namedFile, startupDirectory);
   if (location.found) {
     ConfigDirectory = location.directory;
     ConfigFileName = location.fileName;
@@ -52,9 +52,9 @@ bool LoadConfiguration(const std::vector<std::string>& args, const std::string& 
   return location.found;
 }
 
-void ReadConfiguration(const std::vector<std::string>& args) {
+void ReadConfiguration(const std::string& namedFile) {
   std::vector<ConfigProblem> problems;
-  LoadConfiguration(args, ui::StartupDirectory(), ui::ManagedScreen().IsColour(), problems);
+  LoadConfiguration(namedFile, ui::StartupDirectory(), ui::ManagedScreen().IsColour(), problems);
   for (const ConfigProblem& problem : problems) {
     ui::ShowMessage(ProblemMessage(problem, ConfigFileName), ui::kErrorTitle, kProblemAttr);
   }

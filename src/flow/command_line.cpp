@@ -14,6 +14,10 @@ bool IsDosConfigOption(const std::string& arg) {
 // Options whose value is the next argument.
 bool TakesValue(const std::string& arg) { return arg == "-c" || arg == "--config"; }
 
+void NameConfigFile(CommandLine& line, const std::string& file) {
+  if (line.configFile.empty()) line.configFile = file;
+}
+
 // Notes the first usage problem; help and version still win when they come later.
 void Complain(CommandLine& line, const std::string& problem) {
   if (line.action != CommandLineAction::kRun) return;
@@ -31,13 +35,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (options && arg == "--") {
       options = false;
     } else if (options && (arg == "-h" || arg == "--help")) {
-      return {CommandLineAction::kHelp, line.packet, ""};
+      return {CommandLineAction::kHelp, line.packet, line.configFile, ""};
     } else if (options && arg == "--version") {
-      return {CommandLineAction::kVersion, line.packet, ""};
+      return {CommandLineAction::kVersion, line.packet, line.configFile, ""};
     } else if (options && TakesValue(arg)) {
-      if (++i == args.size()) Complain(line, "option " + arg + " needs a file name");
+      if (++i == args.size()) {
+        Complain(line, "option " + arg + " needs a file name");
+      } else {
+        NameConfigFile(line, args[i]);
+      }
     } else if (options && IsDosConfigOption(arg)) {
-      continue;
+      NameConfigFile(line, arg.substr(3));
     } else if (options && arg.size() > 1 && arg[0] == '-') {
       Complain(line, "unknown option " + arg);
     } else if (line.packet.empty()) {
@@ -61,18 +69,21 @@ std::string UsageText() {
          "                     use FILE as the configuration file instead of CONFIG.QX\n"
          "  -h, --help         show this text and exit\n"
          "  --version          show the version and exit\n"
+         "  --                 end of the options: a packet named -x.qwk can follow\n"
          "\n"
-         "Without a packet, the packet window lists the packets (any name ending in .Q and two\n"
-         "more characters, any case: MYBBS.QWK, \"MYBBS (1).qwk\") of the\n"
-         "QWK directory: the setting QWK, by default ../, seen from the work directory\n"
-         "QX$WORK that orvo makes in the directory it starts in, so packets are looked\n"
-         "for where orvo was started. CONFIG.QX is looked for in the start-up directory, the\n"
-         "directory named by $ORVO, the current directory, the program's directory and\n"
-         "along $PATH; when there is none, one with the defaults is written in the\n"
-         "start-up directory. See orvo(1).\n";
+         "Without a packet, the packet window lists the packets (names ending in .Q and\n"
+         "two more characters, any case) of the QWK directory: the setting QWK, by\n"
+         "default ../, seen from the work directory QX$WORK that orvo makes in the\n"
+         "directory it starts in, so packets are looked for where orvo was started.\n"
+         "CONFIG.QX is looked for in the start-up directory, the directory named by\n"
+         "$ORVO, the current directory, the program's directory and along $PATH; when\n"
+         "there is none, one with the defaults is written in the start-up directory.\n"
+         "See orvo(1).\n";
 }
 
 std::string PacketArgument(const std::vector<std::string>& args) { return ParseCommandLine(args).packet; }
+
+std::string ConfigFileArgument(const std::vector<std::string>& args) { return ParseCommandLine(args).configFile; }
 
 std::string PacketPathFromArgument(const std::string& argument, const std::string& qwkDirectory) {
   PacketPath parts = SplitPacketPath(argument);

@@ -15,12 +15,13 @@ using ui::CommandLineAction;
 
 struct CommandLine {
   CommandLineAction action = CommandLineAction::kRun;
-  std::string packet;   // the first argument that is no option; empty when there is none
+  std::string packet;      // the first argument that is no option; empty when there is none
+  std::string configFile;  // named by the first "/C:FILE", "-c FILE" or "--config FILE"
   std::string problem;  // why the action is kBadUsage
 };
 
 // Reads the arguments after the program name. "--" ends the options; help and version
-// are answered even after an unknown option.
+// are answered even after an unknown option. "/C:" is recognised in any case.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 CommandLineAction RequestedAction(const std::vector<std::string>& args);
@@ -31,6 +32,9 @@ std::string UsageText();
 // The argument that names the packet: the first one that is neither an option nor the
 // file name after "-c" / "--config". Empty when there is none.
 std::string PacketArgument(const std::vector<std::string>& args);
+
+// The configuration file the options name; empty when they name none.
+std::string ConfigFileArgument(const std::vector<std::string>& args);
 
 // The packet file an argument names: without a directory it is looked for in the QWK
 // directory, without an extension it gets ".QWK". The name keeps its case.

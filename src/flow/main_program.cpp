@@ -108,7 +108,7 @@ int Main(const std::vector<std::string>& args) {
   ui::RememberStartupDirectory();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   InstallProgramServices();
-  config::ReadConfiguration(args);
+  config::ReadConfiguration(ConfigFileArgument(args));
   if (!ResolveWorkDirectory(false)) return kExitFailure;
   platform::DirectoryLock workLock;
   if (!LockWorkDirectory(workLock)) return kExitFailure;

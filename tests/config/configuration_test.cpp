@@ -44,31 +44,22 @@ class ConfigurationFiles : public ::testing::Test {
   fs::path root_;
 };
 
-TEST(ConfigFileArgument, CommandLineForms) {
-  using Args = std::vector<std::string>;
-  EXPECT_EQ(ConfigFileArgument(Args{"MYBBS", "/c:other.qx"}), "other.qx");
-  EXPECT_EQ(ConfigFileArgument(Args{"/C:/etc/orvo.qx", "/C:second"}), "/etc/orvo.qx");
-  EXPECT_EQ(ConfigFileArgument(Args{"-c", "a.qx"}), "a.qx");
-  EXPECT_EQ(ConfigFileArgument(Args{"--config", "b.qx", "MYBBS"}), "b.qx");
-  EXPECT_EQ(ConfigFileArgument(Args{"/X:foo", "MYBBS", "-c"}), "");
-}
-
 TEST_F(ConfigurationFiles, StartupDirectoryComesBeforeTheOrvoVariable) {
   WriteFile(root_ / "env" / "CONFIG.QX", "");
   setenv("ORVO", (root_ / "env").c_str(), 1);
-  ConfigLocation location = FindConfigFile({}, Dir("start"));
+  ConfigLocation location = FindConfigFile("", Dir("start"));
   EXPECT_TRUE(location.found);
   EXPECT_EQ(location.directory, fs::canonical(root_ / "env").string() + "/");
   EXPECT_EQ(location.fileName, "CONFIG.QX");
 
   WriteFile(root_ / "start" / "CONFIG.QX", "");
-  location = FindConfigFile({}, Dir("start"));
+  location = FindConfigFile("", Dir("start"));
   EXPECT_EQ(location.directory, fs::canonical(root_ / "start").string() + "/");
 }
 
 TEST_F(ConfigurationFiles, NamedFileIsUsedEvenWhenMissing) {
   const std::string named = Dir("env") + "../env/board.cfg";
-  const ConfigLocation location = FindConfigFile({"/C:" + named}, Dir("start"));
+  const ConfigLocation location = FindConfigFile(named, Dir("start"));
   EXPECT_TRUE(location.found);
   EXPECT_EQ(location.directory, fs::canonical(root_ / "env").string() + "/");
   EXPECT_EQ(location.fileName, "board.cfg");
@@ -76,7 +67,7 @@ TEST_F(ConfigurationFiles, NamedFileIsUsedEvenWhenMissing) {
 
 TEST_F(ConfigurationFiles, NoFileAnywhereWritesAFullDefaultFileInTheStartupDirectory) {
   std::vector<ConfigProblem> problems;
-  EXPECT_FALSE(LoadConfiguration({}, Dir("start"), true, problems));
+  EXPECT_FALSE(LoadConfiguration("", Dir("start"), true, problems));
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(ConfigDirectory, Dir("start"));
   EXPECT_EQ(ConfigFileName, "CONFIG.QX");
@@ -89,7 +80,7 @@ TEST_F(ConfigurationFiles, NoFileAnywhereWritesAFullDefaultFileInTheStartupDirec
 
 TEST_F(ConfigurationFiles, FirstStartWithoutColoursStillWritesTheColourDefaults) {
   std::vector<ConfigProblem> problems;
-  EXPECT_FALSE(LoadConfiguration({}, Dir("start"), false, problems));
+  EXPECT_FALSE(LoadConfiguration("", Dir("start"), false, problems));
   const std::string written = ReadFile(root_ / "start" / "CONFIG.QX");
   EXPECT_NE(written.find("HIGHLIGHT    = 3E\r\n"), std::string::npos) << written;
   EXPECT_NE(written.find("WINDOW       = 1E\r\n"), std::string::npos) << written;
@@ -100,7 +91,7 @@ TEST_F(ConfigurationFiles, ReadsTheFileAndFillsColourDefaults) {
   WriteFile(root_ / "start" / "CONFIG.QX",
             "EDITOR=vi\r\nTEXT=2F\r\nBORDER=4x\r\nREP\r\n");
   std::vector<ConfigProblem> problems;
-  EXPECT_TRUE(LoadConfiguration({}, Dir("start"), false, problems));
+  EXPECT_TRUE(LoadConfiguration("", Dir("start"), false, problems));
   const ui::Settings& settings = ui::TheSettings;
   EXPECT_EQ(settings.EDITOR, "vi");
   EXPECT_EQ(settings.colours.TEXT, 0x2F);
@@ -126,7 +117,7 @@ TEST_F(ConfigurationFiles, NamedFileThatCannotBeReadIsTold) {
                {Dir("env"), true}};  // a directory
   for (const Case& c : cases) {
     std::vector<ConfigProblem> problems;
-    EXPECT_TRUE(LoadConfiguration({"-c", c.named}, Dir("start"), true, problems));
+    EXPECT_TRUE(LoadConfiguration(c.named, Dir("start"), true, problems));
     ASSERT_EQ(problems.size(), c.told ? 1u : 0u) << c.named;
     if (c.told) {
       EXPECT_EQ(problems[0].line, 0);
@@ -140,7 +131,7 @@ TEST_F(ConfigurationFiles, NamedFileThatCannotBeReadIsTold) {
 TEST_F(ConfigurationFiles, ColourScreenDefaultsWhenTheFileSetsNoColour) {
   WriteFile(root_ / "start" / "CONFIG.QX", "MOUSE=N\r\n");
   std::vector<ConfigProblem> problems;
-  LoadConfiguration({}, Dir("start"), true, problems);
+  LoadConfiguration("", Dir("start"), true, problems);
   EXPECT_EQ(ui::TheSettings.colours.WINDOW, 0x1E);
   EXPECT_EQ(ui::TheSettings.colours.HPVT, 0x4F);
   EXPECT_FALSE(ui::TheSettings.MOUSE);

@@ -41,7 +41,7 @@ TEST_F(ReadConfigurationBoxes, EachProblemIsShownInItsOwnBoxThenTheSettingsApply
       .Key(platform::key::kEnter)
       .Then([&] { Where("Invalid hex number on line 3 in board.cfg"); })
       .Key(platform::key::kEnter);
-  ReadConfiguration({"/C:" + file.string()});
+  ReadConfiguration(file.string());
   EXPECT_EQ(ConfigFileName, "board.cfg");
   EXPECT_EQ(ui::TheSettings.QSTYLE, 7);
   EXPECT_EQ(TearLine, "");  // FIDOTAGS took effect

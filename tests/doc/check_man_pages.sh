@@ -22,4 +22,9 @@ for file in bin/orvo bin/orve share/man/man1/orvo.1 share/man/man1/orve.1 share/
     exit 1
   fi
 done
+# The packet generator is for tests and the demo, not for users.
+if [ -e "$scratch/opt/orvo/bin/qwkgen" ]; then
+  echo "installed but not a program for users: bin/qwkgen" >&2
+  exit 1
+fi
 echo "man pages: 2 passed, 0 failed"

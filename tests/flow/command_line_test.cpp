@@ -25,6 +25,24 @@ TEST(CommandLineTest, PacketIsTheFirstArgumentThatIsNoOption) {
   for (const Case& c : cases) EXPECT_EQ(PacketArgument(c.args), c.packet) << ::testing::PrintToString(c.args);
 }
 
+TEST(CommandLineTest, TheFirstConfigurationOptionNamesTheFile) {
+  struct Case {
+    Args args;
+    std::string file;
+  };
+  const Case cases[] = {
+      {{"MYBBS", "/c:other.qx"}, "other.qx"},
+      {{"/C:/etc/orvo.qx", "/C:second"}, "/etc/orvo.qx"},
+      {{"-c", "a.qx"}, "a.qx"},
+      {{"--config", "b.qx", "MYBBS", "-c", "later.qx"}, "b.qx"},
+      {{"/X:foo", "MYBBS", "-c"}, ""},
+      {{"--", "-c", "x.qx"}, ""},  // after "--" they are packet names
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConfigFileArgument(c.args), c.file) << ::testing::PrintToString(c.args);
+  }
+}
+
 TEST(CommandLineTest, HelpAndVersionAreRecognisedButNotAsTheConfigurationFile) {
   EXPECT_EQ(RequestedAction({"--version"}), CommandLineAction::kVersion);
   EXPECT_EQ(RequestedAction({"MYBBS", "-h"}), CommandLineAction::kHelp);
@@ -60,6 +78,12 @@ TEST(CommandLineTest, UsageTellsWherePacketsAndTheConfigurationAreFound) {
   for (const char* text : {"--config FILE", "--help", "--version", "QWK directory", "CONFIG.QX", "$ORVO"}) {
     EXPECT_NE(usage.find(text), std::string::npos) << text;
   }
+  // With the problem line above it, it fits an 80x25 terminal without wrapping.
+  size_t lines = 0;
+  for (size_t start = 0; start < usage.size(); start = usage.find('\n', start) + 1, ++lines) {
+    EXPECT_LT(usage.find('\n', start) - start, 80u) << usage.substr(start, usage.find('\n', start) - start);
+  }
+  EXPECT_LE(lines, 23u);
 }
 
 TEST(CommandLineTest, BareNamesAreLookedForInTheQwkDirectoryWithTheDefaultExtension) {
