@@ -42,9 +42,9 @@ struct QwkHeader {
 static_assert(sizeof(QwkHeader) == 128, "QwkHeader must match the 128-byte block");
 
 // The whole number in a header field, read as ui::StrToLong reads texts; false, with
-// value 0, when there is none. Digits padded with blanks, the common form, take one
-// pass here (a field of at most nine digits cannot overflow); other texts take the
-// general parser.
+// value 0, when there is none. Digits padded with blanks and blank fields, the common
+// forms, take one pass here (nine digits cannot overflow); the rest takes the general
+// parser.
 inline bool HeaderNumber(std::string_view field, int32_t& value) {
   constexpr size_t kSafeWidth = 9;
   size_t at = 0;
@@ -55,9 +55,9 @@ inline bool HeaderNumber(std::string_view field, int32_t& value) {
   for (; at < width && field[at] >= '0' && field[at] <= '9'; ++at) number = number * 10 + (field[at] - '0');
   const bool sawDigits = at > firstDigit;
   while (at < width && field[at] == ' ') ++at;
-  if (at == width && sawDigits && width <= kSafeWidth) {
-    value = number;
-    return true;
+  if (at == width && width <= kSafeWidth) {
+    value = number;  // 0 for a blank field, which is no number
+    return sawDigits;
   }
   return ui::StrToLong(field, value);
 }
