@@ -47,15 +47,16 @@ static_assert(sizeof(QwkHeader) == 128, "QwkHeader must match the 128-byte block
 // parser.
 inline bool HeaderNumber(std::string_view field, int32_t& value) {
   constexpr size_t kSafeWidth = 9;
-  size_t at = 0;
   const size_t width = field.size();
+  if (width > kSafeWidth) return ui::StrToLong(field, value);
+  size_t at = 0;
   while (at < width && field[at] == ' ') ++at;
   const size_t firstDigit = at;
   int32_t number = 0;
   for (; at < width && field[at] >= '0' && field[at] <= '9'; ++at) number = number * 10 + (field[at] - '0');
   const bool sawDigits = at > firstDigit;
   while (at < width && field[at] == ' ') ++at;
-  if (at == width && width <= kSafeWidth) {
+  if (at == width) {
     value = number;  // 0 for a blank field, which is no number
     return sawDigits;
   }
