@@ -7,6 +7,7 @@
 #include "flow/packet_rows.h"
 #include "flow/packet_window.h"
 #include "flow/read_packet.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "qwk/board_profile.h"
 #include "qwk/conference_table.h"
@@ -111,7 +112,10 @@ void NewReplyPacket() {
     return;
   }
   reading::ItemList items(static_cast<int>(names.size()) + 1);
-  for (const std::string& name : names) items.Add(true, false, name[0], name);
+  for (const std::string& name : names) {
+    const std::string shown = platform::ShownFileName(name);
+    items.Add(true, false, shown[0], shown);
+  }
   items.Add(true, false, 0, kNewBoardRow);
   reading::ListWindow list(items);
   if (!list.Open(9, 35, ui::ScreenRows() - 12, 11, reading::SettingsListColours(), ui::kSingleFrame,

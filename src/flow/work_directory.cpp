@@ -1,6 +1,7 @@
 #include "flow/work_directory.h"
 
 #include "platform/environment.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "ui/fatal_error.h"
 #include "ui/file_utilities.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* kAssignedDefault = "~~Work directory assigned to QX$WORK";
 
+// The work directory as messages show it.
+std::string ShownWorkDirectory() { return platform::ShownFileName(WorkDirectory); }
+
 // The first try's failure is a warning and a second try with the default name; the
 // second try's is fatal.
 bool FailOrRetry(bool retrying, const std::string& warning, const std::string& fatal) {
@@ -29,7 +33,7 @@ bool FailOrRetry(bool retrying, const std::string& warning, const std::string& f
 }
 
 std::string CreateFailureText(int code) {
-  return ui::IoErrorText(code) + ": Could not create " + WorkDirectory + " directory";
+  return ui::IoErrorText(code) + ": Could not create " + ShownWorkDirectory() + " directory";
 }
 
 bool EnterStartupDirectory() {
@@ -77,12 +81,12 @@ bool ResolveWorkDirectory(bool retrying) {
   if (ui::CheckIo() && ui::LastIoError() != platform::kIoAccessDenied) {
     int code = ui::LastIoError();
     return FailOrRetry(retrying,
-                       ui::IoErrorText(code) + "~Could not create~" + WorkDirectory + "~directory",
+                       ui::IoErrorText(code) + "~Could not create~" + ShownWorkDirectory() + "~directory",
                        CreateFailureText(code));
   }
   platform::ChangeDirectory(WorkDirectory);
   if (ui::CheckIo()) {
-    ui::FatalError(ui::LastIoErrorText() + ": Could not change to " + WorkDirectory + " directory");
+    ui::FatalError(ui::LastIoErrorText() + ": Could not change to " + ShownWorkDirectory() + " directory");
     return false;
   }
   if (IsRootDirectory()) {
@@ -94,7 +98,7 @@ bool ResolveWorkDirectory(bool retrying) {
     ui::ClearIoErrors();
     return FailOrRetry(retrying,
                        ui::IoErrorText(platform::kIoAccessDenied) + "~Could not create~" +
-                           WorkDirectory + "~directory",
+                           ShownWorkDirectory() + "~directory",
                        CreateFailureText(platform::kIoAccessDenied));
   }
   return true;
@@ -102,7 +106,7 @@ bool ResolveWorkDirectory(bool retrying) {
 
 bool LockWorkDirectory(platform::DirectoryLock& lock) {
   if (lock.Lock(".") != platform::DirectoryLock::Result::kInUse) return true;
-  ui::ShowMessage("Another copy of ORVO is using the work directory~" + WorkDirectory +
+  ui::ShowMessage("Another copy of ORVO is using the work directory~" + ShownWorkDirectory() +
                       "~To run several copies at once, give each one~its own NODE environment "
                       "variable or WORK setting.",
                   ui::kErrorTitle);
@@ -112,7 +116,8 @@ bool LockWorkDirectory(platform::DirectoryLock& lock) {
 void RefuseRepInWorkDirectory() {
   std::string& rep = ui::TheSettings.REP;
   if (rep.empty() || !LiesInWorkDirectory(rep)) return;
-  ui::ShowMessage("The REP directory~" + rep + "~lies in the work directory~" + WorkDirectory +
+  ui::ShowMessage("The REP directory~" + platform::ShownFileName(rep) + "~lies in the work directory~" +
+                      ShownWorkDirectory() +
                       "~which is emptied whenever a packet is opened.~Reply packets are written "
                       "beside their packets instead.",
                   ui::kErrorTitle);
@@ -125,13 +130,13 @@ bool CleanWorkDirectory() {
   EnterStartupDirectory();
   platform::ChangeDirectory(WorkDirectory);
   if (ui::CheckIo()) {
-    ui::FatalError("Could not change to " + WorkDirectory + " directory (probably was deleted)!");
+    ui::FatalError("Could not change to " + ShownWorkDirectory() + " directory (probably was deleted)!");
     return false;
   }
   ui::DeleteFiles("*.*");
   ui::ClearIoErrors();
   if (WorkDirectoryHasFiles()) {
-    ui::ShowMessage("Files left in~" + WorkDirectory + "~directory", ui::kWarningTitle);
+    ui::ShowMessage("Files left in~" + ShownWorkDirectory() + "~directory", ui::kWarningTitle);
   }
   if (!remembered.empty()) platform::ChangeDirectory(remembered);
   ui::ClearIoErrors();
@@ -145,7 +150,7 @@ void RemoveWorkDirectory(bool preserved) {
   EnterStartupDirectory();
   platform::RemoveDirectory(WorkDirectory);
   if (ui::CheckIo() && !preserved) {
-    ui::ShowMessage(ui::LastIoErrorText() + "~Could not remove~" + WorkDirectory + "~directory",
+    ui::ShowMessage(ui::LastIoErrorText() + "~Could not remove~" + ShownWorkDirectory() + "~directory",
                     ui::kErrorTitle);
   }
 }
