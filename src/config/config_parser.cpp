@@ -1,6 +1,7 @@
 #include "config/config_parser.h"
 
 #include "config/config_keywords.h"
+#include "ui/text_lines.h"
 #include "ui/text_utilities.h"
 
 namespace config {
@@ -91,15 +92,11 @@ std::string ApplyLine(std::string_view line, ui::Settings& settings) {
 
 void ParseConfiguration(std::string_view fileText, ui::Settings& settings,
                         std::vector<ConfigProblem>& problems) {
-  const size_t endOfFile = fileText.find('\x1A');
-  if (endOfFile != std::string_view::npos) fileText = fileText.substr(0, endOfFile);
+  ui::TextLines lines(fileText);
+  std::string_view line;
   int lineNumber = 0;
-  while (!fileText.empty()) {
-    const size_t newline = fileText.find('\n');
-    std::string_view line = fileText.substr(0, newline);
-    fileText.remove_prefix(newline == std::string_view::npos ? fileText.size() : newline + 1);
+  while (lines.Next(line)) {
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string trimmed = ui::Trim(line);
     if (trimmed.empty() || trimmed[0] == ';') continue;
     std::string problem = ApplyLine(trimmed, settings);

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "qwk/text_lines.h"
 #include "ui/ansi.h"
 #include "ui/io_errors.h"
 #include "ui/status_line.h"
+#include "ui/text_lines.h"
 #include "ui/wait_key.h"
 
 namespace flow {
@@ -36,7 +36,7 @@ bool ReadScreenLines(const std::string& fileName, std::vector<std::string>& line
   int code = platform::ReadWholeFile(fileName, text, true, kBoardScreenMax);
   ui::ClearIoErrors();
   if (code != platform::kIoOk) return false;
-  qwk::TextLines reader(text);
+  ui::TextLines reader(text);
   std::string_view line;
   while (reader.Next(line)) lines.emplace_back(line);
   return true;

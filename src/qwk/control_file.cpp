@@ -10,8 +10,8 @@
 #include "qwk/conference_table.h"
 #include "qwk/packet_info.h"
 #include "qwk/packet_report.h"
-#include "qwk/text_lines.h"
 #include "ui/io_errors.h"
+#include "ui/text_lines.h"
 #include "ui/text_utilities.h"
 
 namespace qwk {
@@ -64,7 +64,7 @@ class ControlReader {
   void Fail() { ok_ = false; }
 
  private:
-  TextLines lines_;
+  ui::TextLines lines_;
   bool ok_ = true;
 };
 

@@ -2,8 +2,8 @@
 
 #include "platform/files.h"
 #include "qwk/packet_info.h"
-#include "qwk/text_lines.h"
 #include "ui/io_errors.h"
+#include "ui/text_lines.h"
 #include "ui/text_utilities.h"
 
 namespace qwk {
@@ -42,7 +42,7 @@ void ApplyDoorLine(DoorInfo& door, std::string_view line) {
 
 DoorInfo ParseDoorId(std::string_view text) {
   DoorInfo door;
-  TextLines lines(text);
+  ui::TextLines lines(text);
   std::string_view line;
   while (lines.Next(line)) ApplyDoorLine(door, line);
   if (ui::UpperCase(door.DoorName).find("DRUMBO") != std::string::npos) {

@@ -5,8 +5,8 @@
 
 #include "platform/files.h"
 #include "platform/io_errors.h"
-#include "qwk/text_lines.h"
 #include "reading/pick_list_editor.h"
+#include "ui/text_lines.h"
 #include "ui/text_utilities.h"
 
 namespace reading {
@@ -29,7 +29,7 @@ int NumberValue(const std::string& digits) {
 // Where the entries of a list file start: after the blank lines and the whole numbers
 // (positions) before the first entry. The text's size when there is no entry.
 size_t EntriesStart(const std::string& fileText) {
-  qwk::TextLines lines(fileText);
+  ui::TextLines lines(fileText);
   std::string_view line;
   while (lines.Next(line)) {
     const std::string text = ui::Trim(line);
@@ -68,7 +68,7 @@ void PickList::Load() {
     platform::TakeIoResult();  // a missing or unreadable file is an empty list
     return;
   }
-  qwk::TextLines lines(text);
+  ui::TextLines lines(text);
   std::string_view raw;
   while (lines.Next(raw)) {
     const std::string line = ui::Trim(Prepared(std::string(raw)));

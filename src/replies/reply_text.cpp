@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "qwk/message_text.h"
-#include "qwk/text_lines.h"
 #include "replies/compose_buffer.h"
+#include "ui/text_lines.h"
 #include "ui/text_utilities.h"
 
 namespace replies {
@@ -30,7 +30,7 @@ bool BreakAtEmptyLine(std::vector<std::string>& lines) {
 
 std::vector<std::string> ReplyTextLines(std::string_view fileBytes) {
   std::vector<std::string> lines;
-  qwk::TextLines file(fileBytes);
+  ui::TextLines file(fileBytes);
   std::string_view fileLine;
   bool more = file.Next(fileLine);
   int sinceBreak = 0;

@@ -6,12 +6,12 @@
 #include "config/config_location.h"
 #include "platform/file_name_text.h"
 #include "platform/files.h"
-#include "qwk/text_lines.h"
 #include "replies/compose_buffer.h"
 #include "replies/reply_services.h"
 #include "ui/file_utilities.h"
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
+#include "ui/text_lines.h"
 
 namespace replies {
 namespace {
@@ -66,7 +66,7 @@ void TakeAnswer(std::string area) {
   std::string contents;
   if (AnswerFileName(area, name) && platform::ReadWholeFile(name, contents, true) == 0) {
     std::string_view line;
-    qwk::TextLines lines(contents);
+    ui::TextLines lines(contents);
     if (!lines.Next(line)) line = {};
     TheComposeBuffer.Tagline = std::string(line.substr(0, kTaglineMax));
     TheComposeBuffer.TaglineFromJh = true;

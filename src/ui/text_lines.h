@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace qwk {
+namespace ui {
 
 class TextLines {
  public:
@@ -17,4 +17,4 @@ class TextLines {
   size_t position_ = 0;
 };
 
-}  // namespace qwk
+}  // namespace ui

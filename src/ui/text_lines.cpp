@@ -1,6 +1,6 @@
-#include "qwk/text_lines.h"
+#include "ui/text_lines.h"
 
-namespace qwk {
+namespace ui {
 
 TextLines::TextLines(std::string_view text) : text_(text.substr(0, text.find('\x1A'))) {}
 
@@ -14,4 +14,4 @@ bool TextLines::Next(std::string_view& line) {
   return true;
 }
 
-}  // namespace qwk
+}  // namespace ui
