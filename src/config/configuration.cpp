@@ -5,6 +5,7 @@
 #include "config/config_writer.h"
 #include "platform/dates.h"
 #include "platform/environment.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "ui/file_utilities.h"
 #include "ui/io_errors.h"
@@ -36,8 +37,8 @@ bool LoadConfiguration(const std::string& namedFile, const std::string& startupD
     if (code == platform::kIoOk) {
       ParseConfiguration(text, settings, problems);
     } else if (code != platform::kIoFileNotFound) {
-      problems.push_back({0, "Could not read " + ConfigDirectory + ConfigFileName + ": " + ui::IoErrorText(code) +
-                                 "~The defaults are used"});
+      const std::string shown = platform::ShownFileName(ConfigDirectory + ConfigFileName);
+      problems.push_back({0, "Could not read " + shown + ": " + ui::IoErrorText(code) + "~The defaults are used"});
     }
   } else {
     ConfigDirectory = ui::AddBackslash(startupDirectory);
