@@ -36,14 +36,15 @@ constexpr int kChooserEditorRowsLess = 10;
 std::array<std::unique_ptr<PickList>, kPickListCount> lists;
 bool chooserOpen = false;
 
-// The array lives in the configuration directory, or, when that cannot take it (a
-// missing or read-only one), in the current directory, the reader's own work directory,
-// without a name there, so that it never counts as a file left in it.
+// The array's file has no name once made, so nothing is left behind however the reader
+// ends (a closed terminal, a crash). It is made in the configuration directory, or, when
+// that cannot take it (a missing or read-only one), in the current directory, the
+// reader's own work directory.
 std::unique_ptr<PickListStorage> TaglineStorage() {
   auto storage = std::make_unique<VirtualTaglineList>();
   // Each running copy has its own, as two copies may share the configuration directory.
   const std::string name = "TAGLINES." + std::to_string(platform::ProcessId()) + ".$$$";
-  if (!storage->Create(config::ConfigDirectory + name) && !storage->CreateUnnamed(name)) {
+  if (!storage->CreateUnnamed(config::ConfigDirectory + name) && !storage->CreateUnnamed(name)) {
     ui::FatalError(kNoTaglineArray);
   }
   return storage;

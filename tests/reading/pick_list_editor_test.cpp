@@ -215,14 +215,11 @@ TEST_F(PickListsTest, SaveListGetsItsDefaultAndListsKeepTheirCase) {
   const std::string saveFile = config::ConfigDirectory + "SAVE.TXT";
   EXPECT_EQ(ThePickList(PickListId::kSave).Entry(0), saveFile);
   EXPECT_EQ(&SavePickList(), &ThePickList(PickListId::kSave));
-  // The tagline array is this process's own: two copies may share the directory.
-  const std::string taglineArray = dir_ / ("TAGLINES." + std::to_string(getpid()) + ".$$$");
-  EXPECT_TRUE(std::filesystem::exists(taglineArray));
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "TAGLINES.$$$"));
+  // The tagline array's file has no name: nothing is left behind even by a crash.
+  EXPECT_FALSE(std::filesystem::exists(dir_ / ("TAGLINES." + std::to_string(getpid()) + ".$$$")));
   SavePickLists();
   EXPECT_EQ(dir_.Read("SAVELIST.QX"), "0\r\n" + saveFile + "\r\n");
   EXPECT_EQ(dir_.Read("TOLIST.QX"), "joe\r\n");  // unchanged: left as it was
-  EXPECT_FALSE(std::filesystem::exists(taglineArray));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "TAGLINES.QX"));
 }
 
