@@ -314,11 +314,35 @@ void FillSlots(const PendingRecord* first, const PendingRecord* end, MessageEntr
   }
 }
 
+// Sorts the records by their whole key with a byte-wise radix sort: a fixed number of
+// passes over the records whatever their order, skipping bytes all keys share.
+void SortInReadingOrder(std::vector<PendingRecord>& pending) {
+  constexpr size_t kBytes = sizeof(PendingRecord);
+  constexpr size_t kSmall = 256;  // below this a comparison sort is cheaper
+  if (pending.size() < kSmall) {
+    std::sort(pending.begin(), pending.end());
+    return;
+  }
+  std::vector<std::array<uint32_t, 256>> counts(kBytes);
+  for (PendingRecord record : pending) {
+    for (size_t b = 0; b < kBytes; ++b) ++counts[b][(record >> (8 * b)) & 0xFF];
+  }
+  std::vector<PendingRecord> sorted(pending.size());
+  for (size_t b = 0; b < kBytes; ++b) {
+    std::array<uint32_t, 256>& count = counts[b];
+    if (count[(pending[0] >> (8 * b)) & 0xFF] == pending.size()) continue;
+    uint32_t offset = 0;
+    for (uint32_t& bucket : count) offset += std::exchange(bucket, offset);
+    for (PendingRecord record : pending) sorted[count[(record >> (8 * b)) & 0xFF]++] = record;
+    pending.swap(sorted);
+  }
+}
+
 // Fills the slots of every record in file order; entryOfBlock gives the entry of a
 // header block, asked in ascending order, or nullptr when there is none.
 template <typename EntryOfBlock>
 void FillPendingSlots(std::vector<PendingRecord>& pending, EntryOfBlock entryOfBlock) {
-  std::sort(pending.begin(), pending.end());
+  SortInReadingOrder(pending);
   for (size_t i = 0; i < pending.size();) {
     int32_t blockNumber = PendingBlock(pending[i]);
     size_t end = i + 1;
