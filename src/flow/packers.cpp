@@ -37,16 +37,6 @@ std::string CannotText(const std::string& action) {
   return "~ORVO cannot " + action + "pack the file.";
 }
 
-// The archive's full path, so the unpacker finds it from its own directory.
-std::string AbsolutePath(const std::string& path) {
-  std::string real;
-  if (platform::RealPath(path, real) == 0) return real;
-  platform::TakeIoResult();
-  std::string current;
-  if (path.empty() || path[0] == '/' || platform::GetCurrentDirectory(current) != 0) return path;
-  return ui::AddBackslash(current) + path;
-}
-
 // A bare name that begins with "-" would read as an option of the packer.
 std::string QuotedBareName(const std::string& name) {
   return platform::ShellQuote(name[0] == '-' ? "./" + name : name);
@@ -109,7 +99,10 @@ qwk::ArchiverReport UnpackQuietly(const std::string& packetPath, const std::stri
     return {qwk::ArchiverResult::kFailed,
             packetPath + "~is not a ZIP, ARC, LZH, or ARJ file." + CannotText("un"), ui::kErrorTitle};
   }
-  const std::string fileList = platform::ShellQuote(AbsolutePath(packetPath));
+  // The full path, so the unpacker finds the archive from its own directory.
+  std::string current;
+  platform::GetCurrentDirectory(current);
+  const std::string fileList = platform::ShellQuote(platform::FullPath(packetPath, current));
   const std::vector<std::string> directories = PrepareUnpackTarget(targetDirectory);
   qwk::ArchiverReport report = RunPacker(ui::TheSettings.*(packers->unpack), fileList, "un", targetDirectory);
   RemoveUnpackLeftovers(targetDirectory, directories);

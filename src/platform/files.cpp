@@ -226,7 +226,8 @@ std::string WithoutDotParts(const std::string& path) {
 }  // namespace
 
 std::string FullPath(const std::string& path, const std::string& base) {
-  std::string full = WithoutDotParts(!path.empty() && path[0] == '/' ? path : base + "/" + path);
+  // Names are matched ignoring case, as everywhere else.
+  std::string full = ResolvePath(WithoutDotParts(!path.empty() && path[0] == '/' ? path : base + "/" + path));
   // The longest part that exists gets its links resolved.
   for (size_t end = full.size(); end != std::string::npos && end > 0; end = full.rfind('/', end - 1)) {
     char buffer[PATH_MAX];

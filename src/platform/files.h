@@ -57,8 +57,9 @@ int GetCurrentDirectory(std::string& path);
 int ChangeDirectory(const std::string& path);
 // Absolute path with links and "." / ".." resolved; the path must exist.
 int RealPath(const std::string& path, std::string& real);
-// `path` (taken from `base` when relative) as an absolute path: links and "." / ".." are
-// resolved as far as the path exists, the rest is added as written. Records no error.
+// `path` (taken from `base` when relative) as an absolute path: names matched ignoring
+// case, links and "." / ".." resolved as far as the path exists, the rest added as
+// written. Records no error.
 std::string FullPath(const std::string& path, const std::string& base);
 // True when the current user may write the file, or create files in the directory.
 bool IsWritable(const std::string& path);

@@ -26,17 +26,7 @@ class PacketTest : public ProgramTest {
 
   // A small board with a welcome and a goodbye screen.
   static qwkgen::PacketDescription Board(const std::string& boardId) {
-    qwkgen::PacketDescription board;
-    board.boardId = boardId;
-    board.conferences = {{0, "Main"}, {1, "General"}};
-    qwkgen::GenMessage message;
-    message.conference = 1;
-    message.number = 1;
-    message.to = "JOHN DOE";
-    message.from = "JANE ROE";
-    message.subject = "Hello";
-    message.lines = {"Hi John."};
-    board.messages = {message};
+    qwkgen::PacketDescription board = qwkgen::OneMessageBoard(boardId);
     board.welcomeFile = "WELCOME";
     board.goodbyeFile = "GOODBYE";
     board.extraFiles = {{"WELCOME", "Welcome to " + boardId + "\r\n"}, {"GOODBYE", "Bye now\r\n"}};

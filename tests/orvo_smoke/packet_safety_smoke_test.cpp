@@ -25,25 +25,10 @@ void StartReader(TmuxSession& tmux, const testing_support::TempDirectory& dir, c
   tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO NODE && " + ShellQuoted(Program()) + arguments);
 }
 
-qwkgen::PacketDescription SmallBoard() {
-  qwkgen::PacketDescription board;
-  board.boardId = "MYBBS";
-  board.conferences = {{0, "Main"}, {1, "General"}};
-  qwkgen::GenMessage message;
-  message.conference = 1;
-  message.number = 1;
-  message.to = "JOHN DOE";
-  message.from = "JANE ROE";
-  message.subject = "Hello";
-  message.lines = {"Hi John."};
-  board.messages = {message};
-  return board;
-}
-
 TEST(PacketSafetyInTmux, CutShortReplyPacketSurvivesOpeningAndClosingKeptAside) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   testing_support::TempDirectory dir;
-  ASSERT_TRUE(qwkgen::WritePacketArchive(SmallBoard(), dir / "MYBBS.QWK"));
+  ASSERT_TRUE(qwkgen::WritePacketArchive(qwkgen::OneMessageBoard("MYBBS"), dir / "MYBBS.QWK"));
   const std::string cutShort = std::string("PK\x03\x04\x14\x00\x00\x00", 8) + std::string(40, 'r');
   dir.Write("MYBBS.REP", cutShort);
   TmuxSession tmux("orvo-cut-rep");

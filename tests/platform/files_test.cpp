@@ -38,6 +38,20 @@ TEST_F(FilesTest, LowerCaseMembersOpenUnderDosNames) {
   EXPECT_EQ(ResolvePath(dir_ / "SUB/NEW.TXT"), dir_ / "Sub/NEW.TXT");
 }
 
+TEST_F(FilesTest, FullPathResolvesWhatExistsAndKeepsTheRest) {
+  std::filesystem::create_directory(dir_ / "Mail");
+  std::filesystem::create_directory_symlink(dir_ / "Mail", dir_ / "link");
+  const std::string real = std::filesystem::canonical(dir_.Path()).string();
+  struct Case {
+    std::string path;
+    std::string base;
+    std::string full;
+  } cases[] = {{"MAIL/new/../x.qwk", dir_.Path(), real + "/Mail/x.qwk"},  // case, "..", missing tail
+               {dir_ / "link/sub/", "/elsewhere", real + "/Mail/sub"},    // a link, an absolute path
+               {"../a", "/", "/a"}};
+  for (const Case& c : cases) EXPECT_EQ(FullPath(c.path, c.base), c.full) << c.path;
+}
+
 TEST_F(FilesTest, CreatedFileKeepsExistingNameOrTheGivenOne) {
   dir_.Write("mybbs.rep", "old");
   ASSERT_EQ(WriteWholeFile(dir_ / "MYBBS.REP", "new"), 0);

@@ -131,4 +131,19 @@ bool WritePacketArchive(const PacketDescription& description, const std::string&
   return zip.Close() == 0;
 }
 
+PacketDescription OneMessageBoard(const std::string& boardId) {
+  PacketDescription board;
+  board.boardId = boardId;
+  board.conferences = {{0, "Main"}, {1, "General"}};
+  GenMessage message;
+  message.conference = 1;
+  message.number = 1;
+  message.to = "JOHN DOE";
+  message.from = "JANE ROE";
+  message.subject = "Hello";
+  message.lines = {"Hi John."};
+  board.messages = {message};
+  return board;
+}
+
 }  // namespace qwkgen

@@ -16,6 +16,10 @@ struct BuiltPacket {
 
 BuiltPacket BuildPacket(const PacketDescription& description);
 
+// The smallest useful board: conferences 0 "Main" and 1 "General" and one message in
+// General, "Hello" from JANE ROE to JOHN DOE.
+PacketDescription OneMessageBoard(const std::string& boardId);
+
 // The bytes of one file of a built packet; empty when it has no file of that name.
 const GenFile* FindFile(const BuiltPacket& packet, const std::string& name);
 
