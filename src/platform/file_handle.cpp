@@ -49,7 +49,9 @@ int File::Open(const std::string& path, int flags, bool writing, Kinds kinds) {
     }
     return code;
   }
-  std::string real = device == DeviceKind::kNull ? "/dev/null" : ResolvePath(path);
+  std::string real = device == DeviceKind::kNull ? "/dev/null"
+                     : kinds == Kinds::kNewFile    ? path
+                                                   : ResolvePath(path);
   isDevice_ = device == DeviceKind::kNull;
   int fd = -1;
   int code = RunFileOperation(writing, path, isDevice_, [&] {
@@ -61,7 +63,7 @@ int File::Open(const std::string& path, int flags, bool writing, Kinds kinds) {
     return code;
   }
   struct stat st;
-  const bool refused = fstat(fd, &st) == 0 &&
+  const bool refused = kinds != Kinds::kNewFile && fstat(fd, &st) == 0 &&
                        (kinds == Kinds::kRegularOnly ? !S_ISREG(st.st_mode) : S_ISDIR(st.st_mode));
   if (refused) {
     close(fd);
@@ -88,6 +90,10 @@ int File::OpenReadWrite(const std::string& path) { return Open(path, O_RDWR, tru
 int File::Create(const std::string& path) {
   if (DeviceFor(path) != DeviceKind::kNone) return Open(path, O_WRONLY, true);
   return Open(path, O_RDWR | O_CREAT | O_TRUNC, true);
+}
+
+int File::CreateNew(const std::string& path) {
+  return Open(path, O_RDWR | O_CREAT | O_EXCL, true, Kinds::kNewFile);
 }
 
 int File::OpenAppend(const std::string& path) {

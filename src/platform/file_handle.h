@@ -24,6 +24,10 @@ class File {
   int OpenReadRegular(const std::string& path);
   int OpenReadWrite(const std::string& path);
   int Create(const std::string& path);      // creates or truncates, read and write
+  // Creates a file under exactly that name, with no lookup ignoring case: for a caller
+  // that has just removed every spelling of it. Any entry of that name, a link
+  // included, is refused (code 5).
+  int CreateNew(const std::string& path);
   int OpenAppend(const std::string& path);  // creates when missing, writes at the end
 
   // Reads up to `size` bytes; `got` is what was read (less at the end of the file, which
@@ -50,7 +54,8 @@ class File {
   void ShowAs(const std::string& name) { path_ = name; }
 
  private:
-  enum class Kinds { kNotDirectory, kRegularOnly };
+  // kNewFile: the name as given, for an O_EXCL creation.
+  enum class Kinds { kNotDirectory, kRegularOnly, kNewFile };
   int Open(const std::string& path, int flags, bool writing, Kinds kinds = Kinds::kNotDirectory);
   void Reset();
 

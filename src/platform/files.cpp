@@ -42,6 +42,12 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+int WriteAndClose(File& file, std::string_view data) {
+  int code = file.Write(data);
+  int closed = file.Close();
+  return code != kIoOk ? code : closed;
+}
+
 }  // namespace
 
 int WriteTemporaryCopy(const std::string& target, std::string_view data, std::string& temporary,
@@ -110,10 +116,13 @@ int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow,
 int WriteWholeFile(const std::string& path, std::string_view data) {
   File file;
   int code = file.Create(path);
-  if (code != kIoOk) return code;
-  code = file.Write(data);
-  int closed = file.Close();
-  return code != kIoOk ? code : closed;
+  return code != kIoOk ? code : WriteAndClose(file, data);
+}
+
+int WriteNewFile(const std::string& path, std::string_view data) {
+  File file;
+  int code = file.CreateNew(path);
+  return code != kIoOk ? code : WriteAndClose(file, data);
 }
 
 int SafeRewrite(const std::string& path, std::string_view data) {

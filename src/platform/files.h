@@ -33,6 +33,8 @@ int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow 
                   size_t limit = SIZE_MAX);
 // Creates or truncates the file and writes the data (not atomic; see SafeRewrite).
 int WriteWholeFile(const std::string& path, std::string_view data);
+// The same for a file that must be new (File::CreateNew): no lookup ignoring case.
+int WriteNewFile(const std::string& path, std::string_view data);
 // Replaces the file as a whole: the data goes to a temporary file in the same directory
 // that is renamed over the target, so a failed write leaves the old file untouched.
 int SafeRewrite(const std::string& path, std::string_view data);

@@ -84,13 +84,15 @@ int DeleteIndexFiles() {
   return code;
 }
 
+// Every spelling of each name was just deleted, so the files are made under their exact
+// names without a case-insensitive lookup each.
 int WriteIndexFiles(const IndexRecords& indexes) {
   for (const auto& [conference, records] : indexes.conferences) {
-    int code = platform::WriteWholeFile(IndexFileName(conference), records);
+    int code = platform::WriteNewFile(IndexFileName(conference), records);
     if (code != 0) return code;
   }
   if (indexes.personal.empty()) return 0;
-  return platform::WriteWholeFile("PERSONAL.NDX", indexes.personal);
+  return platform::WriteNewFile("PERSONAL.NDX", indexes.personal);
 }
 
 }  // namespace

@@ -62,6 +62,20 @@ TEST_F(FilesTest, CreatedFileKeepsExistingNameOrTheGivenOne) {
   EXPECT_EQ(dir_.Read("MyBbs.Msg"), "msg");
 }
 
+TEST_F(FilesTest, NewFileTakesItsExactNameAndNeverWritesThroughAnEntry) {
+  dir_.Write("001.ndx", "other spelling");
+  dir_.Write("002.NDX", "old");
+  std::filesystem::create_symlink(dir_ / "outside", dir_ / "003.NDX");  // dangling
+
+  ASSERT_EQ(WriteNewFile(dir_ / "001.NDX", "new"), 0);
+  EXPECT_EQ(dir_.Read("001.NDX"), "new");
+  EXPECT_EQ(dir_.Read("001.ndx"), "other spelling");
+  EXPECT_EQ(WriteNewFile(dir_ / "002.NDX", "new"), kIoAccessDenied);
+  EXPECT_EQ(dir_.Read("002.NDX"), "old");
+  EXPECT_EQ(WriteNewFile(dir_ / "003.NDX", "new"), kIoAccessDenied);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "outside"));
+}
+
 TEST_F(FilesTest, MissingFileReportsCodeTwoAndLeavesItPending) {
   std::string contents;
   EXPECT_EQ(ReadWholeFile(dir_ / "NOPE.DAT", contents), kIoFileNotFound);
