@@ -11,6 +11,7 @@ namespace {
 
 constexpr size_t kWindowSize = 128 * 1024;
 constexpr size_t kSmallRead = 4096;
+constexpr int64_t kPageSize = 4096;
 
 struct MessageFile {
   platform::File file;
@@ -67,7 +68,9 @@ const char* ReadMessageBlock(int64_t offset) {
   if (!messages.file.IsOpen() || offset < 0 || offset + kBlockSize > messages.size) {
     return nullptr;
   }
-  if (!InWindow(offset, kBlockSize) && (!FillWindow(offset) || !InWindow(offset, kBlockSize))) {
+  // The window starts at the page that holds the block: whole pages copy fastest.
+  const int64_t pageStart = offset - offset % kPageSize;
+  if (!InWindow(offset, kBlockSize) && (!FillWindow(pageStart) || !InWindow(offset, kBlockSize))) {
     return nullptr;
   }
   return messages.window.data() + (offset - messages.windowStart);

@@ -314,22 +314,24 @@ void FillSlots(const PendingRecord* first, const PendingRecord* end, MessageEntr
   }
 }
 
-// Sorts the records by their whole key with a byte-wise radix sort: a fixed number of
-// passes over the records whatever their order, skipping bytes all keys share.
-void SortInReadingOrder(std::vector<PendingRecord>& pending) {
-  constexpr size_t kBytes = sizeof(PendingRecord);
+// Puts the records in block order with a byte-wise radix sort over the block's bytes: a
+// fixed number of passes whatever their order, skipping bytes all blocks share. The
+// records of one block are left in any order.
+void SortByBlock(std::vector<PendingRecord>& pending) {
   constexpr size_t kSmall = 256;  // below this a comparison sort is cheaper
   if (pending.size() < kSmall) {
     std::sort(pending.begin(), pending.end());
     return;
   }
-  std::vector<std::array<uint32_t, 256>> counts(kBytes);
+  constexpr size_t kFirstBlockByte = 4;  // the block is the key's upper half
+  constexpr size_t kBytes = sizeof(PendingRecord);
+  std::array<std::array<uint32_t, 256>, kBytes - kFirstBlockByte> counts{};
   for (PendingRecord record : pending) {
-    for (size_t b = 0; b < kBytes; ++b) ++counts[b][(record >> (8 * b)) & 0xFF];
+    for (size_t b = kFirstBlockByte; b < kBytes; ++b) ++counts[b - kFirstBlockByte][(record >> (8 * b)) & 0xFF];
   }
   std::vector<PendingRecord> sorted(pending.size());
-  for (size_t b = 0; b < kBytes; ++b) {
-    std::array<uint32_t, 256>& count = counts[b];
+  for (size_t b = kFirstBlockByte; b < kBytes; ++b) {
+    std::array<uint32_t, 256>& count = counts[b - kFirstBlockByte];
     if (count[(pending[0] >> (8 * b)) & 0xFF] == pending.size()) continue;
     uint32_t offset = 0;
     for (uint32_t& bucket : count) offset += std::exchange(bucket, offset);
@@ -342,11 +344,13 @@ void SortInReadingOrder(std::vector<PendingRecord>& pending) {
 // header block, asked in ascending order, or nullptr when there is none.
 template <typename EntryOfBlock>
 void FillPendingSlots(std::vector<PendingRecord>& pending, EntryOfBlock entryOfBlock) {
-  SortInReadingOrder(pending);
+  SortByBlock(pending);
   for (size_t i = 0; i < pending.size();) {
     int32_t blockNumber = PendingBlock(pending[i]);
     size_t end = i + 1;
     while (end < pending.size() && PendingBlock(pending[end]) == blockNumber) ++end;
+    // A block's records in key order: the conference lists in table order, then Personal.
+    if (end - i > 1) std::sort(pending.begin() + static_cast<ptrdiff_t>(i), pending.begin() + static_cast<ptrdiff_t>(end));
     if (MessageEntry* entry = entryOfBlock(blockNumber)) FillSlots(&pending[i], pending.data() + end, *entry);
     i = end;
   }
