@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "could not generate the packet\n");
       return 1;
     }
+    sync();  // the new packet's write-back would otherwise run during the measurement
     auto mb = static_cast<double>(std::filesystem::file_size(directory + "/MESSAGES.DAT")) / (1024 * 1024);
     for (bool withIndexFiles : {true, false}) {
       std::printf("%6d msgs %4d confs %-8s %5.1f MB:", size.messages, size.conferences,

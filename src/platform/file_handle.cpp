@@ -25,6 +25,7 @@ File& File::operator=(File&& other) noexcept {
     path_ = std::move(other.path_);
     isDevice_ = other.isDevice_;
     position_ = other.position_;
+    sizeWhenOpened_ = other.sizeWhenOpened_;
   }
   return *this;
 }
@@ -34,6 +35,7 @@ void File::Reset() {
   printerPid_ = -1;
   isDevice_ = false;
   position_ = 0;
+  sizeWhenOpened_ = 0;
 }
 
 int File::Open(const std::string& path, int flags, bool writing, Kinds kinds) {
@@ -63,8 +65,8 @@ int File::Open(const std::string& path, int flags, bool writing, Kinds kinds) {
     return code;
   }
   struct stat st;
-  const bool refused = kinds != Kinds::kNewFile && fstat(fd, &st) == 0 &&
-                       (kinds == Kinds::kRegularOnly ? !S_ISREG(st.st_mode) : S_ISDIR(st.st_mode));
+  const bool known = kinds != Kinds::kNewFile && fstat(fd, &st) == 0;
+  const bool refused = known && (kinds == Kinds::kRegularOnly ? !S_ISREG(st.st_mode) : S_ISDIR(st.st_mode));
   if (refused) {
     close(fd);
     Reset();
@@ -72,6 +74,7 @@ int File::Open(const std::string& path, int flags, bool writing, Kinds kinds) {
     return kIoAccessDenied;
   }
   fd_ = fd;
+  if (known && S_ISREG(st.st_mode)) sizeWhenOpened_ = st.st_size;
   if (flags & O_APPEND) position_ = lseek(fd_, 0, SEEK_END);
   return kIoOk;
 }

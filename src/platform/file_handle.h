@@ -39,6 +39,8 @@ class File {
   int Seek(int64_t offset);  // from the start of the file
   int64_t Position() const { return position_; }
   int Size(int64_t& size) const;
+  // The size the file had when it was opened (0 for a device).
+  int64_t SizeWhenOpened() const { return sizeWhenOpened_; }
   int Truncate(int64_t size);
   // Allocates the disk space for a file of `size` bytes before anything is overwritten,
   // so a full disk is found while the old contents are still whole. A file system that
@@ -64,6 +66,7 @@ class File {
   std::string path_;
   bool isDevice_ = false;
   int64_t position_ = 0;
+  int64_t sizeWhenOpened_ = 0;
 };
 
 }  // namespace platform

@@ -93,10 +93,7 @@ int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow,
   File file;
   int code = file.OpenRead(path, noFollow);
   if (code != kIoOk) return code;
-  int64_t size = 0;
-  code = file.Size(size);
-  if (code != kIoOk) return code;
-  contents.resize(std::min(static_cast<size_t>(size), limit));
+  contents.resize(std::min(static_cast<size_t>(file.SizeWhenOpened()), limit));
   size_t got = 0;
   code = file.Read(contents.data(), contents.size(), got);
   contents.resize(got);

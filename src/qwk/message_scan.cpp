@@ -178,12 +178,12 @@ const char* HeaderOfBlock(int32_t blockNumber) {
   return ReadMessageBlock(int64_t{blockNumber - 1} * kBlockSize);
 }
 
-// Reads the records of an index file that a list can use; an empty string when it cannot
-// be read.
-std::string ReadIndexFile(const std::string& name) {
+// Reads the records of an index file that a list can use, at most `size` bytes (what the
+// directory listing gave, so the read stops there); an empty string when it cannot be read.
+std::string ReadIndexFile(const std::string& name, size_t size = SIZE_MAX) {
   std::string records;
   constexpr size_t kUsedBytes = size_t{kMaxListMessages} * kIndexRecordSize;
-  if (platform::ReadWholeFile(name, records, true, kUsedBytes) != 0) records.clear();
+  if (platform::ReadWholeFile(name, records, true, std::min(size, kUsedBytes)) != 0) records.clear();
   return records;
 }
 
@@ -270,7 +270,7 @@ void QueueIndexFiles(const std::vector<platform::DirEntry>& indexFiles, std::vec
   for (const platform::DirEntry& file : indexFiles) {
     if (file.size < kIndexRecordSize) continue;
     int index = ListToFill(IndexFileNumber(file.name), loaded);
-    if (index >= 0) QueueConferenceList(index, ReadIndexFile(file.name), loaded, pending);
+    if (index >= 0) QueueConferenceList(index, ReadIndexFile(file.name, static_cast<size_t>(file.size)), loaded, pending);
   }
   QueuePersonalList(ReadIndexFile("PERSONAL.NDX"), pending);
 }
