@@ -49,17 +49,12 @@ PooledText<Capacity> TrimmedText(std::string_view text) {
 
 // Decoded header text fields by their raw bytes: most headers repeat a name or subject
 // met shortly before, and a hit spares trimming, upper-casing and the pool's lookup.
-// Emptied when the pool is released, which voids what it holds.
 template <size_t Width>
 class RawFieldMemo {
  public:
   using Text = PooledText<Width>;
   template <typename Decode>
   Text Get(const char* field, Decode decode) {
-    if (generation_ != TextPoolGeneration()) {
-      slots_.fill(Slot{});
-      generation_ = TextPoolGeneration();
-    }
     Slot& slot = slots_[Hash(field) & (kSlots - 1)];
     if (!slot.used || std::memcmp(slot.raw, field, Width) != 0) {
       std::memcpy(slot.raw, field, Width);
@@ -68,6 +63,7 @@ class RawFieldMemo {
     }
     return slot.text;
   }
+  void Clear() { slots_.fill(Slot{}); }
 
  private:
   static constexpr size_t kSlots = 1024;
@@ -85,11 +81,24 @@ class RawFieldMemo {
     Text text;
   };
   std::array<Slot, kSlots> slots_{};
-  uint32_t generation_ = 0;
 };
 
-RawFieldMemo<kNameMax> nameMemo;
-RawFieldMemo<kSubjectMax> subjectMemo;
+// The memos of the name and subject fields, emptied together when the pool is released,
+// which voids the references they hold.
+struct TextFieldMemos {
+  RawFieldMemo<kNameMax> names;
+  RawFieldMemo<kSubjectMax> subjects;
+  uint32_t generation = 0;
+
+  void ForgetIfPoolReleased() {
+    if (generation == TextPoolGeneration()) return;
+    names.Clear();
+    subjects.Clear();
+    generation = TextPoolGeneration();
+  }
+};
+
+TextFieldMemos textMemos;
 
 // Headers of one packet share few dates: each distinct text is parsed once. The eight
 // characters of a date make one 64-bit key.
@@ -421,9 +430,10 @@ void EntryFromHeader(const char* block, int32_t blockNumber, uint16_t mask, Mess
   entry.Date = dateMemo.Get(block + 8);
   entry.Time = timeMemo.Get(Field(block, 16, 5));
   const auto name = [](std::string_view field) { return UpperCaseText<kNameMax>(ui::TrimmedView(field)); };
-  entry.To = nameMemo.Get(block + 21, name);
-  entry.From = nameMemo.Get(block + 46, name);
-  entry.Subject = subjectMemo.Get(block + 71, TrimmedText<kSubjectMax>);
+  textMemos.ForgetIfPoolReleased();
+  entry.To = textMemos.names.Get(block + 21, name);
+  entry.From = textMemos.names.Get(block + 46, name);
+  entry.Subject = textMemos.subjects.Get(block + 71, TrimmedText<kSubjectMax>);
   entry.ReferTo = NumberField(block, 108, 8);
   const QwkHeader header = HeaderFromBlock(block);
   entry.Blocks = static_cast<uint8_t>(header.BlockCount());

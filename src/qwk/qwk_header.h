@@ -3,10 +3,12 @@
 // little-endian. The layout is byte-exact, so a header can be copied to and from a
 // block with memcpy.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "qwk/message_entry.h"
 #include "ui/text_utilities.h"
 
 namespace qwk {
@@ -29,7 +31,7 @@ struct QwkHeader {
   // Blocks the message takes, header included, 1..96. Some software writes the count
   // left-aligned and some right-aligned in its field, so the whole field is read; when
   // that is not a number the first 3 characters are tried, then 1 is taken.
-  int BlockCount() const;
+  inline int BlockCount() const;
 
   uint16_t ConferenceWord() const {
     return static_cast<uint16_t>(Conference[0] | (Conference[1] << 8));
@@ -53,7 +55,11 @@ inline bool HeaderNumber(std::string_view field, int32_t& value) {
   while (at < width && field[at] == ' ') ++at;
   const size_t firstDigit = at;
   int32_t number = 0;
-  for (; at < width && field[at] >= '0' && field[at] <= '9'; ++at) number = number * 10 + (field[at] - '0');
+  for (; at < width; ++at) {
+    const unsigned digit = static_cast<unsigned char>(field[at]) - unsigned{'0'};
+    if (digit > 9) break;
+    number = number * 10 + static_cast<int32_t>(digit);
+  }
   const bool sawDigits = at > firstDigit;
   while (at < width && field[at] == ' ') ++at;
   if (at == width) {
@@ -61,6 +67,16 @@ inline bool HeaderNumber(std::string_view field, int32_t& value) {
     return sawDigits;
   }
   return ui::StrToLong(field, value);
+}
+
+// Inline, so that a header taken from a block only to read its count is never copied.
+int QwkHeader::BlockCount() const {
+  int32_t count = 0;
+  if (!HeaderNumber(std::string_view(Blocks, sizeof Blocks), count) &&
+      !HeaderNumber(std::string_view(Blocks, 3), count)) {
+    count = 1;
+  }
+  return std::clamp<int32_t>(count, 1, kMaxBlocks);
 }
 
 // Header taken from a raw 128-byte block.
