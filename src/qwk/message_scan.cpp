@@ -17,6 +17,7 @@
 #include "qwk/message_file.h"
 #include "qwk/packet_report.h"
 #include "qwk/qwk_header.h"
+#include "qwk/reading_order.h"
 #include "ui/binary_utilities.h"
 #include "ui/text_utilities.h"
 
@@ -215,20 +216,16 @@ int IndexFileNumber(const std::string& fileName) {
   return number;
 }
 
-// An index record whose header is still to be read, as one key that sorts in reading
-// order: the headers are read in file order, so the scan costs one sequential pass
-// over MESSAGES.DAT however the index files interleave. Among records of one block the
-// conference lists come first in table and list order (the first of them is the entry
-// Personal shares), then Personal. Lists hold at most 10,000 slots and the table at
-// most 16,000 conferences, so each fits its 16 bits.
-using PendingRecord = uint64_t;
+// An index record whose header is still to be read, as one key whose lower half orders
+// the records of one block: the conference lists first in table and list order (the
+// first of them is the entry Personal shares), then Personal. Lists hold at most 10,000
+// slots and the table at most 16,000 conferences, so each fits its 16 bits.
 constexpr uint64_t kPersonalRank = 0xFFFF;
 
 PendingRecord Pending(int32_t block, int listIndex, size_t slot) {
   uint64_t rank = listIndex == kPersonalIndex ? kPersonalRank : static_cast<uint64_t>(listIndex);
   return uint64_t{static_cast<uint32_t>(block)} << 32 | rank << 16 | slot;
 }
-int32_t PendingBlock(PendingRecord record) { return static_cast<int32_t>(record >> 32); }
 int PendingList(PendingRecord record) {
   uint64_t rank = (record >> 16) & 0xFFFF;
   return rank == kPersonalRank ? kPersonalIndex : static_cast<int>(rank);
@@ -236,12 +233,13 @@ int PendingList(PendingRecord record) {
 size_t PendingSlot(PendingRecord record) { return record & 0xFFFF; }
 
 // Makes the list's slots (empty until their headers are read) and queues its records.
-void QueueList(const std::string& records, int listIndex, std::vector<PendingRecord>& pending) {
+void QueueList(const std::string& records, int listIndex, PendingRecords& pending) {
   ConferenceEntry& list = *ConferenceTable[listIndex];
   size_t length = ListLength(records.size());
   list.Messages.assign(length, nullptr);
+  pending.StartRun();
   for (size_t j = 0; j < length; ++j) {
-    pending.push_back(Pending(RecordBlock(&records[j * kIndexRecordSize]), listIndex, j));
+    pending.Add(Pending(RecordBlock(&records[j * kIndexRecordSize]), listIndex, j));
   }
   ShowListLength(length);
 }
@@ -255,7 +253,7 @@ int ListToFill(int number, const std::vector<bool>& loaded) {
 }
 
 void QueueConferenceList(int index, const std::string& records, std::vector<bool>& loaded,
-                         std::vector<PendingRecord>& pending) {
+                         PendingRecords& pending) {
   if (records.size() < kIndexRecordSize) return;
   loaded[static_cast<size_t>(index)] = true;
   const ConferenceEntry& conference = *ConferenceTable[index];
@@ -263,23 +261,24 @@ void QueueConferenceList(int index, const std::string& records, std::vector<bool
   QueueList(records, index, pending);
 }
 
-void QueuePersonalList(const std::string& records, std::vector<PendingRecord>& pending) {
+void QueuePersonalList(const std::string& records, PendingRecords& pending) {
   if (records.size() < kIndexRecordSize) return;
   ShowListName("(PER) " + ConferenceTable[kPersonalIndex]->Name);
   QueueList(records, kPersonalIndex, pending);
 }
 
 void QueueIndexFiles(const std::vector<platform::DirEntry>& indexFiles, std::vector<bool>& loaded,
-                     std::vector<PendingRecord>& pending) {
+                     PendingRecords& pending) {
   size_t count = 0;
   for (const platform::DirEntry& file : indexFiles) {
     count += ListLength(static_cast<size_t>(std::max<int64_t>(file.size, 0)));
   }
-  pending.reserve(count);
+  pending.Reserve(count);
   for (const platform::DirEntry& file : indexFiles) {
     if (file.size < kIndexRecordSize) continue;
     int index = ListToFill(IndexFileNumber(file.name), loaded);
-    if (index >= 0) QueueConferenceList(index, ReadIndexFile(file.name, static_cast<size_t>(file.size)), loaded, pending);
+    if (index < 0) continue;
+    QueueConferenceList(index, ReadIndexFile(file.name, static_cast<size_t>(file.size)), loaded, pending);
   }
   QueuePersonalList(ReadIndexFile("PERSONAL.NDX"), pending);
 }
@@ -287,10 +286,10 @@ void QueueIndexFiles(const std::vector<platform::DirEntry>& indexFiles, std::vec
 // The records just written by a rebuild, taken as they are instead of read back; each
 // list's records are freed once queued.
 void QueueRebuiltIndexes(IndexRecords& records, std::vector<bool>& loaded,
-                         std::vector<PendingRecord>& pending) {
+                         PendingRecords& pending) {
   size_t count = ListLength(records.personal.size());
   for (const auto& [number, conferenceRecords] : records.conferences) count += ListLength(conferenceRecords.size());
-  pending.reserve(count);
+  pending.Reserve(count);
   for (auto& [number, conferenceRecords] : records.conferences) {
     int index = ListToFill(number, loaded);
     if (index >= 0) QueueConferenceList(index, conferenceRecords, loaded, pending);
@@ -323,49 +322,16 @@ void FillSlots(const PendingRecord* first, const PendingRecord* end, MessageEntr
   }
 }
 
-// Puts the records in block order with a byte-wise radix sort over the block's bytes: a
-// fixed number of passes whatever their order, skipping bytes all blocks share. The
-// records of one block are left in any order.
-void SortByBlock(std::vector<PendingRecord>& pending) {
-  constexpr size_t kSmall = 256;  // below this a comparison sort is cheaper
-  if (pending.size() < kSmall) {
-    std::sort(pending.begin(), pending.end());
-    return;
-  }
-  constexpr size_t kFirstBlockByte = 4;  // the block is the key's upper half
-  constexpr size_t kBytes = sizeof(PendingRecord);
-  std::array<std::array<uint32_t, 256>, kBytes - kFirstBlockByte> counts{};
-  for (PendingRecord record : pending) {
-    for (size_t b = kFirstBlockByte; b < kBytes; ++b) ++counts[b - kFirstBlockByte][(record >> (8 * b)) & 0xFF];
-  }
-  std::vector<PendingRecord> sorted(pending.size());
-  for (size_t b = kFirstBlockByte; b < kBytes; ++b) {
-    std::array<uint32_t, 256>& count = counts[b - kFirstBlockByte];
-    if (count[(pending[0] >> (8 * b)) & 0xFF] == pending.size()) continue;
-    uint32_t offset = 0;
-    for (uint32_t& bucket : count) offset += std::exchange(bucket, offset);
-    for (PendingRecord record : pending) sorted[count[(record >> (8 * b)) & 0xFF]++] = record;
-    pending.swap(sorted);
-  }
-}
-
 // Fills the slots of every record in file order; entryOfBlock gives the entry of a
 // header block, asked in ascending order, or nullptr when there is none.
 template <typename EntryOfBlock>
-void FillPendingSlots(std::vector<PendingRecord>& pending, EntryOfBlock entryOfBlock) {
-  SortByBlock(pending);
-  for (size_t i = 0; i < pending.size();) {
-    int32_t blockNumber = PendingBlock(pending[i]);
-    size_t end = i + 1;
-    while (end < pending.size() && PendingBlock(pending[end]) == blockNumber) ++end;
-    // A block's records in key order: the conference lists in table order, then Personal.
-    if (end - i > 1) std::sort(pending.begin() + static_cast<ptrdiff_t>(i), pending.begin() + static_cast<ptrdiff_t>(end));
-    if (MessageEntry* entry = entryOfBlock(blockNumber)) FillSlots(&pending[i], pending.data() + end, *entry);
-    i = end;
-  }
+void FillPendingSlots(PendingRecords& pending, EntryOfBlock entryOfBlock) {
+  pending.VisitInReadingOrder([&](int32_t blockNumber, const PendingRecord* first, const PendingRecord* end) {
+    if (MessageEntry* entry = entryOfBlock(blockNumber)) FillSlots(first, end, *entry);
+  });
 }
 
-void ReadPendingHeaders(std::vector<PendingRecord>& pending) {
+void ReadPendingHeaders(PendingRecords& pending) {
   const uint16_t mask = ConferenceMask();
   FillPendingSlots(pending, [mask](int32_t blockNumber) -> MessageEntry* {
     const char* block = HeaderOfBlock(blockNumber);
@@ -378,7 +344,7 @@ void ReadPendingHeaders(std::vector<PendingRecord>& pending) {
 
 // The entries a rebuild made as it passed the headers: table entries from `first` on,
 // in file order.
-void TakeBuiltEntries(std::vector<PendingRecord>& pending, size_t first) {
+void TakeBuiltEntries(PendingRecords& pending, size_t first) {
   size_t next = first;
   const size_t end = MessageEntryCount();
   FillPendingSlots(pending, [&next, end](int32_t blockNumber) -> MessageEntry* {
@@ -453,7 +419,7 @@ void ScanMessages() {
   std::vector<platform::DirEntry> indexFiles;
   platform::ListDirectory("*.NDX", platform::kListFiles, indexFiles);
   std::vector<bool> loaded(static_cast<size_t>(std::max(LastConference + 1, 0)), false);
-  std::vector<PendingRecord> pending;
+  PendingRecords pending;
   if (!IndexFilesNeedRebuild(indexFiles)) {
     QueueIndexFiles(indexFiles, loaded, pending);
     ReadPendingHeaders(pending);

@@ -219,27 +219,38 @@ TEST_F(MessageScanTest, PersonalRecordOutsideTheConferencesGetsItsOwnEntry) {
 }
 
 // The headers are read in file order; the lists keep the order of their index files.
+// With a few records and with enough to take the radix sort (a third conference lists
+// the first message again and again).
 TEST_F(MessageScanTest, ListsKeepTheirIndexOrderWhateverTheFileOrder) {
-  std::vector<TestMessage> packet(3);
-  for (int i = 0; i < 3; ++i) packet[static_cast<size_t>(i)].number = 10 + i;
-  packet[2].conference = 2;
-  std::vector<int32_t> blocks;
-  OpenPacket({{1, "One"}, {2, "Two"}}, packet, &blocks);
-  WriteFile("001.NDX", IndexRecord(blocks[1], 1) + IndexRecord(blocks[0], 1) + IndexRecord(blocks[1], 1));
-  WriteFile("002.NDX", IndexRecord(blocks[2], 2) + IndexRecord(blocks[0], 1));
-  WriteFile("PERSONAL.NDX", IndexRecord(blocks[2], 2) + IndexRecord(blocks[0], 1));
-  ScanMessages();
-  EXPECT_EQ(Numbers(0), (std::vector<int32_t>{11, 10, 11}));
-  EXPECT_EQ(Numbers(1), (std::vector<int32_t>{12, 10}));
-  EXPECT_EQ(Numbers(-1), (std::vector<int32_t>{12, 10}));
-  // A message listed twice has an entry for each place; Personal shares the first in
-  // table order.
-  EXPECT_NE(ConferenceTable[0]->Messages[0], ConferenceTable[0]->Messages[2]);
-  EXPECT_NE(ConferenceTable[0]->Messages[1], ConferenceTable[1]->Messages[1]);
-  EXPECT_EQ(ConferenceTable[-1]->Messages[0], ConferenceTable[1]->Messages[0]);
-  EXPECT_EQ(ConferenceTable[-1]->Messages[1], ConferenceTable[0]->Messages[1]);
-  EXPECT_EQ(ConferenceTable[0]->PersonalCount, 1);
-  EXPECT_EQ(ConferenceTable[1]->PersonalCount, 1);
+  for (int repeats : {0, 300}) {
+    SCOPED_TRACE(repeats);
+    std::vector<TestMessage> packet(3);
+    for (int i = 0; i < 3; ++i) packet[static_cast<size_t>(i)].number = 10 + i;
+    packet[2].conference = 2;
+    std::vector<int32_t> blocks;
+    OpenPacket({{1, "One"}, {2, "Two"}, {3, "Three"}}, packet, &blocks);
+    WriteFile("001.NDX", IndexRecord(blocks[1], 1) + IndexRecord(blocks[0], 1) + IndexRecord(blocks[1], 1));
+    WriteFile("002.NDX", IndexRecord(blocks[2], 2) + IndexRecord(blocks[0], 1));
+    std::string repeated;
+    for (int i = 0; i < repeats; ++i) repeated += IndexRecord(blocks[0], 3);
+    WriteFile("003.NDX", repeated);
+    WriteFile("PERSONAL.NDX", IndexRecord(blocks[2], 2) + IndexRecord(blocks[0], 1));
+    ScanMessages();
+    EXPECT_EQ(Numbers(0), (std::vector<int32_t>{11, 10, 11}));
+    EXPECT_EQ(Numbers(1), (std::vector<int32_t>{12, 10}));
+    EXPECT_EQ(Numbers(-1), (std::vector<int32_t>{12, 10}));
+    EXPECT_EQ(ConferenceTable[2]->MessageCount, repeats);
+    // A message listed twice has an entry for each place; Personal shares the first in
+    // table order.
+    EXPECT_NE(ConferenceTable[0]->Messages[0], ConferenceTable[0]->Messages[2]);
+    EXPECT_NE(ConferenceTable[0]->Messages[1], ConferenceTable[1]->Messages[1]);
+    EXPECT_EQ(ConferenceTable[-1]->Messages[0], ConferenceTable[1]->Messages[0]);
+    EXPECT_EQ(ConferenceTable[-1]->Messages[1], ConferenceTable[0]->Messages[1]);
+    EXPECT_EQ(ConferenceTable[0]->PersonalCount, 1);
+    EXPECT_EQ(ConferenceTable[1]->PersonalCount, 1);
+    CloseMessageFile();
+    ReleaseConferenceTable();
+  }
 }
 
 TEST_F(MessageScanTest, ListsStopAtTenThousandMessages) {
