@@ -122,8 +122,11 @@ bool Pack(const std::string& archiveType, const std::string& directory,
   if (platform::PathExists(archivePath)) platform::RemoveFile(archivePath);
   platform::TakeIoResult();
   const std::string fileList = QuotedBareName(archiveName) + " " + QuotedBareName(fileName);
-  if (!ShowReport(RunPacker(ui::TheSettings.*(packers->pack), fileList, "", directory))) return false;
-  return HasArchiveSignature(archivePath, archiveType);
+  const qwk::ArchiverReport report = RunPacker(ui::TheSettings.*(packers->pack), fileList, "", directory);
+  ShowReport(report);
+  // An errorlevel may mean the reply file is missing from the archive, and the reply
+  // file is deleted once packed: only a clean run counts.
+  return report.result == qwk::ArchiverResult::kDone && HasArchiveSignature(archivePath, archiveType);
 }
 
 void InstallArchiveServices() {

@@ -171,6 +171,18 @@ TEST_F(PackersTest, PackerThatWritesNoValidArchiveHasFailed) {
   EXPECT_FALSE(Pack("ARC", root / "REP", "MYBBS.REP", "MYBBS.MSG"));
 }
 
+// The reply file is deleted once packed, so an archive the packer warned about (here it
+// could not read the reply file) is not trusted to hold it.
+TEST_F(PackersTest, PackerThatEndsWithAnErrorlevelHasNotPacked) {
+  WriteScript("BIN/warnzip", "echo x > OTHER; zip -j -q \"$1\" OTHER; exit 18");
+  ui::TheSettings.ZIP = "warnzip !";
+  root.Write("REP/MYBBS.MSG", std::string(256, 'r'));
+  ExpectBox({"Warning", "warnzip !", "has returned the errorlevel code 18.", "The file may not have packed correctly."});
+  EXPECT_FALSE(Pack("ZIP", root / "REP", "MYBBS.REP", "MYBBS.MSG"));
+  EXPECT_EQ(ArchiveType(root / "REP/MYBBS.REP"), "ZIP");
+  EXPECT_TRUE(keyboard.Exhausted());
+}
+
 TEST_F(PackersTest, HostileMembersStayInsideTheTargetAndOddOnesAreRemoved) {
   root.Write("OUTSIDE.TXT", "untouched");
   // What an earlier packet left: a stale file and a link an archiver could write through.
