@@ -17,7 +17,9 @@ struct LaterRun {
 }  // namespace
 
 void PendingRecords::PrepareMerge() {
-  for (size_t i = 0; i < runs_.size(); ++i) runs_[i].end = i + 1 < runs_.size() ? runs_[i + 1].next : records_.size();
+  for (size_t i = 0; i < runs_.size(); ++i) {
+    runs_[i].end = i + 1 < runs_.size() ? runs_[i + 1].next : records_.size();
+  }
   for (const Run& run : runs_) {
     const auto first = records_.begin() + static_cast<ptrdiff_t>(run.next);
     const auto end = records_.begin() + static_cast<ptrdiff_t>(run.end);
