@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "ui/text_utilities.h"
@@ -31,10 +32,9 @@ TEST(HeaderNumberTest, ReadsFieldsAsTheGeneralParser) {
 // any mix of blanks, digits and what makes the general parser step in.
 TEST(HeaderNumberTest, ReadsGeneratedFieldsAsTheGeneralParser) {
   const std::string alphabet = " 0123456789-\t\xB0";
-  uint32_t seed = 12345;
-  const auto next = [&seed](uint32_t below) {
-    seed = seed * 1103515245 + 12345;
-    return (seed >> 16) % below;
+  std::mt19937 random(7);
+  const auto next = [&random](uint32_t below) {
+    return std::uniform_int_distribution<uint32_t>(0, below - 1)(random);
   };
   for (int i = 0; i < 20000; ++i) {
     std::string field(next(10), ' ');
