@@ -20,9 +20,6 @@ namespace {
 constexpr int kStatusColumn = 19;
 constexpr int kPercentColumn = 42;
 
-// Records are gathered per index file; each file is written in one piece at the end,
-// which gives the same files as appending record by record.
-
 void AppendRecord(std::string& file, int32_t blockNumber, uint16_t conference) {
   uint8_t record[kIndexRecordSize];
   ui::LongToMbf(blockNumber, record);
@@ -84,8 +81,9 @@ int DeleteIndexFiles() {
   return code;
 }
 
-// Every spelling of each name was just deleted, so the files are made under their exact
-// names without a case-insensitive lookup each.
+// Each file is written in one piece, which gives the same files as appending record by
+// record. Every spelling of each name was just deleted, so the files are made under
+// their exact names without a case-insensitive lookup each.
 int WriteIndexFiles(const IndexRecords& indexes) {
   for (const auto& [conference, records] : indexes.conferences) {
     int code = platform::WriteNewFile(IndexFileName(conference), records);

@@ -25,7 +25,6 @@ class PendingRecords {
   // Records added from now on form one run.
   void StartRun() { runs_.push_back({records_.size(), 0}); }
   void Add(PendingRecord record) { records_.push_back(record); }
-  size_t Size() const { return records_.size(); }
 
   // Calls visit(block, first, end) once per block, in ascending block order, with that
   // block's records in key order; the records are consumed.
