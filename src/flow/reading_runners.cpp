@@ -10,6 +10,7 @@
 #include "replies/compose_operations.h"
 #include "replies/reply_parts.h"
 #include "replies/reply_services.h"
+#include "replies/reply_store_ops.h"
 
 namespace flow {
 
@@ -39,7 +40,7 @@ void InstallReadingRunners() {
   ThePacketRunners.EnterNewMessage = EnterNewMessage;
   reading::TheComposeCommands = {replies::ReplyToMessage, replies::EditReply, replies::ForwardMessage};
   reading::TheReplyHooks = {[](int number) { replies::NewMessage(number); }, replies::SendDoorCommand,
-                            replies::FirstPartOf, replies::PartCount, replies::KillReply};
+                            replies::FirstPartOf, replies::PartCount, replies::KillStoredReply};
   replies::TheReplyServices.PickConference = PickConference;
 }
 

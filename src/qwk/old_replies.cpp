@@ -33,8 +33,24 @@ ReadBack Unreadable(const std::string& problem) { return {OldReplies::kUnreadabl
 
 std::string Field(const char* field, size_t size) { return ui::Trim(std::string_view(field, size)); }
 
+// The block count of a reply's header, header included: the whole field (left- or
+// right-aligned), else its first 3 characters. False when that is no number, or not one
+// an entry can hold: such a header cannot say where its reply ends. Unlike a message of a
+// packet, a reply keeps a count above 96 (earlier replies may take 97 or 98 blocks).
+bool ReplyBlockCount(const QwkHeader& header, int& count) {
+  constexpr int32_t kMostBlocks = 255;
+  int32_t value = 0;
+  if (!HeaderNumber(std::string_view(header.Blocks, sizeof header.Blocks), value) &&
+      !HeaderNumber(std::string_view(header.Blocks, 3), value)) {
+    return false;
+  }
+  if (value < 1 || value > kMostBlocks) return false;
+  count = value;
+  return true;
+}
+
 // A reply entry from a header block of a reply file; the text is read by the caller.
-std::unique_ptr<ReplyEntry> EntryFromReplyHeader(const QwkHeader& header) {
+std::unique_ptr<ReplyEntry> EntryFromReplyHeader(const QwkHeader& header, int blocks) {
   auto entry = std::make_unique<ReplyEntry>();
   int32_t conference = ui::StrToInt(Field(header.Number, sizeof header.Number));
   entry->Status = header.Status;
@@ -46,7 +62,7 @@ std::unique_ptr<ReplyEntry> EntryFromReplyHeader(const QwkHeader& header) {
   entry->From = Field(header.From, sizeof header.From);
   entry->Subject = Field(header.Subject, sizeof header.Subject);
   entry->ReferTo = ui::StrToInt(Field(header.ReferTo, sizeof header.ReferTo));
-  entry->Blocks = static_cast<uint8_t>(header.BlockCount());
+  entry->Blocks = static_cast<uint8_t>(blocks);
   entry->Flags = 0;
   return entry;
 }
@@ -74,7 +90,12 @@ ReadBack ReadReplyFile(platform::File& file) {
   if (!NamesThisBoard(block)) return Unreadable("its reply file is not for " + ThePacketInfo.BoardId);
   while (ReadBlocks(file, block, sizeof block, cutShort)) {
     if (ReplyCount() >= kMaxReplies) return Unreadable("it holds more than 1000 replies");
-    std::unique_ptr<ReplyEntry> entry = EntryFromReplyHeader(HeaderFromBlock(block));
+    const QwkHeader header = HeaderFromBlock(block);
+    int blocks = 0;
+    if (!ReplyBlockCount(header, blocks)) {
+      return Unreadable("reply " + ui::IntToStr(ReplyCount() + 1) + " has no usable block count");
+    }
+    std::unique_ptr<ReplyEntry> entry = EntryFromReplyHeader(header, blocks);
     entry->Text.resize(static_cast<size_t>(entry->Blocks - 1) * kBlockSize);
     if (!entry->Text.empty() && !ReadBlocks(file, entry->Text.data(), entry->Text.size(), cutShort)) {
       cutShort = true;
@@ -102,7 +123,18 @@ void RemoveUnpackDirectory(const std::string& directory) {
   platform::RemoveDirectory(directory);
 }
 
-// Unpacks the reply packet into a private directory and reads its reply file. What the
+// How many files of directory are named name in any case.
+int FilesNamed(const std::string& directory, const std::string& name) {
+  std::vector<platform::DirEntry> entries;
+  platform::ListDirectory(ui::AddBackslash(directory) + "*.*", platform::kListFiles, entries);
+  int count = 0;
+  for (const platform::DirEntry& entry : entries) count += ui::UpperCase(entry.name) == ui::UpperCase(name) ? 1 : 0;
+  return count;
+}
+
+// Unpacks the reply packet into a private directory and reads its reply file. A packet
+// with several reply files whose names differ only in case is not read: reading one
+// and rewriting the packet would lose the others' replies. What the
 // unpacker had to say is kept in unpackReport for the one message box.
 ReadBack ReadReplyPacket(const std::string& replyPacket, ArchiverReport& unpackReport) {
   const ReplyPacketServices& services = TheReplyPacketServices;
@@ -111,7 +143,9 @@ ReadBack ReadReplyPacket(const std::string& replyPacket, ArchiverReport& unpackR
   if (platform::PathExists(target)) RemoveUnpackDirectory(target);
   platform::MakeDirectory(target);
   if (services.Unpack) unpackReport = services.Unpack(type, replyPacket, target);
-  ReadBack read = ReadReplyFileAt(ui::AddBackslash(target) + BoardFileBase() + ".MSG");
+  const std::string member = BoardFileBase() + ".MSG";
+  ReadBack read = FilesNamed(target, member) > 1 ? Unreadable("it holds more than one " + member)
+                                                 : ReadReplyFileAt(ui::AddBackslash(target) + member);
   RemoveUnpackDirectory(target);
   if (unpackReport.result != ArchiverResult::kDone) read = Unreadable("");
   return read;

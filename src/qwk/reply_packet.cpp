@@ -4,13 +4,16 @@
 #include <ctime>
 
 #include "platform/dates.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "qwk/header_block_writer.h"
 #include "qwk/packet_info.h"
 #include "qwk/packet_report.h"
 #include "qwk/reply_store.h"
 #include "qwk/zip_writer.h"
+#include "ui/io_errors.h"
 #include "ui/message_box.h"
+#include "ui/text_utilities.h"
 #include "ui/utilities.h"
 
 namespace qwk {
@@ -48,6 +51,8 @@ std::string EntryBlocks(const ReplyEntry& entry) {
   return HeaderBytes(FormatHeaderBlock(fields)) + text;
 }
 
+constexpr size_t kShownPathMax = 60;
+
 std::string BoardPath(const std::string& extension) { return RepDirectory + BoardFileBase() + extension; }
 
 void DeleteIfPresent(const std::string& path) {
@@ -56,9 +61,10 @@ void DeleteIfPresent(const std::string& path) {
 }
 
 int WritePlainReplyFile(const std::string& path, const std::string& bytes, bool& created) {
-  created = CheckCreatable(path) == 0;
-  if (!created) return platform::kIoPathNotFound;
-  int code = platform::SafeRewrite(path, bytes);
+  int code = CheckCreatable(path);
+  created = code == 0;
+  if (!created) return code;
+  code = platform::SafeRewrite(path, bytes);
   ui::CheckIo();
   return code;
 }
@@ -66,12 +72,13 @@ int WritePlainReplyFile(const std::string& path, const std::string& bytes, bool&
 int WriteDirectReplyPacket(const std::string& path, const std::string& bytes, bool& created) {
   ZipWriter zip;
   uint32_t stamp = TheReplyPacketServices.DosStampNow ? TheReplyPacketServices.DosStampNow() : DosStampOfNow();
-  created = zip.Create(path, stamp) == 0;
-  if (!created) return platform::kIoPathNotFound;
+  int code = zip.Create(path, stamp);
+  created = code == 0;
+  if (!created) return code;
   zip.StartMember(BoardFileBase() + ".MSG");
   zip.Write(bytes);
   zip.FinishMember();
-  int code = zip.Close();
+  code = zip.Close();
   ui::CheckIo();
   return code;
 }
@@ -93,29 +100,45 @@ std::string ReplyFileBytes() {
   return bytes;
 }
 
-bool WriteReplyPacket(ReplyWriteMode mode) {
+namespace {
+
+// How writing the store went: whether the file could be created and the error code.
+struct WriteOutcome {
+  bool created = true;
+  int code = 0;
+};
+
+WriteOutcome WriteStore(ReplyWriteMode mode) {
   bool unsafeName = BoardFileBase().empty();
   if (ReplyCount() == 0) {
     if (!unsafeName) DeleteIfPresent(BoardPath(".REP"));
-    return true;
+    return {};
   }
-  if (unsafeName) {
-    ShowError(kCreateError, " Error ");
-    return false;
-  }
+  if (unsafeName) return {false, platform::kIoPathNotFound};
   std::string bytes = ReplyFileBytes();
-  bool created = false;
-  int code = mode == ReplyWriteMode::kPlain ? WritePlainReplyFile(BoardPath(".MSG"), bytes, created)
-                                            : WriteDirectReplyPacket(BoardPath(".REP"), bytes, created);
-  if (!created) {
-    ShowError(kCreateError, " Error ");
-    return false;
-  }
-  if (code != 0) {
-    ShowError(kCloseError, " Error ");
-    return false;
-  }
-  return true;
+  WriteOutcome outcome;
+  outcome.code = mode == ReplyWriteMode::kPlain ? WritePlainReplyFile(BoardPath(".MSG"), bytes, outcome.created)
+                                                : WriteDirectReplyPacket(BoardPath(".REP"), bytes, outcome.created);
+  return outcome;
+}
+
+}  // namespace
+
+bool WriteReplyPacket(ReplyWriteMode mode) {
+  const WriteOutcome outcome = WriteStore(mode);
+  if (outcome.created && outcome.code == 0) return true;
+  ShowError(outcome.created ? kCloseError : kCreateError, " Error ");
+  return false;
+}
+
+bool SaveChangedReplies() {
+  const WriteOutcome outcome = WriteStore(ReplyWriteMode::kDirect);
+  if (outcome.created && outcome.code == 0) return true;
+  const std::string file = ui::ShortenMiddle(platform::ShownFileName(BoardPath(".REP")), kShownPathMax);
+  ShowError("The replies are in Replies but not yet on disk:~" + file + "~could not be written (" +
+                ui::IoErrorText(outcome.code) + ").~They are written at the next store or when the packet is closed.",
+            " Error ");
+  return false;
 }
 
 void FinishReplyPacket(const std::string& archiveType) {

@@ -57,6 +57,12 @@ std::string ReplyFileBytes();
 // deletes the reply packet. Reports failures itself; false when the replies were not saved.
 bool WriteReplyPacket(ReplyWriteMode mode);
 
+// Writes the reply packet directly after the store changed (a reply stored, killed or its
+// header changed). When it cannot be written the replies stay in the store and one box
+// says so, naming the file and the reason: they are written at the next store or at the
+// close. False then.
+bool SaveChangedReplies();
+
 // The closing step: writes the reply file and packs it with the packer of archiveType; when
 // packing fails the reply packet is written directly and a warning shown.
 void FinishReplyPacket(const std::string& archiveType);

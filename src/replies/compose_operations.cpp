@@ -4,6 +4,7 @@
 #include "qwk/conference_table.h"
 #include "qwk/door_info.h"
 #include "qwk/packet_info.h"
+#include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
 #include "replies/compose_buffer.h"
 #include "replies/conference_names.h"
@@ -115,8 +116,8 @@ std::string ReplyAddressee(const qwk::MessageEntry& message, const std::vector<s
 std::string StoredTagline(const qwk::ReplyEntry& entry) {
   reading::PickList* list = TaglineList();
   if (!TaglinesOn() || !list || list->Count() == 0) return "";
-  std::vector<std::string> lines = DisplayLinesOf(entry.Text);
-  if (lines.size() < 2 || lines[lines.size() - 2] != TearLine()) return "";
+  std::vector<std::string> lines = StoredLinesOf(entry.Text);
+  if (!EndsInTagline(lines)) return "";
   const std::string& last = lines.back();
   const size_t start = IdentificationText().size();
   return last.size() > start ? last.substr(start, kTaglineMax) : "";
@@ -133,14 +134,22 @@ void StartEditBuffer(int index) {
   TheComposeBuffer.ReturnReceipt = receipt;
 }
 
-// Shift-F10 in the edit form: the new header goes into the one entry shown.
-void ChangeEntryHeader(qwk::ReplyEntry& entry) {
+// Shift-F10 in the edit form: the new header goes into every part of the reply shown,
+// each part keeping its marker, and the reply packet is rewritten.
+void ChangeReplyHeader(int index) {
   const ComposeBuffer& buffer = TheComposeBuffer;
-  entry.From = buffer.From;
-  entry.To = buffer.To;
-  entry.Subject = ((buffer.ReturnReceipt ? "RRR" : "") + buffer.Subject).substr(0, qwk::kSubjectMax);
-  entry.ConfNumber = static_cast<uint16_t>(buffer.Conference);
-  entry.Status = buffer.Private ? '*' : ' ';
+  const int first = FirstPartOf(index);
+  const int parts = PartCount(first);
+  for (int part = 1; part <= parts; ++part) {
+    qwk::ReplyEntry& entry = qwk::ReplyAt(first + part - 1);
+    entry.From = buffer.From;
+    entry.To = buffer.To;
+    entry.Subject = ReplySubject(buffer, {part, parts});
+    entry.MsgNumber = buffer.Conference;  // the header's number field names the conference
+    entry.ConfNumber = static_cast<uint16_t>(buffer.Conference);
+    entry.Status = buffer.Private ? '*' : ' ';
+  }
+  qwk::SaveChangedReplies();
 }
 
 // Puts the entries stored after the first `before` ones back at position first.
@@ -211,7 +220,7 @@ void EditReply() {
     platform::KeyCode code = HeaderForm(kEditForm.title, kEditForm.beforePrompt, true);
     if (code == key::kEsc) return;
     if (code == key::ShiftF(10)) {
-      ChangeEntryHeader(qwk::ReplyAt(index));
+      ChangeReplyHeader(index);
       DeleteQuietly(ReplyFile());
       return;
     }

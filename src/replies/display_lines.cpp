@@ -41,6 +41,18 @@ std::vector<std::string> DisplayLinesOf(std::string_view text) {
   return TrimmedLoadedLines();
 }
 
+std::vector<std::string> StoredLinesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end = text.find(qwk::kLineEnd); end != std::string_view::npos; end = text.find(qwk::kLineEnd, start)) {
+    lines.push_back(ui::TrimRight(text.substr(start, end - start)));
+    start = end + 1;
+  }
+  std::string rest = ui::TrimRight(text.substr(start));
+  if (!rest.empty()) lines.push_back(std::move(rest));
+  return lines;
+}
+
 std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message, bool isReply) {
   LoadedMessageGuard guard;
   qwk::LoadMessageText(message, isReply);

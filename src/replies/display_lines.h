@@ -13,6 +13,10 @@ namespace replies {
 // The lines of a text in QWK form (lines ended by 0xE3).
 std::vector<std::string> DisplayLinesOf(std::string_view text);
 
+// The lines of a stored reply's text as they were stored: split at 0xE3 only (never cut to
+// 80 characters or to 149 lines), trailing blanks removed, the blank fill at its end dropped.
+std::vector<std::string> StoredLinesOf(std::string_view text);
+
 // The lines of a packet message, or of a stored reply when isReply is set.
 std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message, bool isReply);
 

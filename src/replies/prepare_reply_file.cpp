@@ -4,6 +4,7 @@
 #include "qwk/conference_table.h"
 #include "qwk/reply_store.h"
 #include "replies/display_lines.h"
+#include "replies/part_split.h"
 #include "replies/reply_parts.h"
 #include "replies/taglines.h"
 #include "ui/io_errors.h"
@@ -11,27 +12,17 @@
 namespace replies {
 namespace {
 
-constexpr const char* kContinuedFrom = ">>> Continued from previous message";
-constexpr const char* kContinuedTo = ">>> Continued to next message";
-
-// How many lines the user wrote: the lines before the last tear line (from the second
-// line on) when taglines are on.
-size_t WrittenLineCount(const std::vector<std::string>& lines) {
-  if (!TaglinesOn()) return lines.size();
-  const std::string tearLine = TearLine();
-  for (size_t i = lines.size(); i-- > 1;) {
-    if (lines[i] == tearLine) return i;
-  }
-  return lines.size();
-}
-
+// The lines the user wrote in one part: without the continuation lines the store put
+// around them and, when taglines are on, without a tear line followed by a tagline line
+// at its end (a "---" line of the user's own stays).
 void AddPartLines(const std::vector<std::string>& lines, std::vector<std::string>& out) {
-  const size_t kept = WrittenLineCount(lines);
-  for (size_t i = 0; i < kept; ++i) {
-    if (i == 0 && lines[i].rfind(kContinuedFrom, 0) == 0) continue;
-    if (i + 1 == kept && lines[i] == kContinuedTo) continue;
-    out.push_back(lines[i]);
-  }
+  size_t end = lines.size();
+  if (TaglinesOn() && EndsInTagline(lines)) end -= 2;
+  size_t begin = 0;
+  if (end > 0 && lines[0].rfind(kContinuedFrom, 0) == 0) begin = 1;
+  if (end > begin && lines[end - 1] == kContinuedTo) --end;
+  out.insert(out.end(), lines.begin() + static_cast<std::ptrdiff_t>(begin),
+             lines.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 }  // namespace
@@ -40,10 +31,12 @@ std::vector<std::string> StoredReplyLines(int index) {
   std::vector<std::string> out;
   const int first = FirstPartOf(index);
   const int parts = PartCount(first);
-  for (int part = first; part < first + parts; ++part) AddPartLines(DisplayLinesOf(qwk::ReplyAt(part).Text), out);
+  for (int part = first; part < first + parts; ++part) {
+    if (part > first) out.push_back(".PG");
+    AddPartLines(StoredLinesOf(qwk::ReplyAt(part).Text), out);
+  }
   return out;
 }
-
 bool PrepareReplyFile(const std::string& fileName) {
   std::string text;
   const int current = qwk::CurrentPosition[qwk::kRepliesIndex];

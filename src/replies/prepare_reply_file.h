@@ -6,7 +6,8 @@
 
 namespace replies {
 
-// The lines of the stored reply that holds the entry at index, all its parts in order.
+// The lines of the stored reply that holds the entry at index, all its parts in order with
+// a ".PG" line between two parts, so that storing the text again gives the same parts.
 std::vector<std::string> StoredReplyLines(int index);
 
 // Writes StoredReplyLines of the current entry of Replies to fileName; false when it

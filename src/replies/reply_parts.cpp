@@ -1,13 +1,28 @@
 #include "replies/reply_parts.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "qwk/conference_table.h"
 #include "qwk/reply_store.h"
+#include "ui/text_utilities.h"
 
 namespace replies {
 namespace {
 
 constexpr size_t kPartMarkerMax = 5;
 constexpr size_t kSubjectStemLength = 19;  // what the part marker never overwrites
+
+// A whole number of 1 to 3 digits.
+bool ReadNumber(std::string_view digits, int& value) {
+  if (digits.empty() || digits.size() > 3) return false;
+  value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return value > 0;
+}
 
 void ClearRepliedMark(const qwk::ReplyEntry& reply) {
   int index = qwk::ConferenceIndex(reply.ConfNumber);
@@ -25,13 +40,34 @@ void ClearRepliedMark(const qwk::ReplyEntry& reply) {
 }  // namespace
 
 std::string PartMarker(int part, int parts) {
-  return (" " + std::to_string(part) + "/" + std::to_string(parts)).substr(0, kPartMarkerMax);
+  std::string marker = std::to_string(part) + "/" + std::to_string(parts);
+  return marker.size() < kPartMarkerMax ? " " + marker : marker.substr(0, kPartMarkerMax);
+}
+
+std::string MarkedSubject(const std::string& subject, int part, int parts) {
+  const std::string marker = PartMarker(part, parts);
+  std::string marked = ui::PadRight(subject, qwk::kSubjectMax).substr(0, qwk::kSubjectMax);
+  marked.replace(marked.size() - marker.size(), marker.size(), marker);
+  return marked;
+}
+
+bool ReadPartMarker(const std::string& subject, int& part, int& parts) {
+  const std::string_view tail =
+      std::string_view(subject).substr(subject.size() - std::min(subject.size(), kPartMarkerMax));
+  const size_t slash = tail.find('/');
+  if (slash == std::string_view::npos) return false;
+  size_t start = tail.rfind(' ', slash);
+  start = start == std::string_view::npos ? 0 : start + 1;  // "10/12" has no blank
+  return ReadNumber(tail.substr(start, slash - start), part) && ReadNumber(tail.substr(slash + 1), parts);
 }
 
 bool SamePart(const qwk::MessageEntry& a, const qwk::MessageEntry& b) {
-  return a.To == b.To && a.Date == b.Date && a.Time == b.Time && a.MsgNumber == b.MsgNumber &&
-         a.Subject.substr(0, kSubjectStemLength) == b.Subject.substr(0, kSubjectStemLength) &&
-         a.Subject != b.Subject;
+  if (a.To != b.To || a.Date != b.Date || a.Time != b.Time || a.MsgNumber != b.MsgNumber) return false;
+  const std::string subjectA = a.Subject, subjectB = b.Subject;
+  if (subjectA.substr(0, kSubjectStemLength) != subjectB.substr(0, kSubjectStemLength)) return false;
+  int partA = 0, partsA = 0, partB = 0, partsB = 0;
+  return ReadPartMarker(subjectA, partA, partsA) && ReadPartMarker(subjectB, partB, partsB) && partsA == partsB &&
+         partB == partA + 1 && partB <= partsB;
 }
 
 int FirstPartOf(int index) {
@@ -41,7 +77,7 @@ int FirstPartOf(int index) {
 
 int PartCount(int first) {
   int n = 1;
-  while (first + n < qwk::ReplyCount() && SamePart(qwk::ReplyAt(first), qwk::ReplyAt(first + n))) ++n;
+  while (first + n < qwk::ReplyCount() && SamePart(qwk::ReplyAt(first + n - 1), qwk::ReplyAt(first + n))) ++n;
   return n;
 }
 

@@ -8,6 +8,7 @@
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
 #include "replies/compose_buffer.h"
+#include "replies/part_split.h"
 #include "replies/reply_parts.h"
 #include "replies/taglines.h"
 #include "ui/file_utilities.h"
@@ -17,13 +18,12 @@
 namespace replies {
 namespace {
 
-bool IsPageBreak(const std::string& line) { return line.compare(0, 3, ".PG") == 0; }
-
 // The text of one part as it is filled: blanks, lines ended by 0xE3 written over them.
 class PartBuffer {
  public:
   PartBuffer() : bytes_(kPartBufferSize, ' ') {}
-  // A line that does not fit whole is left out.
+  // The parts are cut so that every line fits; a line that still did not (longer than a
+  // whole part) is left out.
   void Add(const std::string& line) {
     if (line.size() + fill_ > kPartBufferSize - 1) return;
     bytes_.replace(fill_, line.size(), line);
@@ -48,29 +48,24 @@ std::vector<Addressee> Addressees(const ComposeBuffer& buffer) {
   return addressees;
 }
 
-// Writes the part marker over the end of the subject, padded to 25 characters.
-void MarkSubject(std::string& subject, int part, int parts) {
-  std::string marker = PartMarker(part, parts);
-  subject = ui::PadRight(subject, qwk::kSubjectMax).substr(0, qwk::kSubjectMax);
-  subject.replace(subject.size() - marker.size(), marker.size(), marker);
+std::vector<std::string> TailLines(const ComposeBuffer& buffer) {
+  if (!TaglinesOn() || ui::Trim(buffer.Tagline).empty()) return {};
+  return {TearLine(), TaglineLine(buffer)};
 }
 
 // Stores every part for one addressee; false when the store refused one.
-bool StoreParts(ComposeBuffer& buffer, int parts, const Addressee& addressee, const StoreMoment& moment) {
+bool StoreParts(const ComposeBuffer& buffer, const std::vector<PartRange>& ranges,
+                const std::vector<std::string>& tail, const Addressee& addressee, const StoreMoment& moment) {
   const std::vector<std::string>& lines = buffer.ComposeLines;
-  const bool withTagline = TaglinesOn() && !ui::Trim(buffer.Tagline).empty();
-  size_t line = 0;
-  for (int part = 1; line == 0 || line < lines.size(); ++part, ++line) {
+  const int parts = static_cast<int>(ranges.size());
+  for (int part = 1; part <= parts; ++part) {
+    const PartRange& range = ranges[static_cast<size_t>(part - 1)];
     PartBuffer text;
-    if (parts > 1 && part > 1) text.Add(">>> Continued from previous message");
-    for (; line < lines.size() && !IsPageBreak(lines[line]); ++line) text.Add(lines[line]);
-    if (parts > 1 && part < parts) text.Add(">>> Continued to next message");
-    if (withTagline) {
-      text.Add(TearLine());
-      text.Add(TaglineLine(buffer));
-    }
-    if (parts > 1) MarkSubject(buffer.Subject, part, parts);
-    if (!AddReplyEntry(text.Bytes(), text.TextBlocks(), addressee, moment)) return false;
+    if (part > 1) text.Add(kContinuedFrom);
+    for (size_t line = range.begin; line < range.end; ++line) text.Add(lines[line]);
+    if (part < parts) text.Add(kContinuedTo);
+    for (const std::string& line : tail) text.Add(line);
+    if (!AddReplyEntry(text.Bytes(), text.TextBlocks(), addressee, moment, {part, parts})) return false;
   }
   return true;
 }
@@ -83,8 +78,14 @@ bool StoreIsFull() {
   return true;
 }
 
-bool AddReplyEntry(const std::string& text, int textBlocks, const Addressee& addressee,
-                   const StoreMoment& moment) {
+std::string ReplySubject(const ComposeBuffer& buffer, PartNumber number) {
+  const std::string subject = (buffer.ReturnReceipt ? "RRR" : "") + buffer.Subject;
+  if (number.parts > 1) return MarkedSubject(subject, number.part, number.parts);
+  return subject.substr(0, qwk::kSubjectMax);
+}
+
+bool AddReplyEntry(const std::string& text, int textBlocks, const Addressee& addressee, const StoreMoment& moment,
+                   PartNumber number) {
   if (StoreIsFull()) return false;
   const ComposeBuffer& buffer = TheComposeBuffer;
   auto entry = std::make_unique<qwk::ReplyEntry>();
@@ -96,7 +97,7 @@ bool AddReplyEntry(const std::string& text, int textBlocks, const Addressee& add
   entry->ConfNumber = static_cast<uint16_t>(addressee.Conference);
   entry->To = addressee.Name;
   entry->From = buffer.From;
-  entry->Subject = ((buffer.ReturnReceipt ? "RRR" : "") + buffer.Subject).substr(0, qwk::kSubjectMax);
+  entry->Subject = ReplySubject(buffer, number);
   entry->ReferTo = buffer.ReferTo;
   entry->Blocks = static_cast<uint8_t>(textBlocks + 1);
   entry->Flags = 0;
@@ -107,17 +108,23 @@ bool StoreComposed() {
   ComposeBuffer& buffer = TheComposeBuffer;
   StoreMoment moment;
   ui::GetDateTime(moment.Date, moment.Time);
-  int parts = 1;
-  for (const std::string& line : buffer.ComposeLines) parts += IsPageBreak(line) ? 1 : 0;
+  const std::vector<std::string> tail = TailLines(buffer);
+  const std::vector<PartRange> ranges = SplitIntoParts(buffer.ComposeLines, tail);
   bool stored = true;
   for (const Addressee& addressee : Addressees(buffer)) {
-    if (!StoreParts(buffer, parts, addressee, moment)) {
+    if (!StoreParts(buffer, ranges, tail, addressee, moment)) {
       stored = false;
       break;
     }
   }
   // What was stored is written even when the store filled up on the way.
-  return qwk::WriteReplyPacket(qwk::ReplyWriteMode::kDirect) && stored;
+  qwk::SaveChangedReplies();
+  return stored;
+}
+
+void KillStoredReply(int index, bool clearMark) {
+  KillReply(index, clearMark);
+  qwk::SaveChangedReplies();
 }
 
 }  // namespace replies

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "replies/compose_buffer.h"
+
 namespace replies {
 
 inline constexpr const char* kStoreFullMessage = "No more room for replies! (1000 maximum)";
@@ -23,13 +25,28 @@ struct StoreMoment {
   int32_t Time = 0;
 };
 
+// Which part of how many an entry is.
+struct PartNumber {
+  int part = 1;
+  int parts = 1;
+};
+
+// The subject an entry gets: "RRR" in front when a return receipt is asked for, cut to 25
+// characters, and for a split reply the part marker written over the end of those.
+std::string ReplySubject(const ComposeBuffer& buffer, PartNumber number);
+
 // Appends one entry with the first textBlocks x 128 bytes of text and the compose
 // buffer's header. False (after saying so) when the store holds 1000 entries.
-bool AddReplyEntry(const std::string& text, int textBlocks, const Addressee& addressee,
-                   const StoreMoment& moment);
+bool AddReplyEntry(const std::string& text, int textBlocks, const Addressee& addressee, const StoreMoment& moment,
+                   PartNumber number = {});
 
 // Stores the compose buffer and rewrites the reply packet. False when a part could not
-// be stored or the packet could not be written; the entries stored before stay.
+// be stored; the entries stored before stay. A packet that could not be written is said
+// to the user; the entries are in the store all the same.
 bool StoreComposed();
+
+// Removes every part of the reply that holds the entry at index (KillReply) and rewrites
+// the reply packet, so that a killed reply does not come back after a crash.
+void KillStoredReply(int index, bool clearMark);
 
 }  // namespace replies

@@ -12,6 +12,14 @@ namespace {
 
 reading::PickList* listInUse = nullptr;
 
+// The identification text of a tagline the tagline program supplied.
+std::string JhIdentificationText() {
+  std::string text = IdentificationText();
+  size_t dot = text.find('.');
+  if (dot != std::string::npos) text[dot] = kJhMark;
+  return text;
+}
+
 }  // namespace
 
 bool TaglinesOn() { return ui::TheSettings.ENABLETAGS != kTaglinesOff; }
@@ -57,12 +65,13 @@ void AdvanceTagline() {
 }
 
 std::string TaglineLine(const ComposeBuffer& buffer) {
-  std::string line = IdentificationText();
-  if (buffer.TaglineFromJh) {
-    size_t dot = line.find('.');
-    if (dot != std::string::npos) line[dot] = kJhMark;
-  }
-  return line + ExpandMacros(buffer.Tagline);
+  return (buffer.TaglineFromJh ? JhIdentificationText() : IdentificationText()) + ExpandMacros(buffer.Tagline);
+}
+
+bool EndsInTagline(const std::vector<std::string>& lines) {
+  if (lines.size() < 2 || lines[lines.size() - 2] != TearLine()) return false;
+  const std::string& last = lines.back();
+  return last.rfind(IdentificationText(), 0) == 0 || last.rfind(JhIdentificationText(), 0) == 0;
 }
 
 void RememberTagline(const ComposeBuffer& buffer) {

@@ -2,6 +2,7 @@
 // new message is offered, how the offered tagline moves on, and remembering used ones.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "reading/pick_list.h"
 #include "replies/compose_buffer.h"
@@ -40,6 +41,10 @@ void AdvanceTagline();
 // The identification text (its first '.' as 0xFA for a tagline of the tagline program)
 // followed by the buffer's tagline with its macros expanded.
 std::string TaglineLine(const ComposeBuffer& buffer);
+
+// The lines end in the tear line and a tagline line (a line that starts with the
+// identification text, its first '.' possibly the tagline program's mark).
+bool EndsInTagline(const std::vector<std::string>& lines);
 
 // Adds a tagline typed by hand to the list unless it is there already.
 void RememberTagline(const ComposeBuffer& buffer);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -176,15 +177,63 @@ TEST_F(OldRepliesTest, UnreadableReplyPacketIsKeptAside) {
   }
 }
 
-TEST_F(OldRepliesTest, DamagedHeadersAreClampedAndTruncatedTextIsDropped) {
-  std::string text(128, 't');
-  UnpackGives("MYBBS" + Blank(123) + Header("abc", "0") + Header("2", "150") + text + text);
+// A header's block count is taken whole while the file holds the blocks (earlier stores
+// wrote parts of 97 blocks); a count that says nothing of where the reply ends makes the
+// file unreadable, never a guess that turns text into headers.
+TEST_F(OldRepliesTest, BlockCountsAreTakenWholeOrTheFileIsKeptAside) {
+  const std::string text(128, 't');
+  std::string longText;
+  for (int i = 0; i < 96; ++i) longText += std::string(127, static_cast<char>('A' + i % 26)) + "\xE3";
+  struct Case {
+    const char* name;
+    std::string blocks;
+    std::string text;
+    int loaded;
+    std::string told;  // empty: read without a word
+  } cases[] = {
+      {"97 blocks", "97", longText, 1, ""},
+      {"right-aligned", "     2", text, 1, ""},
+      {"zero", "0", text, 0, "(reply 1 has no usable block count)"},
+      {"negative", "-3", text, 0, "(reply 1 has no usable block count)"},
+      {"not a number", "abc", text, 0, "(reply 1 has no usable block count)"},
+      {"blank", "", text, 0, "(reply 1 has no usable block count)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UnpackGives("MYBBS" + Blank(123) + Header("1", c.blocks) + c.text);
+    messages.clear();
+    ASSERT_TRUE(LoadOldReplies(""));
+    ASSERT_EQ(ReplyCount(), c.loaded);
+    if (c.told.empty()) {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(ReplyAt(0).Text, c.text);
+      EXPECT_EQ(ReplyAt(0).Blocks, c.text.size() / 128 + 1);
+      EXPECT_FALSE(std::filesystem::exists(dir / "MYBBS.REP.BAD"));
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_THAT(messages[0], ::testing::HasSubstr(c.told));
+      EXPECT_THAT(messages[0], ::testing::HasSubstr("It has been kept as MYBBS.REP.BAD."));
+    }
+    ReleaseReplies();
+    std::filesystem::remove(dir / "MYBBS.REP.BAD");
+  }
+}
+
+TEST_F(OldRepliesTest, ReplyFilesWhoseNamesDifferOnlyInCaseAreKeptAsideWhole) {
+  const std::string replyFile = "MYBBS" + Blank(123) + Header("1", "1");
+  dir.Write("MYBBS.REP", "PK\x03\x04 two members");
+  TheReplyPacketServices.Unpack = [replyFile](const std::string&, const std::string&, const std::string& target) {
+    // Written as an unpacker writes them: the program's own file services match names in
+    // any case.
+    std::ofstream(target + "/MYBBS.MSG", std::ios::binary) << replyFile;
+    std::ofstream(target + "/mybbs.msg", std::ios::binary) << replyFile + Header("1", "1");
+    return ArchiverReport{ArchiverResult::kDone, "", ""};
+  };
   ASSERT_TRUE(LoadOldReplies(""));
-  ASSERT_EQ(ReplyCount(), 1);  // the second claims 95 text blocks but has 2
-  EXPECT_EQ(ReplyAt(0).ConfNumber, 0);
-  EXPECT_EQ(ReplyAt(0).Blocks, 1);
-  EXPECT_EQ(ReplyAt(0).Text, "");
-  EXPECT_TRUE(std::filesystem::exists(dir / "MYBBS.REP.BAD"));
+  EXPECT_EQ(ReplyCount(), 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_THAT(messages[0], ::testing::HasSubstr("(it holds more than one MYBBS.MSG)"));
+  EXPECT_EQ(dir.Read("MYBBS.REP.BAD"), "PK\x03\x04 two members");
 }
 
 TEST_F(OldRepliesTest, BoardIdOfAnotherCaseIsThisBoard) {

@@ -9,6 +9,7 @@
 #include "qwk/reply_store.h"
 #include "replies/compose_buffer.h"
 #include "replies/prepare_reply_file.h"
+#include "replies/reply_parts.h"
 #include "replies/taglines.h"
 #include "replies_test_support.h"
 
@@ -133,11 +134,11 @@ TEST_F(ComposeTest, EditingAPartReplacesTheWholeReplyInItsPlace) {
 
   qwk::CurrentConference = qwk::kRepliesIndex;
   qwk::CurrentPosition[qwk::kRepliesIndex] = 2;  // part 2 of 3
-  EXPECT_EQ(StoredReplyLines(2), (Lines{"a", "b", "c"}));
+  EXPECT_EQ(StoredReplyLines(2), (Lines{"a", ".PG", "b", ".PG", "c"})) << "a break where a part ends";
   editorWrites = "x\r\n.PG\r\ny\r\n";
   keys.Keys({F(10)});
   EditReply();
-  EXPECT_EQ(editorSaw, "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(editorSaw, "a\r\n.PG\r\nb\r\n.PG\r\nc\r\n");
   ASSERT_EQ(qwk::ReplyCount(), 4);
   EXPECT_EQ(TextLines(qwk::ReplyAt(0)), Lines{"before"});
   EXPECT_EQ(TextLines(qwk::ReplyAt(1))[0], "x");
@@ -146,18 +147,36 @@ TEST_F(ComposeTest, EditingAPartReplacesTheWholeReplyInItsPlace) {
   EXPECT_EQ(TextLines(qwk::ReplyAt(3)), Lines{"after"});
 }
 
-TEST_F(ComposeTest, ShiftF10ChangesOnlyTheHeaderOfTheEntryShown) {
+// Shift-F10 changes the header of every part of the reply, each keeping its marker, and
+// the conference in both the number field and the conference word.
+TEST_F(ComposeTest, ShiftF10ChangesTheHeaderOfEveryPart) {
   AddMessage(1, 42, "JOHN DOE", "ANN USER", "Hello", {"Hi"});
+  editorWrites = "a\r\n.PG\r\nb\r\n";
   keys.Keys({F(10)});
   ReplyToMessage();
+  ASSERT_EQ(qwk::ReplyCount(), 2);
   qwk::CurrentConference = qwk::kRepliesIndex;
-  qwk::CurrentPosition[qwk::kRepliesIndex] = 0;
+  qwk::CurrentPosition[qwk::kRepliesIndex] = 1;
   commands.clear();
-  keys.Keys({platform::key::kUp}).Type("X").Keys({platform::key::ShiftF(10)});
+  // From To: Subject, Private (Y), Silicon copies, Conference (5); From (X).
+  keys.Keys({platform::key::kDown, platform::key::kDown}).Type("Y");
+  keys.Keys({platform::key::kDown, platform::key::kDown}).Type("5");
+  keys.Keys({platform::key::kDown}).Type("X").Keys({platform::key::ShiftF(10)});
   EditReply();
   EXPECT_TRUE(commands.empty()) << "no editor for a header change";
-  EXPECT_EQ(qwk::ReplyAt(0).From, "X");
-  EXPECT_EQ(TextLines(qwk::ReplyAt(0)), Lines{"My answer"});
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const qwk::ReplyEntry& entry = qwk::ReplyAt(i);
+    EXPECT_EQ(entry.From, "X");
+    EXPECT_EQ(entry.Status, '*');
+    EXPECT_EQ(entry.ConfNumber, 5);
+    EXPECT_EQ(entry.MsgNumber, 5);
+    EXPECT_EQ(Subject(i), "Hello" + std::string(17, ' ') + (i == 0 ? "1/2" : "2/2"));
+  }
+  EXPECT_EQ(TextLines(qwk::ReplyAt(0))[0], "a");
+  EXPECT_EQ(PartCount(0), 2);
+  EXPECT_NE(dir.Read("REP/MYBBS.REP").find("X" + std::string(24, ' ') + "Hello"), std::string::npos)
+      << "the reply packet holds the new header";
 }
 
 TEST_F(ComposeTest, ForwardWritesWhoSentItAndWhereFrom) {

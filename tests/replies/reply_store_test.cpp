@@ -3,6 +3,8 @@
 #include "platform/process.h"
 #include "qwk/reply_store.h"
 #include "replies/compose_buffer.h"
+#include "replies/prepare_reply_file.h"
+#include "replies/reply_text.h"
 #include "replies/reply_parts.h"
 #include "replies/reply_store_ops.h"
 #include "replies/taglines.h"
@@ -12,6 +14,12 @@ namespace replies {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+std::string JoinedFile(const Lines& lines) {
+  std::string file;
+  for (const std::string& line : lines) file += line + "\r\n";
+  return file;
+}
 
 class StoreTest : public testing::ReplyTest {
  protected:
@@ -33,6 +41,18 @@ class StoreTest : public testing::ReplyTest {
     std::vector<std::string> subjects;
     for (int i = 0; i < qwk::ReplyCount(); ++i) subjects.push_back(qwk::ReplyAt(i).To + "|" + qwk::ReplyAt(i).Subject);
     return subjects;
+  }
+  // The user's lines of every stored part, without what the store put around them.
+  static Lines WrittenLines(size_t tailLines) {
+    Lines written;
+    for (int i = 0; i < qwk::ReplyCount(); ++i) {
+      Lines lines = TextLines(qwk::ReplyAt(i));
+      lines.resize(lines.size() - tailLines);
+      if (!lines.empty() && lines.front() == ">>> Continued from previous message") lines.erase(lines.begin());
+      if (!lines.empty() && lines.back() == ">>> Continued to next message") lines.pop_back();
+      written.insert(written.end(), lines.begin(), lines.end());
+    }
+    return written;
   }
 };
 
@@ -125,16 +145,146 @@ TEST_F(StoreTest, FullStoreKeepsWhatWasStoredAndWritesIt) {
   EXPECT_EQ(qwk::ReplyAt(qwk::kMaxReplies - 1).To, "MARY");
 }
 
-TEST_F(StoreTest, ALineTooLongForThePartIsLeftOut) {
-  Compose({std::string(200, 'x')});
-  for (int i = 0; i < 70; ++i) TheComposeBuffer.ComposeLines.push_back(std::string(200, 'y'));
-  TheComposeBuffer.ComposeLines.push_back("end");
+Lines Numbered(int count, size_t width) {
+  Lines lines;
+  for (int i = 1; i <= count; ++i) {
+    std::string line = "line " + std::to_string(i) + " ";
+    lines.push_back(line + std::string(width - line.size(), 'x'));
+  }
+  return lines;
+}
+
+// No part takes more than 95 text blocks (readers take 96 with the header), and no line is
+// left out: a part too full for the next line ends there, and a break with nothing after
+// it is no break.
+TEST_F(StoreTest, EveryLineIsStoredInPartsOfAtMost95TextBlocks) {
+  Lines withEmptyLine = Numbered(290, 80);
+  withEmptyLine[136].clear();
+  struct Case {
+    const char* name;
+    Lines lines;  // what the editor gave back
+    int parts;
+  } cases[] = {
+      {"a break moved back to an empty line", ReplyTextLines(JoinedFile(withEmptyLine)), 3},
+      {"151 full lines without a break", Numbered(151, 80), 2},
+      {"lines of 200 characters", Numbered(70, 200), 2},
+      {"a break on the last line", {"one", "two", ".PG"}, 1},
+      {"a break followed by empty lines", {"one", ".PG", "", ""}, 1},
+      {"a break in the middle", {"one", ".PG", "two"}, 2},
+  };
+  ui::TheSettings.ENABLETAGS = kTaglinesSequential;
+  TheComposeBuffer.Tagline = "Bye";
+  const Lines tail = {"---", IdentificationText() + "Bye"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Compose(c.lines);
+    ASSERT_TRUE(StoreComposed());
+    ASSERT_EQ(qwk::ReplyCount(), c.parts);
+    Lines expected;
+    for (const std::string& line : c.lines) {
+      if (line != ".PG") expected.push_back(line);
+    }
+    while (c.parts == 1 && !expected.empty() && expected.back().empty()) expected.pop_back();
+    EXPECT_EQ(WrittenLines(tail.size()), expected);
+    for (int i = 0; i < qwk::ReplyCount(); ++i) {
+      const qwk::ReplyEntry& entry = qwk::ReplyAt(i);
+      EXPECT_LE(entry.Blocks, 96);
+      Lines lines = TextLines(entry);
+      EXPECT_EQ(Lines(lines.end() - 2, lines.end()), tail) << "part " << i + 1;
+      const std::string subject = entry.Subject;
+      EXPECT_EQ(subject.size() == 25 && subject.ends_with(PartMarker(i + 1, c.parts)), c.parts > 1) << subject;
+    }
+    qwk::ReleaseReplies();
+  }
+}
+
+TEST_F(StoreTest, PartMarkersStayBehindAReturnReceipt) {
+  TheComposeBuffer.ReturnReceipt = true;
+  TheComposeBuffer.Subject = "A subject of 25 letters!!";
+  Compose({"a", ".PG", "b"});
   ASSERT_TRUE(StoreComposed());
-  const qwk::ReplyEntry& entry = qwk::ReplyAt(0);
-  Lines lines = TextLines(entry);
-  EXPECT_EQ(lines.size(), 62u);
-  EXPECT_EQ(lines.back(), "end");
-  EXPECT_LE(entry.Blocks, 97);
+  EXPECT_EQ(Subjects(), (Lines{"JOHN DOE|RRRA subject of 25 le 1/2", "JOHN DOE|RRRA subject of 25 le 2/2"}));
+  EXPECT_EQ(PartCount(0), 2);
+}
+
+// What editing gives the editor: the text as the user wrote it, with a ".PG" where one
+// part ends and the next begins; storing that again gives the same parts.
+TEST_F(StoreTest, EditingGivesBackTheWrittenTextAndTheSameParts) {
+  struct Case {
+    const char* name;
+    uint8_t tags;
+    bool fido;
+    const char* tagline;
+    bool fromJh;
+    Lines lines;
+  } cases[] = {
+      {"a signature below ---", kTaglinesSequential, false, "", false, {"Main text.", "---", "John Doe, sig line"}},
+      {"a signature and a tagline", kTaglinesSequential, false, "Bye", false, {"Main text.", "---", "John Doe"}},
+      {"the tagline program's tagline", kTaglinesSequential, false, "Bye", true, {"Main.", "---", "John Doe"}},
+      {"paragraphs with Fido taglines", kTaglinesSequential, true, "", false, {"para one", "", "para two"}},
+      {"Fido taglines and a tagline", kTaglinesSequential, true, "Bye", false, {"para one", "", "para two"}},
+      {"taglines off", kTaglinesOff, false, "", false, {"a", "---", "b"}},
+      {"the user's breaks", kTaglinesSequential, false, "Bye", false, {"a", ".PG", "b", ".PG", "c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::TheSettings.ENABLETAGS = c.tags;
+    ui::TheSettings.FIDOTAGS = c.fido;
+    TheComposeBuffer.Tagline = c.tagline;
+    TheComposeBuffer.TaglineFromJh = c.fromJh;
+    Compose(c.lines);
+    ASSERT_TRUE(StoreComposed());
+    const int parts = qwk::ReplyCount();
+    EXPECT_EQ(StoredReplyLines(0), c.lines);
+    Compose(StoredReplyLines(0));
+    ASSERT_TRUE(StoreComposed());
+    ASSERT_EQ(qwk::ReplyCount(), 2 * parts);
+    for (int i = 0; i < parts; ++i) EXPECT_EQ(qwk::ReplyAt(parts + i).Text, qwk::ReplyAt(i).Text);
+    qwk::ReleaseReplies();
+  }
+}
+
+TEST_F(StoreTest, TextSplitForItsLengthIsEditedWithABreakWhereItWasSplit) {
+  Compose(Numbered(151, 80));
+  ASSERT_TRUE(StoreComposed());
+  ASSERT_EQ(qwk::ReplyCount(), 2);
+  Lines edited = StoredReplyLines(0);
+  Compose(edited);
+  ASSERT_TRUE(StoreComposed());
+  ASSERT_EQ(qwk::ReplyCount(), 4);
+  EXPECT_EQ(qwk::ReplyAt(2).Text, qwk::ReplyAt(0).Text);
+  EXPECT_EQ(qwk::ReplyAt(3).Text, qwk::ReplyAt(1).Text);
+}
+
+TEST_F(StoreTest, AKilledReplyIsGoneFromTheReplyPacketAtOnce) {
+  Compose({"first text"});
+  ASSERT_TRUE(StoreComposed());
+  TheComposeBuffer.Subject = "Second";
+  Compose({"second text"});
+  ASSERT_TRUE(StoreComposed());
+  KillStoredReply(0, false);
+  int exitCode = -1;
+  ASSERT_EQ(platform::RunCommand("unzip -p REP/MYBBS.REP MYBBS.MSG >UNZIPPED", {}, exitCode), 0);
+  const std::string unzipped = dir.Read("UNZIPPED");
+  EXPECT_EQ(unzipped.find("first text"), std::string::npos);
+  EXPECT_NE(unzipped.find("second text"), std::string::npos);
+  KillStoredReply(0, false);
+  EXPECT_FALSE(std::filesystem::exists(dir / "REP/MYBBS.REP"));
+}
+
+TEST_F(StoreTest, AReplyPacketThatCannotBeWrittenLeavesTheReplyInTheStoreWithOneBox) {
+  qwk::RepDirectory = dir / "GONE/";
+  Compose({"text"});
+  EXPECT_TRUE(StoreComposed()) << "the reply is stored, in memory";
+  EXPECT_EQ(qwk::ReplyCount(), 1);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], " Error |The replies are in Replies but not yet on disk:~" + (dir / "GONE/MYBBS.REP") +
+                            "~could not be written (Path not found).~They are written at the next store or when the "
+                            "packet is closed.");
+  std::filesystem::create_directory(dir / "GONE");
+  Compose({"more"});
+  ASSERT_TRUE(StoreComposed());
+  EXPECT_TRUE(std::filesystem::exists(dir / "GONE/MYBBS.REP"));
 }
 
 TEST_F(StoreTest, KillingAnyPartRemovesTheWholeReplyAndItsMark) {
@@ -154,9 +304,36 @@ TEST_F(StoreTest, KillingAnyPartRemovesTheWholeReplyAndItsMark) {
   EXPECT_EQ(message.Flags, qwk::kFlagsRead);
 }
 
-TEST(PartMarker, IsCutToFiveCharacters) {
+TEST(PartMarker, TakesAtMostFiveCharacters) {
   EXPECT_EQ(PartMarker(2, 3), " 2/3");
-  EXPECT_EQ(PartMarker(12, 13), " 12/1");
+  EXPECT_EQ(PartMarker(9, 12), " 9/12");
+  EXPECT_EQ(PartMarker(12, 13), "12/13");
+}
+
+// Entries are parts of one reply only when their subjects end in consecutive markers of
+// the same count, not merely when they share their first 19 characters.
+TEST(SamePart, NeedsConsecutivePartMarkers) {
+  const std::string stem = "Hello" + std::string(16, ' ');
+  struct Case {
+    std::string first, second;
+    bool same;
+  } cases[] = {
+      {"Meeting agenda for Monday", "Meeting agenda for Tuesday", false},
+      {stem + " 1/2", stem + " 2/2", true},
+      {stem + " 2/3", stem + " 3/3", true},
+      {stem + " 1/3", stem + " 3/3", false},
+      {stem + " 1/2", stem + " 2/3", false},
+      {stem + " 2/2", stem + " 1/2", false},
+      {"Hello" + std::string(15, ' ') + " 9/12", "Hello" + std::string(15, ' ') + "10/12", true},
+      {"Meeting agenda for x 1/2", "Meeting agenda for Tuesday", false},
+  };
+  for (const Case& c : cases) {
+    qwk::MessageEntry a, b;
+    a.To = b.To = "JOHN DOE";
+    a.Subject = c.first;
+    b.Subject = c.second;
+    EXPECT_EQ(SamePart(a, b), c.same) << c.first << " | " << c.second;
+  }
 }
 
 TEST(SubjectWithoutPartMarker, RemovesOnlyARealMarker) {

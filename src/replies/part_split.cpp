@@ -1,0 +1,72 @@
+#include "replies/part_split.h"
+
+#include <cstring>
+
+#include "qwk/message_entry.h"
+
+namespace replies {
+namespace {
+
+// The most bytes of a part: its text blocks are (bytes div 128) + 1.
+constexpr size_t kMaxPartBytes = static_cast<size_t>(kMaxPartTextBlocks) * qwk::kBlockSize - 1;
+
+size_t StoredSize(const std::string& line) { return line.size() + 1; }  // the line and its 0xE3
+
+size_t StoredSize(const std::vector<std::string>& lines, PartRange range) {
+  size_t size = 0;
+  for (size_t i = range.begin; i < range.end; ++i) size += StoredSize(lines[i]);
+  return size;
+}
+
+bool OnlyEmptyLines(const std::vector<std::string>& lines, PartRange range) {
+  for (size_t i = range.begin; i < range.end; ++i) {
+    if (!lines[i].empty()) return false;
+  }
+  return true;
+}
+
+// The stretches between ".PG" lines; a last stretch of empty lines is no part of its own.
+std::vector<PartRange> PagedStretches(const std::vector<std::string>& lines) {
+  std::vector<PartRange> stretches;
+  size_t begin = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!IsPageBreak(lines[i])) continue;
+    stretches.push_back({begin, i});
+    begin = i + 1;
+  }
+  stretches.push_back({begin, lines.size()});
+  while (stretches.size() > 1 && OnlyEmptyLines(lines, stretches.back())) stretches.pop_back();
+  return stretches;
+}
+
+// Cuts the stretch into parts of at most room bytes each (a line larger than room alone).
+void CutToRoom(const std::vector<std::string>& lines, PartRange stretch, size_t room, std::vector<PartRange>& parts) {
+  size_t begin = stretch.begin, used = 0;
+  for (size_t i = stretch.begin; i < stretch.end; ++i) {
+    if (used + StoredSize(lines[i]) > room && i > begin) {
+      parts.push_back({begin, i});
+      begin = i;
+      used = 0;
+    }
+    used += StoredSize(lines[i]);
+  }
+  parts.push_back({begin, stretch.end});
+}
+
+size_t RoomBeside(size_t taken) { return taken < kMaxPartBytes ? kMaxPartBytes - taken : 0; }
+
+}  // namespace
+
+bool IsPageBreak(const std::string& line) { return line.compare(0, 3, ".PG") == 0; }
+
+std::vector<PartRange> SplitIntoParts(const std::vector<std::string>& lines, const std::vector<std::string>& tailLines) {
+  const std::vector<PartRange> stretches = PagedStretches(lines);
+  const size_t tail = StoredSize(tailLines, {0, tailLines.size()});
+  if (stretches.size() == 1 && StoredSize(lines, stretches[0]) <= RoomBeside(tail)) return stretches;
+  const size_t room = RoomBeside(tail + std::strlen(kContinuedFrom) + std::strlen(kContinuedTo) + 2);
+  std::vector<PartRange> parts;
+  for (const PartRange& stretch : stretches) CutToRoom(lines, stretch, room, parts);
+  return parts;
+}
+
+}  // namespace replies
