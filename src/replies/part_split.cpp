@@ -1,6 +1,6 @@
 #include "replies/part_split.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "qwk/message_entry.h"
 
@@ -10,7 +10,7 @@ namespace {
 // The most bytes of a part: its text blocks are (bytes div 128) + 1.
 constexpr size_t kMaxPartBytes = static_cast<size_t>(kMaxPartTextBlocks) * qwk::kBlockSize - 1;
 
-size_t StoredSize(const std::string& line) { return line.size() + 1; }  // the line and its 0xE3
+size_t StoredSize(std::string_view line) { return line.size() + 1; }  // the line and its 0xE3
 
 size_t StoredSize(const std::vector<std::string>& lines, PartRange range) {
   size_t size = 0;
@@ -57,13 +57,13 @@ size_t RoomBeside(size_t taken) { return taken < kMaxPartBytes ? kMaxPartBytes -
 
 }  // namespace
 
-bool IsPageBreak(const std::string& line) { return line.compare(0, 3, ".PG") == 0; }
+bool IsPageBreak(const std::string& line) { return line.rfind(kPageBreakLine, 0) == 0; }
 
 std::vector<PartRange> SplitIntoParts(const std::vector<std::string>& lines, const std::vector<std::string>& tailLines) {
   const std::vector<PartRange> stretches = PagedStretches(lines);
   const size_t tail = StoredSize(tailLines, {0, tailLines.size()});
   if (stretches.size() == 1 && StoredSize(lines, stretches[0]) <= RoomBeside(tail)) return stretches;
-  const size_t room = RoomBeside(tail + std::strlen(kContinuedFrom) + std::strlen(kContinuedTo) + 2);
+  const size_t room = RoomBeside(tail + StoredSize(kContinuedFrom) + StoredSize(kContinuedTo));
   std::vector<PartRange> parts;
   for (const PartRange& stretch : stretches) CutToRoom(lines, stretch, room, parts);
   return parts;

@@ -10,17 +10,18 @@ namespace replies {
 
 inline constexpr const char* kContinuedFrom = ">>> Continued from previous message";
 inline constexpr const char* kContinuedTo = ">>> Continued to next message";
+inline constexpr const char* kPageBreakLine = ".PG";
 
 // Text blocks one part may take: readers take 96 blocks per message, header included.
 constexpr int kMaxPartTextBlocks = 95;
 
+// A line that starts with ".PG".
 bool IsPageBreak(const std::string& line);
 
 // The lines [begin, end) of the composed text that one part holds.
 struct PartRange {
   size_t begin = 0;
   size_t end = 0;
-  bool operator==(const PartRange& other) const { return begin == other.begin && end == other.end; }
 };
 
 // The parts of lines, in order. A ".PG" line ends a part unless only empty lines follow

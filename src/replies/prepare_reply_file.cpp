@@ -32,7 +32,7 @@ std::vector<std::string> StoredReplyLines(int index) {
   const int first = FirstPartOf(index);
   const int parts = PartCount(first);
   for (int part = first; part < first + parts; ++part) {
-    if (part > first) out.push_back(".PG");
+    if (part > first) out.push_back(kPageBreakLine);
     AddPartLines(StoredLinesOf(qwk::ReplyAt(part).Text), out);
   }
   return out;
