@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/memory_screen.h"
+#include "platform/stop_signals.h"
 #include "platform/temp_directory.h"
 
 namespace platform {
@@ -49,6 +52,29 @@ TEST(ProcessTest, ChildFailingAfterCtrlCCountsAsInterrupted) {
     int exitCode = -99;
     EXPECT_EQ(RunShell(c.command, exitCode), 0) << c.command;
     EXPECT_EQ(exitCode, c.exitCode) << c.command;
+  }
+}
+
+// A TERM or HUP for the program while a child runs goes to the child as well; once the
+// child has ended, the program takes its saving step and ends by that signal.
+TEST(ProcessDeathTest, StopSignalsReachTheChildThenEndTheProgramAfterItsSavingStep) {
+  for (const char* sig : {"TERM", "HUP"}) {
+    TempDirectory dir;
+    const std::string child = dir / "CHILD";
+    const std::string saved = dir / "SAVED";
+    const std::string command = std::string("trap 'echo got > ") + ShellQuote(child) + "; exit 0' " + sig +
+                                "; kill -" + sig + " $PPID; sleep 2 & wait";
+    EXPECT_EXIT(
+        {
+          StopStep step([&saved] { std::ofstream(saved) << "saved"; });
+          int exitCode = 0;
+          RunShell(command, exitCode);
+          std::exit(0);  // never reached: the signal ends the program
+        },
+        ::testing::KilledBySignal(std::string(sig) == "TERM" ? SIGTERM : SIGHUP), "")
+        << sig;
+    EXPECT_EQ(dir.Read("CHILD"), "got\n") << sig;
+    EXPECT_EQ(dir.Read("SAVED"), "saved") << sig;
   }
 }
 
