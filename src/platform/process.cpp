@@ -96,9 +96,8 @@ int RunCommand(const std::string& commandLine, const RunOptions& options, int& e
     StopSignalsForwarded stopSignals;
     pid_t pid = 0;
     int err = SpawnChild(argv, directory, input, pid);
-    stopSignals.Forward(err == 0 ? pid : 0);
     if (err == 0) {
-      exitCode = WaitForChild(pid);
+      exitCode = stopSignals.Wait(pid);
       // Archivers catch Ctrl-C and exit with a code of their own (unzip 80, zip 9).
       if (interrupts.Seen() && exitCode != 0) exitCode = kExitInterrupted;
     } else {

@@ -1,9 +1,14 @@
 #include "platform/stop_signals.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/file_internals.h"
 #include "platform/terminal_session.h"
@@ -14,8 +19,6 @@ namespace {
 constexpr int kStopSignals[] = {SIGTERM, SIGHUP};
 
 volatile sig_atomic_t g_pending = 0;
-volatile sig_atomic_t g_childPid = 0;
-struct sigaction g_saved[2];
 std::function<void()> g_step;
 
 void NoteAndWake(int sig) {
@@ -23,9 +26,43 @@ void NoteAndWake(int sig) {
   WakeKeyLoop();
 }
 
-void NoteAndForward(int sig) {
-  g_pending = sig;
-  if (g_childPid > 0) kill(static_cast<pid_t>(g_childPid), sig);
+// The processes whose parent is pid, from /proc.
+std::vector<int> ChildrenOf(int pid) {
+  std::vector<int> children;
+  DIR* proc = opendir("/proc");
+  if (proc == nullptr) return children;
+  while (const dirent* entry = readdir(proc)) {
+    const int candidate = std::atoi(entry->d_name);
+    if (candidate <= 0) continue;
+    std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t nameEnd = line.rfind(')');  // the name may hold blanks and parentheses
+    if (nameEnd == std::string::npos) continue;
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string state;
+    int parent = 0;
+    if (fields >> state >> parent && parent == pid) children.push_back(candidate);
+  }
+  closedir(proc);
+  return children;
+}
+
+// The signal goes to every descendant of the child; the shell that runs a command line
+// must not get it, or it would end before the program it waits for.
+void PassOn(int child, int sig) {
+  std::vector<int> descendants;
+  std::vector<int> parents{child};
+  while (!parents.empty()) {
+    const int parent = parents.back();
+    parents.pop_back();
+    for (int pid : ChildrenOf(parent)) {
+      descendants.push_back(pid);
+      parents.push_back(pid);
+    }
+  }
+  if (descendants.empty()) descendants.push_back(child);
+  for (int pid : descendants) kill(static_cast<pid_t>(pid), sig);
 }
 
 void InstallForBoth(void (*handler)(int), struct sigaction* saved) {
@@ -37,10 +74,16 @@ void InstallForBoth(void (*handler)(int), struct sigaction* saved) {
   for (size_t i = 0; i < 2; ++i) sigaction(kStopSignals[i], &action, saved ? &saved[i] : nullptr);
 }
 
-void ChangeMask(int how) {
+sigset_t StopSet(bool withChildEnds) {
   sigset_t set;
   sigemptyset(&set);
   for (int sig : kStopSignals) sigaddset(&set, sig);
+  if (withChildEnds) sigaddset(&set, SIGCHLD);
+  return set;
+}
+
+void ChangeMask(int how) {
+  const sigset_t set = StopSet(false);
   sigprocmask(how, &set, nullptr);
 }
 
@@ -74,23 +117,32 @@ void EndByStopSignal() {
 }
 
 StopSignalsForwarded::StopSignalsForwarded() {
-  ChangeMask(SIG_BLOCK);
-  g_childPid = 0;
-  InstallForBoth(NoteAndForward, g_saved);
+  const sigset_t blocked = StopSet(true);
+  sigprocmask(SIG_BLOCK, &blocked, &savedMask_);
 }
 
-void StopSignalsForwarded::Forward(int pid) {
-  g_childPid = pid;
-  ChangeMask(SIG_UNBLOCK);
-  unblocked_ = true;
+int StopSignalsForwarded::Wait(int pid) {
+  const sigset_t waited = StopSet(true);
+  const timespec safetyTick{1, 0};
+  int exitCode = 0;
+  while (!ChildEnded(pid, exitCode)) {
+    const int sig = sigtimedwait(&waited, nullptr, &safetyTick);
+    if (sig == SIGTERM || sig == SIGHUP) {
+      g_pending = sig;
+      PassOn(pid, sig);
+    }
+  }
+  return exitCode;
 }
 
 StopSignalsForwarded::~StopSignalsForwarded() {
-  if (!unblocked_) ChangeMask(SIG_UNBLOCK);
-  ChangeMask(SIG_BLOCK);
-  g_childPid = 0;
-  for (size_t i = 0; i < 2; ++i) sigaction(kStopSignals[i], &g_saved[i], nullptr);
-  ChangeMask(SIG_UNBLOCK);
+  // What came after the child ended is noted too, so it cannot end the program at once.
+  const sigset_t waited = StopSet(true);
+  const timespec now{0, 0};
+  for (int sig; (sig = sigtimedwait(&waited, nullptr, &now)) > 0;) {
+    if (sig != SIGCHLD) g_pending = sig;
+  }
+  sigprocmask(SIG_SETMASK, &savedMask_, nullptr);
 }
 
 }  // namespace platform

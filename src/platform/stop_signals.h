@@ -3,6 +3,8 @@
 // program then takes its saving step from its own loop and ends by that signal, with
 // the terminal given back.
 #pragma once
+#include <signal.h>
+
 #include <functional>
 
 namespace platform {
@@ -32,19 +34,21 @@ class StopStep {
 // by the noted signal.
 [[noreturn]] void EndByStopSignal();
 
-// While it lives, SIGTERM and SIGHUP are noted and passed on to the child once Forward
-// names it; signals that come before that wait for it.
+// While it lives (from before a child is started until it has ended), SIGTERM and SIGHUP
+// cannot end the program: Wait notes them and passes them on to what the child runs.
 class StopSignalsForwarded {
  public:
   StopSignalsForwarded();
   ~StopSignalsForwarded();
   StopSignalsForwarded(const StopSignalsForwarded&) = delete;
   StopSignalsForwarded& operator=(const StopSignalsForwarded&) = delete;
-  // The child started (its pid), or none (0).
-  void Forward(int pid);
+  // Waits for the child as WaitForChild does. A stop signal meanwhile goes to the child's
+  // descendants (the child is the shell that runs the command line, which then ends with
+  // them), or to the child itself when it has none.
+  int Wait(int pid);
 
  private:
-  bool unblocked_ = false;
+  sigset_t savedMask_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -55,20 +56,21 @@ TEST(ProcessTest, ChildFailingAfterCtrlCCountsAsInterrupted) {
   }
 }
 
-// A TERM or HUP for the program while a child runs goes to the child as well; once the
-// child has ended, the program takes its saving step and ends by that signal.
+// A TERM or HUP for the program while a child runs goes to the program the child's shell
+// runs (here another shell, which sends the signal itself); once the child has ended, the
+// program takes its saving step and ends by that signal.
 TEST(ProcessDeathTest, StopSignalsReachTheChildThenEndTheProgramAfterItsSavingStep) {
   for (const char* sig : {"TERM", "HUP"}) {
     TempDirectory dir;
     const std::string child = dir / "CHILD";
     const std::string saved = dir / "SAVED";
-    const std::string command = std::string("trap 'echo got > ") + ShellQuote(child) + "; exit 0' " + sig +
-                                "; kill -" + sig + " $PPID; sleep 2 & wait";
     EXPECT_EXIT(
         {
           StopStep step([&saved] { std::ofstream(saved) << "saved"; });
+          const std::string program = std::string("trap 'echo got > ") + ShellQuote(child) + "; exit 0' " + sig +
+                                      "; kill -" + sig + " " + std::to_string(getpid()) + "; sleep 2 & wait";
           int exitCode = 0;
-          RunShell(command, exitCode);
+          RunShell("sh -c " + ShellQuote(program), exitCode);
           std::exit(0);  // never reached: the signal ends the program
         },
         ::testing::KilledBySignal(std::string(sig) == "TERM" ? SIGTERM : SIGHUP), "")
