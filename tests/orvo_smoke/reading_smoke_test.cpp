@@ -53,6 +53,20 @@ void StartReader(testing_support::TmuxSession& tmux, const testing_support::Temp
   ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
 }
 
+// From the read menu: Mail, the first message, R, the form, and text typed in ORVE.
+void TypeReplyInTheEditor(testing_support::TmuxSession& tmux, const std::string& text) {
+  tmux.Send("m");
+  ASSERT_TRUE(tmux.WaitFor(" Conferences ")) << tmux.Capture();
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
+  tmux.Send("r");
+  ASSERT_TRUE(tmux.WaitFor("Press F10 to edit reply")) << tmux.Capture();
+  tmux.Send("F10");
+  ASSERT_TRUE(tmux.WaitFor("F10-Save&Exit")) << tmux.Capture();
+  tmux.Send(ShellQuoted(text));
+  ASSERT_TRUE(tmux.WaitFor(text)) << tmux.Capture();
+}
+
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 std::string LineWith(const std::string& screen, const std::string& text) {
@@ -110,16 +124,7 @@ TEST(OrvoReadingInTmux, ReplyWrittenInTheEditorReachesTheReplyPacket) {
   testing_support::TempDirectory dir;
   testing_support::TmuxSession tmux("orvo-reply");
   StartReader(tmux, dir, 12);
-  tmux.Send("m");
-  ASSERT_TRUE(tmux.WaitFor(" Conferences ")) << tmux.Capture();
-  tmux.Send("Enter");
-  ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
-  tmux.Send("r");
-  ASSERT_TRUE(tmux.WaitFor("Press F10 to edit reply")) << tmux.Capture();
-  tmux.Send("F10");
-  ASSERT_TRUE(tmux.WaitFor("F10-Save&Exit")) << tmux.Capture();
-  tmux.Send("'Thanks for the note.'");
-  ASSERT_TRUE(tmux.WaitFor("Thanks for the note.")) << tmux.Capture();
+  ASSERT_NO_FATAL_FAILURE(TypeReplyInTheEditor(tmux, "Thanks for the note."));
   // The reader tells an edited reply file by its time stamp, which counts whole seconds.
   std::this_thread::sleep_for(std::chrono::milliseconds(2100));
   tmux.Send("F10");
@@ -152,16 +157,7 @@ TEST(OrvoReadingInTmux, ATermWhileTheEditorRunsKeepsTheTypedReplyBesideThePacket
   {
     testing_support::TmuxSession tmux("orvo-term");
     StartReader(tmux, dir, 3);
-    tmux.Send("m");
-    ASSERT_TRUE(tmux.WaitFor(" Conferences ")) << tmux.Capture();
-    tmux.Send("Enter");
-    ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
-    tmux.Send("r");
-    ASSERT_TRUE(tmux.WaitFor("Press F10 to edit reply")) << tmux.Capture();
-    tmux.Send("F10");
-    ASSERT_TRUE(tmux.WaitFor("F10-Save&Exit")) << tmux.Capture();
-    tmux.Send("'Half a reply'");
-    ASSERT_TRUE(tmux.WaitFor("Half a reply")) << tmux.Capture();
+    ASSERT_NO_FATAL_FAILURE(TypeReplyInTheEditor(tmux, "Half a reply"));
     const std::string reader = FirstLine(testing_support::ShellOutput("pgrep -P " + tmux.PanePid() + " orvo"));
     ASSERT_FALSE(reader.empty());
     const std::string editorShell = FirstLine(testing_support::ShellOutput("pgrep -P " + reader));
