@@ -20,10 +20,10 @@ std::string KeptBase() {
   return qwk::RepDirectory + (base.empty() ? kFallbackBase : base);
 }
 
-// Copies the file to a free recovery name of KeptBase and removes it; where it is now.
-std::string MoveBesidePacket(const std::string& path) {
+// Copies the file to a free recovery name of base and removes it; where it is now.
+std::string MoveTo(const std::string& path, const std::string& base) {
   std::string text;
-  const std::string target = ui::FreeRecoveryName(KeptBase());
+  const std::string target = ui::FreeRecoveryName(base);
   bool moved = !target.empty() && platform::ReadWholeFile(path, text) == 0 &&
                platform::WriteNewFile(target, text) == 0;
   if (moved) platform::RemoveFile(path);
@@ -40,10 +40,14 @@ std::string Shown(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> KeepEditorRecoveries(const std::string& replyFile) {
+std::vector<std::string> MoveRecoveries(const std::string& replyFile, const std::string& base) {
   std::vector<std::string> kept;
-  for (const std::string& path : ui::RecoveryFilesOf(replyFile)) kept.push_back(MoveBesidePacket(path));
+  for (const std::string& path : ui::RecoveryFilesOf(replyFile)) kept.push_back(MoveTo(path, base));
   return kept;
+}
+
+std::vector<std::string> KeepEditorRecoveries(const std::string& replyFile) {
+  return MoveRecoveries(replyFile, KeptBase());
 }
 
 std::string KeptRecoveryMessage(const std::vector<std::string>& paths) {
