@@ -48,6 +48,11 @@ class TmuxSession {
   // The pane with the escape sequences of its colours and attributes.
   std::string CaptureWithEscapes() const { return Tmux("capture-pane -p -e -t " + name_); }
   void Send(const std::string& keys) const { Tmux("send-keys -t " + name_ + " " + keys); }
+  // The process id of the pane's shell, whose child is the program under test.
+  std::string PanePid() const {
+    const std::string pid = Tmux("display -p -t " + name_ + " '#{pane_pid}'");
+    return pid.substr(0, pid.find('\n'));
+  }
 
   // Polls the pane until it shows text; false after the deadline.
   bool WaitFor(const std::string& text, int seconds = 10) const {

@@ -7,6 +7,7 @@
 #include "editor/dos_shell.h"
 #include "editor/editor_command_line.h"
 #include "editor/editor_program.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_screen.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
       std::fputs("ORVE needs a terminal.\n", stderr);
       return 1;
     }
+    platform::DeferStopSignals();  // a hang-up or TERM first keeps the text in hand
     exitCode = editor::RunEditor(*screen, *keyboard, commandLine.files,
                                  [&screen] { editor::RunDosShell(*screen); }, message);
   }  // the terminal is given back here

@@ -42,6 +42,7 @@ struct EditWindow {
   bool Insert = true;
   bool Redraw = true;
   bool Changed = false;
+  bool PartlyLoaded = false;  // FileName holds more than was loaded: never written over
   std::string LineBuf = std::string(kLineBufSize, ' ');
   std::vector<std::string> Lines;  // no trailing blanks
 

@@ -5,6 +5,7 @@
 #include "editor/editor_screen.h"
 #include "editor/help_text.h"
 #include "editor/read_file_prompt.h"
+#include "editor/recovery.h"
 #include "editor/text_file.h"
 #include "platform/file_name_text.h"
 #include "platform/files.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr int kEditColumn = 1;
 constexpr int kEditWidth = 78;
 constexpr ui::Attr kPlainAttr = 0x07;
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::string here;
+  platform::GetCurrentDirectory(here);
+  platform::TakeIoResult();
+  return platform::FullPath(a, here) == platform::FullPath(b, here);
+}
 
 }  // namespace
 
@@ -54,6 +62,7 @@ void EditorProgram::Start(const std::vector<std::string>& files) {
               colours_.Border, "", colours_.Border);
   }
   const std::vector<std::string> messages = LoadCommandLineFiles(files);
+  stopStep_ = std::make_unique<platform::StopStep>([this] { WriteRecoveryFiles({&windows_[0], &windows_[1]}); });
   Activate(0);
   DrawWindows();
   for (const std::string& message : messages) ShowMessage(message);
@@ -70,11 +79,13 @@ std::vector<std::string> EditorProgram::LoadCommandLineFiles(const std::vector<s
     if (next > 1) break;
     EditWindow& w = windows_[next];
     const LoadResult result = LoadFile(w, name, 0);
-    const std::string message = LoadMessage(name, result);
-    if (!message.empty()) messages.push_back(message);
+    for (const std::string& message : {LoadMessage(name, result), RecoveryNotice(name)}) {
+      if (!message.empty()) messages.push_back(message);
+    }
     const bool refused =
         result.status == LoadStatus::kNotRegular || result.status == LoadStatus::kUnreadable;
     w.FileName = refused ? std::string() : name;
+    w.PartlyLoaded = result.leftOut;
     if (result.status == LoadStatus::kLoaded) {
       w.Changed = false;
       ++next;
@@ -193,18 +204,35 @@ bool EditorProgram::SaveIfNeeded(int index) {
 
 bool EditorProgram::SaveWindow(int index) {
   EditWindow& w = windows_[index];
+  if (w.PartlyLoaded && !AskOtherName(w)) return false;
   if (w.FileName.empty() && !AskSaveName(w)) return false;
   const int code = SaveFile(w);
   if (code != 0) ShowMessage(SaveFailureMessage(w.FileName, code));
   return code == 0;
 }
 
-// A name typed for a text that has none; an existing file is only replaced when the user
-// says so.
-bool EditorProgram::AskSaveName(EditWindow& w) {
+// Writing what was loaded of a file over that file would cut it, so its text can only be
+// saved under another name, which the window edits from then on.
+bool EditorProgram::AskOtherName(EditWindow& w) {
+  const platform::KeyCode answer = ShowMessageBox(
+      platform::ShownFileName(w.FileName) + kPartlyLoadedQuestion, colours_.Message, keyboard_);
+  if (answer == 'N' || answer == 'n' || answer == key::kEsc || !AskSaveName(w, w.FileName)) {
+    return false;
+  }
+  w.PartlyLoaded = false;
+  return true;
+}
+
+// A name typed for a text that has none, or that must not be written to refused; an
+// existing file is only replaced when the user says so.
+bool EditorProgram::AskSaveName(EditWindow& w, const std::string& refused) {
   std::string name;
   if (!AskFileNameInWindow(keyboard_, colours_.Message, kSaveAsTitle, name) ||
       ui::Trim(name).empty()) {
+    return false;
+  }
+  if (!refused.empty() && SameFile(name, refused)) {
+    ShowMessage(kSameFileRefused);
     return false;
   }
   if (platform::PathExists(name)) {

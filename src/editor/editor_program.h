@@ -1,6 +1,7 @@
 // The editor program: start-up, the two edit windows, the main key loop and leaving.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,15 @@
 #include "editor/reply_header.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/stop_signals.h"
 #include "ui/window.h"
 
 namespace editor {
 
 inline constexpr const char* kSaveQuestion = "File changed. Save (Y/n)?";
 inline constexpr const char* kOverwriteQuestion = " exists. Replace it (y/N)?";
+inline constexpr const char* kPartlyLoadedQuestion = " was loaded in part. Save under another name (Y/n)?";
+inline constexpr const char* kSameFileRefused = "That is the file loaded in part; choose another name";
 
 // Runs the editor on the screen and keyboard: files are the command line's file names
 // (at most two are used); shell runs the command interpreter (Alt-S). Returns the exit
@@ -52,9 +56,11 @@ class EditorProgram : private EditDialogs {
   // Writes the window unless its text is unchanged and on disk; false when it was not
   // written (no name given, or the write failed, which is shown).
   bool SaveIfNeeded(int index);
-  // Writes the window, asking for a name first when it has none.
+  // Writes the window, asking for a name first when it has none, and for another name
+  // when its file was loaded in part.
   bool SaveWindow(int index);
-  bool AskSaveName(EditWindow& w);
+  bool AskSaveName(EditWindow& w, const std::string& refused = "");
+  bool AskOtherName(EditWindow& w);
   void Finish();
 
   platform::Keyboard& keyboard_;
@@ -75,6 +81,7 @@ class EditorProgram : private EditDialogs {
     bool operator==(const BlockView&) const = default;
   };
   BlockView drawnBlock_;  // the block as the windows show it
+  std::unique_ptr<platform::StopStep> stopStep_;  // keeps the text when a signal ends the editor
 };
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #include "editor/editor_screen.h"
 
 #include "editor/help_text.h"
+#include "platform/stop_signals.h"
 #include "ui/text_utilities.h"
 
 namespace editor {
@@ -23,6 +24,8 @@ void WriteField(int row, int col, const std::string& text, ui::Attr attr) {
 
 platform::KeyCode ReadKey(platform::Keyboard& keyboard) {
   for (;;) {
+    // A hang-up or TERM wakes the key loop: the text is kept before the editor ends.
+    if (platform::PendingStopSignal() != 0) platform::EndByStopSignal();
     ui::FlushScreen();
     const platform::InputEvent event = keyboard.Read(-1);
     if (event.kind == platform::InputEvent::Kind::Key) return event.key;

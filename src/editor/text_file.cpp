@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/user_files.h"
 #include "ui/io_errors.h"
+#include "ui/long_lines.h"
 #include "ui/text_utilities.h"
 
 namespace editor {
@@ -13,17 +14,6 @@ namespace editor {
 namespace {
 
 constexpr char kEndOfText = 0x1A;
-
-// Cuts the front of a line that is too long: at its last blank within maxLength (the
-// blank itself is dropped), or at maxLength.
-std::string TakeWrappedHead(std::string& line, size_t maxLength) {
-  const size_t blank = line.rfind(' ', maxLength);
-  const bool atBlank = blank != std::string::npos && blank > 0;
-  const size_t cut = atBlank ? blank : maxLength;
-  std::string head = ui::TrimRight(line.substr(0, cut));
-  line.erase(0, atBlank ? cut + 1 : cut);
-  return head;
-}
 
 LoadResult Failed(LoadStatus status, int code = 0) {
   LoadResult result;
@@ -54,23 +44,25 @@ std::string Plural(int count, const std::string& noun) {
 
 SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines) {
   SplitText text;
-  const size_t end = std::min(bytes.find(kEndOfText), bytes.size());
+  // Only a final Ctrl-Z is the DOS end-of-file mark; one inside the text is a character.
+  const bool marked = !bytes.empty() && bytes.back() == kEndOfText;
+  const size_t end = bytes.size() - (marked ? 1 : 0);
   const size_t length = static_cast<size_t>(maxLength);
   size_t pos = 0;
   while (pos < end && static_cast<int>(text.lines.size()) < maxLines) {
     size_t lineEnd = std::min(bytes.find_first_of("\r\n", pos), end);
-    std::string line = ui::TrimRight(bytes.substr(pos, lineEnd - pos));
+    const std::string_view line(bytes.data() + pos, lineEnd - pos);
     pos = lineEnd + 1;
     if (lineEnd + 1 < end && bytes[lineEnd] == '\r' && bytes[lineEnd + 1] == '\n') ++pos;
-    if (line.size() > length) ++text.wrappedLines;
-    while (line.size() > length && static_cast<int>(text.lines.size()) < maxLines) {
-      text.lines.push_back(TakeWrappedHead(line, length));
-    }
-    if (static_cast<int>(text.lines.size()) == maxLines) {
+    std::vector<std::string> pieces = ui::WrapAtWords(line, length);
+    if (pieces.size() > 1) ++text.wrappedLines;
+    const size_t room = static_cast<size_t>(maxLines) - text.lines.size();
+    if (pieces.size() > room) {
+      pieces.resize(room);
       text.leftOut = true;  // the rest of a wrapped line
-      break;
     }
-    text.lines.push_back(std::move(line));
+    for (std::string& piece : pieces) text.lines.push_back(std::move(piece));
+    if (text.leftOut) break;
   }
   if (pos < end) text.leftOut = true;
   return text;
@@ -98,8 +90,7 @@ LoadResult LoadFile(EditWindow& w, const std::string& name, int insertLine) {
   for (const std::string& line : text.lines) InsertLine(w, at++, line);
   LoadLine(w);
   result.wrappedLines = text.wrappedLines;
-  // What follows a Ctrl-Z is not text, so a cut there loses nothing.
-  result.leftOut = text.leftOut || (more && bytes.find(kEndOfText) == std::string::npos);
+  result.leftOut = text.leftOut || more;
   return result;
 }
 

@@ -18,7 +18,7 @@ struct SplitText {
 };
 
 // Splits DOS, Unix or old Mac text into lines: CR LF, LF and CR each end a line, and a
-// Ctrl-Z ends the text. Lines lose their trailing blanks; a line still longer than
+// Ctrl-Z that is the last byte ends the text (an earlier one is a character of its line). Lines lose their trailing blanks; a line still longer than
 // maxLength is wrapped at its last blank that fits (or at maxLength when there is none),
 // so nothing is cut. At most maxLines lines are returned.
 SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines);

@@ -17,6 +17,7 @@
 #include "platform/file_name_text.h"
 #include "qwk/control_file.h"
 #include "qwk/packet_info.h"
+#include "replies/editor_recovery.h"
 #include "ui/fatal_error.h"
 #include "ui/file_utilities.h"
 #include "ui/message_box.h"
@@ -33,10 +34,22 @@ namespace {
 
 enum class ResumeAnswer { kResumed, kDeclined, kAbort, kNothingLeft };
 
+constexpr const char* kRescuedReplyBase = "REPLY";
+
 // Child command shells show where they were started from.
 void SetChildPrompt() {
   std::string prompt = platform::GetEnvironment("PROMPT");
   platform::SetEnvironment("PROMPT", prompt.empty() ? "[ORVO] $N$G" : "[ORVO] " + prompt);
+}
+
+// Text an editor kept after the reader had ended (a hang-up ends both at once) is still in
+// the work directory, which is about to be emptied: it goes to the start-up directory.
+void RescueEditorRecoveries() {
+  const std::vector<std::string> kept = replies::MoveRecoveries(
+      ui::TheSettings.REPLYFILE, ui::AddBackslash(ui::StartupDirectory()) + kRescuedReplyBase);
+  if (kept.empty()) return;
+  DrawOpeningScreen();
+  ui::ShowMessage(replies::KeptRecoveryMessage(kept), ui::kWarningTitle);
 }
 
 // A packet an earlier run left in the work directory (found by its control file).
@@ -117,6 +130,7 @@ int Main(const std::vector<std::string>& args) {
   RegisterShellKey(ui::StartupDirectory(), WorkDirectory);
   if (TheMainRunners.LoadPickLists) TheMainRunners.LoadPickLists(config::ConfigDirectory + "SAVE.TXT");
 
+  RescueEditorRecoveries();
   ResumeAnswer resume = OfferResume();
   if (resume == ResumeAnswer::kAbort) return kExitNormal;
   if (resume == ResumeAnswer::kNothingLeft && !EmptyWorkDirectory()) return kExitFailure;

@@ -20,6 +20,7 @@
 #include "qwk/packet_info.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
+#include "replies/editor_recovery.h"
 #include "ui/fatal_error.h"
 #include "ui/file_utilities.h"
 #include "ui/io_errors.h"
@@ -203,6 +204,7 @@ void ReadPacket(const std::string& packetPath, const std::string& newPackerType)
 
   packet.board.Show();
   ShowBoardScreen(packet.board, qwk::ThePacketInfo.WelcomeFile, false);
+  replies::TellKeptRecoveries();
   if (qwk::OpenMessageFile("MESSAGES.DAT") != platform::kIoOk) {
     ui::ClearIoErrors();
     ui::ShowMessage("Packet does not have a MESSAGES.DAT file!", ui::kErrorTitle);

@@ -32,6 +32,8 @@ int SpawnChild(const std::vector<std::string>& argv, const std::string& director
                int& pid);
 // Waits for the child; its exit status, or 128 + the signal that ended it.
 int WaitForChild(int pid);
+// True, with exitCode as WaitForChild gives it, when the child has ended; does not wait.
+bool ChildEnded(int pid, int& exitCode);
 bool IsExecutableFile(const std::string& path);
 
 // A temporary file being written: while it is tracked, every way the process ends (exit,

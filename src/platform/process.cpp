@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/io_errors.h"
 #include "platform/screen.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -92,10 +93,11 @@ int RunCommand(const std::string& commandLine, const RunOptions& options, int& e
   int result = 0;
   {
     InterruptsNoted interrupts;
+    StopSignalsForwarded stopSignals;
     pid_t pid = 0;
     int err = SpawnChild(argv, directory, input, pid);
     if (err == 0) {
-      exitCode = WaitForChild(pid);
+      exitCode = stopSignals.Wait(pid);
       // Archivers catch Ctrl-C and exit with a code of their own (unzip 80, zip 9).
       if (interrupts.Seen() && exitCode != 0) exitCode = kExitInterrupted;
     } else {
@@ -103,6 +105,8 @@ int RunCommand(const std::string& commandLine, const RunOptions& options, int& e
     }
   }
   if (input >= 0) close(input);
+  // A TERM or HUP went to the child too; now that it has ended, so does the program.
+  if (PendingStopSignal() != 0) EndByStopSignal();
   if (options.screen) options.screen->Resume();
   if (result > 0) RecordDosError(result);
   return result;

@@ -20,7 +20,8 @@ inline constexpr int kExitInterrupted = 130;
 
 // Runs a command line through `/bin/sh -c` (an empty one starts an interactive $SHELL,
 // /bin/sh when unset). SIGINT and SIGQUIT do not end the reader while the child runs; the
-// child gets them. Returns 0 when the child ran, with its exit status in exitCode
+// child gets them. SIGTERM and SIGHUP are passed on to the child; once it has ended, the
+// program ends by that signal (EndByStopSignal), the terminal given back. Returns 0 when the child ran, with its exit status in exitCode
 // (128 + the signal when a signal ended it, kExitInterrupted when it failed after the
 // user's Ctrl-C or Ctrl-\ however it ended); 2 when the shell was not found, 3 when the
 // directory does not exist; a negative value when no process could be started. A failure

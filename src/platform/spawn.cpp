@@ -45,13 +45,29 @@ int SpawnChild(const std::vector<std::string>& argv, const std::string& director
   return err;
 }
 
+namespace {
+
+int ExitCodeOf(int status) {
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+}
+
+}  // namespace
+
 int WaitForChild(int pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return 0;
   }
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+  return ExitCodeOf(status);
+}
+
+bool ChildEnded(int pid, int& exitCode) {
+  int status = 0;
+  pid_t ended = waitpid(pid, &status, WNOHANG);
+  if (ended == 0 || (ended < 0 && errno == EINTR)) return false;
+  exitCode = ended < 0 ? 0 : ExitCodeOf(status);
+  return true;
 }
 
 bool IsExecutableFile(const std::string& path) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/mouse_tracking.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal_session.h"
 
 namespace platform {
@@ -129,6 +130,7 @@ void TerminalKeyboard::WaitAndRead(int timeoutMs) {
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
       // The terminal is gone: end as a hang-up does, with the terminal state restored.
       raise(SIGHUP);
+      if (PendingStopSignal() != 0) return;  // the key loop saves the work, then ends
       std::exit(1);  // reached only when hang-ups are ignored
     }
   }

@@ -176,6 +176,19 @@ TerminalSession* g_session = nullptr;
 
 }  // namespace
 
+void WakeKeyLoop() { Wake(); }
+
+void GiveTerminalBack() {
+  if (g_fd < 0) return;
+  if (g_active) {
+    RestoreTerminal();
+    return;
+  }
+  WriteLiteral(kMouseOff);
+  WriteLiteral(kLeaveScreen);
+  tcsetattr(g_fd, TCSADRAIN, &g_saved);
+}
+
 bool LocaleIsUtf8(std::string_view locale) {
   std::string lower;
   for (char c : locale) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

@@ -62,6 +62,12 @@ class TerminalSession : public TerminalPort {
   std::function<void()> repaint_;
 };
 
+// Wakes the key loop as a resize does; safe in a signal handler.
+void WakeKeyLoop();
+// The terminal in the modes it had before the program took it, and the normal screen,
+// also when the program had handed it to a child that may have left it otherwise.
+void GiveTerminalBack();
+
 // Whether a locale string (the first set of LC_ALL, LC_CTYPE, LANG) asks for UTF-8.
 bool LocaleIsUtf8(std::string_view locale);
 // Whether the locale the program runs in asks for UTF-8.

@@ -3,6 +3,7 @@
 #include "platform/file_name_text.h"
 #include "qwk/conference_table.h"
 #include "qwk/door_info.h"
+#include "qwk/message_text.h"
 #include "qwk/packet_info.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
@@ -168,7 +169,8 @@ void FillForwardText(const qwk::MessageEntry& message) {
   }
   AddComposeLine("and was forwarded to you by " + user + ".");
   AddComposeLine(std::string(20, ' ') + std::string(25, '-'));
-  for (const std::string& line : CurrentMessageDisplayLines(message)) AddComposeLine(line);
+  const bool isReply = qwk::CurrentConference == qwk::kRepliesIndex;
+  for (const std::string& line : WholeMessageLines(message, isReply, qwk::kLineWidth)) AddComposeLine(line);
 }
 
 // The command with the conference number put in after its first word.

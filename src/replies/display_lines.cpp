@@ -4,6 +4,7 @@
 
 #include "qwk/conference_table.h"
 #include "qwk/message_text.h"
+#include "ui/long_lines.h"
 #include "ui/text_utilities.h"
 
 namespace replies {
@@ -61,6 +62,26 @@ std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message, b
 
 std::vector<std::string> CurrentMessageDisplayLines(const qwk::MessageEntry& message) {
   return MessageDisplayLines(message, qwk::CurrentConference == qwk::kRepliesIndex);
+}
+
+std::vector<std::string> WholeMessageLines(const qwk::MessageEntry& message, bool isReply, size_t width) {
+  std::string text;
+  {
+    LoadedMessageGuard guard;
+    qwk::LoadMessageText(message, isReply);
+    text = std::move(qwk::MessageText);
+  }
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find(qwk::kLineEnd, start), text.size());
+    for (std::string& piece : ui::WrapAtWords(ui::ExpandAllTabs(std::string_view(text).substr(start, end - start)), width)) {
+      lines.push_back(std::move(piece));
+    }
+    start = end + 1;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
 }
 
 }  // namespace replies

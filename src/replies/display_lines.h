@@ -23,4 +23,8 @@ std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message, b
 // The lines of the current message of the current conference.
 std::vector<std::string> CurrentMessageDisplayLines(const qwk::MessageEntry& message);
 
+// Every line of a message's text, not only what the message window shows: tabs
+// expanded, lines longer than width wrapped at words, trailing blank lines left out.
+std::vector<std::string> WholeMessageLines(const qwk::MessageEntry& message, bool isReply, size_t width);
+
 }  // namespace replies

@@ -4,9 +4,12 @@
 #include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/stop_signals.h"
 #include "qwk/conference_table.h"
 #include "replies/conference_names.h"
 #include "replies/compose_buffer.h"
+#include "replies/editor_recovery.h"
+#include "replies/editor_text.h"
 #include "replies/reply_services.h"
 #include "replies/reply_text.h"
 #include "ui/file_utilities.h"
@@ -64,12 +67,26 @@ bool RunSucceeded(int result, int exitCode, const std::string& editorTemplate) {
   return true;
 }
 
+// A signal that ends the reader while the editor runs ends the editor first; what the
+// editor then kept must leave the work directory before the reader ends. When only the
+// editor was stopped, the user learns where its text is.
+int RunEditorKeepingRecoveries(const std::string& command, const std::string& replyFile, int& exitCode) {
+  int result = 0;
+  {
+    platform::StopStep keep([&replyFile] { KeepEditorRecoveries(replyFile); });
+    result = RunProgram(command, true, exitCode);
+  }
+  const std::string kept = KeptRecoveryMessage(KeepEditorRecoveries(replyFile));
+  if (!kept.empty()) ui::ShowMessage(kept, ui::kWarningTitle);
+  return result;
+}
+
 // Runs the editor once and judges the result; text holds the reply file afterwards.
 EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFile, const ReplyFileBefore& before,
                   bool checkUnchanged, std::string& text) {
   WriteHeaderFile();
   int exitCode = 0;
-  int result = RunProgram(EditorCommand(editorTemplate, replyFile), true, exitCode);
+  int result = RunEditorKeepingRecoveries(EditorCommand(editorTemplate, replyFile), replyFile, exitCode);
   if (!RunSucceeded(result, exitCode, editorTemplate)) return EditorRun::kFailed;
   int readCode = platform::ReadWholeFile(replyFile, text);
   ui::ClearIoErrors();
@@ -92,6 +109,13 @@ EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFil
     default:
       return EditorRun::kAgain;
   }
+}
+
+// The quote or stored text the editor starts from, in UTF-8 for an editor that works in it.
+void ConvertToEditorText(const std::string& replyFile) {
+  ConvertFileToUtf8(replyFile);
+  const std::string& quotedFile = ui::TheSettings.QUOTEDFILE;
+  if (ui::UpperCase(quotedFile) != ui::UpperCase(replyFile)) ConvertFileToUtf8(quotedFile);
 }
 
 }  // namespace
@@ -136,14 +160,25 @@ std::string EditorCommand(const std::string& editorTemplate, const std::string& 
 bool RunEditor(bool checkUnchanged) {
   const std::string& replyFile = ui::TheSettings.REPLYFILE;
   const std::string editorTemplate = EditorTemplate(ui::TheSettings.EDITOR, replyFile);
+  const bool utf8 = EditorSpeaksUtf8(editorTemplate);
+  if (utf8) ConvertToEditorText(replyFile);
   const ReplyFileBefore before = ReadReplyFileBefore(replyFile);
   ClearComposeLines();
   std::string text;
-  EditorRun run = EditorRun::kAgain;
-  while (run == EditorRun::kAgain) run = RunOnce(editorTemplate, replyFile, before, checkUnchanged, text);
-  if (run == EditorRun::kFailed) return false;
-  TheComposeBuffer.ComposeLines = ReplyTextLines(text);
-  return true;
+  for (;;) {
+    const EditorRun run = RunOnce(editorTemplate, replyFile, before, checkUnchanged, text);
+    if (run == EditorRun::kAgain) continue;
+    if (run == EditorRun::kFailed) return false;
+    const EditorText editorText = SplitEditorText(text, utf8);
+    bool leftOut = false;
+    std::vector<std::string> lines = ReplyTextLines(editorText.lines, leftOut);
+    const TextChoice choice = AskAboutLostText(editorText, leftOut);
+    if (choice == TextChoice::kAbort) return false;
+    if (choice == TextChoice::kStore) {
+      TheComposeBuffer.ComposeLines = std::move(lines);
+      return true;
+    }
+  }
 }
 
 }  // namespace replies

@@ -4,7 +4,7 @@
 
 #include "qwk/message_text.h"
 #include "replies/compose_buffer.h"
-#include "ui/text_lines.h"
+#include "replies/editor_text.h"
 #include "ui/text_utilities.h"
 
 namespace replies {
@@ -28,21 +28,18 @@ bool BreakAtEmptyLine(std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::vector<std::string> ReplyTextLines(std::string_view fileBytes) {
+std::vector<std::string> ReplyTextLines(const std::vector<std::string>& fileLines, bool& leftOut) {
   std::vector<std::string> lines;
-  ui::TextLines file(fileBytes);
-  std::string_view fileLine;
-  bool more = file.Next(fileLine);
+  size_t next = 0;
   int sinceBreak = 0;
-  while (lines.size() < static_cast<size_t>(kMaxComposeLines) && more) {
+  while (lines.size() < static_cast<size_t>(kMaxComposeLines) && next < fileLines.size()) {
     std::string line;
     if (sinceBreak >= kPageBreakLines && !BreakAtEmptyLine(lines)) {
       line = kPageBreak;
       sinceBreak = 0;
     } else {
       sinceBreak = sinceBreak >= kPageBreakLines ? 1 : sinceBreak + 1;
-      line = ui::TrimRight(qwk::ExpandTabs(fileLine.substr(0, kComposeLineMax)));
-      more = file.Next(fileLine);
+      line = ui::TrimRight(qwk::ExpandTabs(fileLines[next++]));
     }
     if (ui::UpperCase(line) == kPageBreak) {
       line = kPageBreak;
@@ -50,8 +47,15 @@ std::vector<std::string> ReplyTextLines(std::string_view fileBytes) {
     }
     lines.push_back(std::move(line));
   }
+  leftOut = std::any_of(fileLines.begin() + static_cast<std::ptrdiff_t>(next), fileLines.end(),
+                        [](const std::string& line) { return !ui::TrimRight(line).empty(); });
   while (lines.size() > 1 && lines.back().empty() && lines[lines.size() - 2].empty()) lines.pop_back();
   return lines;
+}
+
+std::vector<std::string> ReplyTextLines(std::string_view fileBytes) {
+  bool leftOut = false;
+  return ReplyTextLines(SplitEditorText(fileBytes, false).lines, leftOut);
 }
 
 }  // namespace replies

@@ -9,10 +9,12 @@ namespace replies {
 // Lines after which a page break is due.
 constexpr int kPageBreakLines = 145;
 
-// The file's lines (CR LF or LF, a final Ctrl-Z ends it) as the compose buffer takes
-// them: at most 1000, tabs expanded, cut to 80 characters, trailing blanks removed, ".pg"
-// in any case as ".PG", a ".PG" put in after every 145 lines (in place of an empty line
-// among the nine before, when there is one), and at most one empty line at the end.
+// The lines of the editor's text (SplitEditorText) as the compose buffer takes them: at
+// most 1000, trailing blanks removed, ".pg" in any case as ".PG", a ".PG" put in after
+// every 145 lines (in place of an empty line among the nine before, when there is one),
+// and at most one empty line at the end. leftOut tells whether lines did not fit.
+std::vector<std::string> ReplyTextLines(const std::vector<std::string>& fileLines, bool& leftOut);
+// The same for a file's bytes in CP437.
 std::vector<std::string> ReplyTextLines(std::string_view fileBytes);
 
 }  // namespace replies

@@ -231,6 +231,39 @@ TEST_F(EditorProgramTest, WhatDoesNotFitIsToldAtLoadAndF10WithoutAnEditKeepsTheF
   EXPECT_EQ(ReadFile("BIG.TXT"), bytes);
 }
 
+// After an edit, a file loaded in part is never written over: F10 asks, and the text goes
+// only under another name (the original's own name is refused).
+TEST_F(EditorProgramTest, AnEditedFileLoadedInPartIsSavedOnlyUnderAnotherName) {
+  std::string bytes;
+  for (int i = 0; i < 1001; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+  WriteFile("BIG.TXT", bytes);
+  keyboard.Key(' ').Type("x").Key(key::kF10);
+  At([&] { EXPECT_NE(screen.Find(std::string("BIG.TXT") + editor::kPartlyLoadedQuestion).first, -1); });
+  keyboard.Key('y').Type("big.txt").Key(key::kEnter);
+  At([&] { EXPECT_NE(screen.Find(editor::kSameFileRefused).first, -1); });
+  keyboard.Key(' ');
+  keyboard.Key(key::kEsc);  // the save question of leaving: the same road
+  At([&] { EXPECT_NE(screen.Find(editor::kSaveQuestion).first, -1); });
+  keyboard.Key('y');
+  At([&] { EXPECT_NE(screen.Find(std::string("BIG.TXT") + editor::kPartlyLoadedQuestion).first, -1); });
+  keyboard.Key('n').Key(key::kF10).Key(key::kEnter).Type("PART.TXT").Key(key::kEnter);
+  EXPECT_EQ(Run({"BIG.TXT"}), 0);
+  EXPECT_TRUE(keyboard.Exhausted());
+  EXPECT_EQ(ReadFile("BIG.TXT"), bytes);
+  const std::string part = ReadFile("PART.TXT");
+  EXPECT_EQ(part.substr(0, 9), "xline 0\r\n");
+  EXPECT_NE(part.find("line 999\r\n"), std::string::npos);
+  EXPECT_EQ(part.find("line 1000"), std::string::npos);
+}
+
+// A Ctrl-Z inside the text is a character: an edit saves the text after it too.
+TEST_F(EditorProgramTest, ACtrlZInsideTheTextIsKeptThroughAnEdit) {
+  WriteFile("Z.TXT", "one\r\ntwo \x1A three\r\nfour\r\n\x1A");
+  keyboard.Type("x").Key(key::kF10);
+  EXPECT_EQ(Run({"Z.TXT"}), 0);
+  EXPECT_EQ(ReadFile("Z.TXT"), "xone\r\ntwo \x1A three\r\nfour\r\n");
+}
+
 TEST_F(EditorProgramTest, ASecondNameReplacesAMissingFirstFileInTheSameWindow) {
   WriteFile("TWO.TXT", "two\r\n");
   keyboard.Type("z").Keys({key::kF10});

@@ -49,7 +49,9 @@ TEST(SplitTextLines, EveryLineEndCountsAndLongLinesWrapWithoutLoss) {
       {"a\nb", {"a", "b"}, 0},
       {"a\rb\r", {"a", "b"}, 0},
       {"a\r\r\nb\n\rc", {"a", "", "b", "", "c"}, 0},
-      {"a\r\n\r\nb\r\n\x1A junk\r\n", {"a", "", "b"}, 0},
+      // Only a final Ctrl-Z ends the text; an earlier one is a character.
+      {"a\r\n\r\nb\r\n\x1A", {"a", "", "b"}, 0},
+      {"a\r\nb\x1A c\r\n\x1A more\r\n", {"a", "b\x1A c", "\x1A more"}, 0},
       {std::string(100, 'x') + "\r\n", {x79, std::string(21, 'x')}, 1},
       {std::string(70, 'w') + " next words   \r\nz", {std::string(70, 'w') + " next", "words", "z"}, 1},
       {x79 + "   \r\n", {x79}, 0},

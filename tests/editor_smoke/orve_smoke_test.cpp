@@ -85,4 +85,37 @@ TEST_F(OrveInTmux, ShowsTheHeaderTakesTypedTextAndSavesItWithF10) {
   EXPECT_EQ(ReadFile("NOTE.TXT"), "Typed in tmux\r\nsecond line\r\n");
 }
 
+// A TERM or a hang-up while text is typed: ORVE keeps the text beside the file
+// (NOTE.TXT.SAVE, then NOTE.TXT.SAVE2), gives the terminal back, ends by the signal and
+// names the kept file at the next start on that file.
+TEST_F(OrveInTmux, ATermOrAHangUpKeepsTheTypedTextBesideTheFile) {
+  std::ofstream(dir_ / "NOTE.TXT", std::ios::binary) << "old\r\n";
+  Start("NOTE.TXT");
+  ASSERT_TRUE(WaitFor("F10-Save&Exit")) << Capture();
+  Send("'typed before TERM '");
+  ASSERT_TRUE(WaitFor("typed before TERM")) << Capture();
+  const std::string shell = Tmux("display -p -t orve '#{pane_pid}'");
+  const std::string orve = ShellOutput("pgrep -P " + shell.substr(0, shell.find('\n')));
+  ASSERT_FALSE(orve.empty());
+  ShellOutput("kill -TERM " + orve.substr(0, orve.find('\n')));
+  ASSERT_TRUE(WaitFor("EXIT=143")) << Capture();
+  EXPECT_EQ(Capture().find("F10-Save&Exit"), std::string::npos) << "the normal screen is back";
+  EXPECT_EQ(ReadFile("NOTE.TXT.SAVE"), "typed before TERM old\r\n");
+  EXPECT_EQ(ReadFile("NOTE.TXT"), "old\r\n");
+
+  Tmux("kill-server");
+  Start("NOTE.TXT");
+  ASSERT_TRUE(WaitFor("NOTE.TXT.SAVE holds text of an edit that was stopped")) << Capture();
+  Send("Space 'after hang-up '");
+  ASSERT_TRUE(WaitFor("after hang-up")) << Capture();
+  Tmux("kill-server");  // the pane's programs get SIGHUP
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(dir_ / "NOTE.TXT.SAVE2") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // written in one go, but let it finish
+  EXPECT_EQ(ReadFile("NOTE.TXT.SAVE2"), "after hang-up old\r\n");
+  EXPECT_EQ(ReadFile("NOTE.TXT.SAVE"), "typed before TERM old\r\n");
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // the real unzip, the resume and erase questions, quick exit and the shutdown.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "packet_test_support.h"
 #include "platform/directory_lock.h"
 #include "ui/wait_key.h"
@@ -150,6 +152,20 @@ TEST_F(MainProgramTest, DecliningTheResumeEmptiesTheWorkDirectory) {
   LeavePacketInWorkDirectory("OLDBBS");
   keys.Key('N').Then([&] { EXPECT_FALSE(Exists("QX$WORK/CONTROL.DAT")); }).Key(kEsc);
   EXPECT_EQ(RunMain(Args()), kExitNormal);
+  EXPECT_FALSE(Exists("QX$WORK"));
+}
+
+// A hang-up ends the reader and its editor at once, so the editor's kept text can be
+// left in the work directory: the next start moves it out before anything is emptied.
+TEST_F(MainProgramTest, TextAnEditorKeptInTheWorkDirectoryIsMovedOutAtTheNextStart) {
+  LeavePacketInWorkDirectory("OLDBBS");
+  std::ofstream(root / "QX$WORK/REPLY.MSG.SAVE", std::ios::binary) << "half a reply\r\n";
+  keys.Then([&] { EXPECT_TRUE(Shows("The text of a reply whose editor was stopped is kept in")); })
+      .Key(kEnter)
+      .Key('N')
+      .Key(kEsc);
+  EXPECT_EQ(RunMain(Args()), kExitNormal);
+  EXPECT_EQ(root.Read("REPLY.SAVE"), "half a reply\r\n");
   EXPECT_FALSE(Exists("QX$WORK"));
 }
 

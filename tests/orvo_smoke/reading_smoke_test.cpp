@@ -53,6 +53,22 @@ void StartReader(testing_support::TmuxSession& tmux, const testing_support::Temp
   ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
 }
 
+// From the read menu: Mail, the first message, R, the form, and text typed in ORVE.
+void TypeReplyInTheEditor(testing_support::TmuxSession& tmux, const std::string& text) {
+  tmux.Send("m");
+  ASSERT_TRUE(tmux.WaitFor(" Conferences ")) << tmux.Capture();
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
+  tmux.Send("r");
+  ASSERT_TRUE(tmux.WaitFor("Press F10 to edit reply")) << tmux.Capture();
+  tmux.Send("F10");
+  ASSERT_TRUE(tmux.WaitFor("F10-Save&Exit")) << tmux.Capture();
+  tmux.Send(ShellQuoted(text));
+  ASSERT_TRUE(tmux.WaitFor(text)) << tmux.Capture();
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 std::string LineWith(const std::string& screen, const std::string& text) {
   std::istringstream lines(screen);
   for (std::string line; std::getline(lines, line);) {
@@ -108,16 +124,7 @@ TEST(OrvoReadingInTmux, ReplyWrittenInTheEditorReachesTheReplyPacket) {
   testing_support::TempDirectory dir;
   testing_support::TmuxSession tmux("orvo-reply");
   StartReader(tmux, dir, 12);
-  tmux.Send("m");
-  ASSERT_TRUE(tmux.WaitFor(" Conferences ")) << tmux.Capture();
-  tmux.Send("Enter");
-  ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
-  tmux.Send("r");
-  ASSERT_TRUE(tmux.WaitFor("Press F10 to edit reply")) << tmux.Capture();
-  tmux.Send("F10");
-  ASSERT_TRUE(tmux.WaitFor("F10-Save&Exit")) << tmux.Capture();
-  tmux.Send("'Thanks for the note.'");
-  ASSERT_TRUE(tmux.WaitFor("Thanks for the note.")) << tmux.Capture();
+  ASSERT_NO_FATAL_FAILURE(TypeReplyInTheEditor(tmux, "Thanks for the note."));
   // The reader tells an edited reply file by its time stamp, which counts whole seconds.
   std::this_thread::sleep_for(std::chrono::milliseconds(2100));
   tmux.Send("F10");
@@ -139,6 +146,46 @@ TEST(OrvoReadingInTmux, ReplyWrittenInTheEditorReachesTheReplyPacket) {
   ASSERT_TRUE(tmux.WaitFor(" Packets ")) << tmux.Capture();
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   QuickExit(tmux);
+}
+
+// A TERM for the reader while ORVE edits a reply: the reader passes it on, ORVE keeps the
+// typed text, the reader moves it beside the packet and ends with the terminal given
+// back; the next open of the packet says where the text is.
+TEST(OrvoReadingInTmux, ATermWhileTheEditorRunsKeepsTheTypedReplyBesideThePacket) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  {
+    testing_support::TmuxSession tmux("orvo-term");
+    StartReader(tmux, dir, 3);
+    ASSERT_NO_FATAL_FAILURE(TypeReplyInTheEditor(tmux, "Half a reply"));
+    const std::string reader = FirstLine(testing_support::ShellOutput("pgrep -P " + tmux.PanePid() + " orvo"));
+    ASSERT_FALSE(reader.empty());
+    const std::string editorShell = FirstLine(testing_support::ShellOutput("pgrep -P " + reader));
+    const std::string editor = FirstLine(testing_support::ShellOutput("pgrep -P " + editorShell + " orve"));
+    ASSERT_FALSE(editor.empty());
+    testing_support::ShellOutput("kill -TERM " + reader);
+    ASSERT_TRUE(tmux.WaitFor("EXIT=143")) << tmux.Capture();
+    EXPECT_EQ(tmux.Capture().find("F10-Save&Exit"), std::string::npos) << tmux.Capture();
+    EXPECT_NE(system(("kill -0 " + editor + " 2>/dev/null").c_str()), 0) << "the editor has ended";
+  }
+  const std::string kept = dir.Read("ORVOBBS.SAVE");
+  EXPECT_EQ(kept.substr(0, 12), "Half a reply") << kept;
+  EXPECT_FALSE(std::filesystem::exists(dir / "QX$WORK/REPLY.MSG.SAVE"));
+
+  testing_support::TmuxSession again("orvo-term-again");
+  const std::string apps = std::string(ORVO_BINARY_DIR) + "/src/apps";
+  again.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && " + ShellQuoted(apps + "/orvo") + " ORVOBBS");
+  ASSERT_TRUE(again.WaitFor("Work directory still contains a packet")) << again.Capture();
+  again.Send("n");
+  ASSERT_TRUE(again.WaitFor("The text of a reply whose editor was stopped is kept in")) << again.Capture();
+  EXPECT_TRUE(again.WaitFor("ORVOBBS.SAVE")) << again.Capture();
+  again.Send("Enter");
+  ASSERT_TRUE(again.WaitFor("Read Menu")) << again.Capture();
+  again.Send("Escape");
+  ASSERT_TRUE(again.WaitFor("Press any key")) << again.Capture();
+  again.Send("Enter");
+  ASSERT_TRUE(again.WaitFor(" Packets ")) << again.Capture();
+  QuickExit(again);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/memory_screen.h"
+#include "platform/stop_signals.h"
 #include "platform/temp_directory.h"
 
 namespace platform {
@@ -49,6 +53,30 @@ TEST(ProcessTest, ChildFailingAfterCtrlCCountsAsInterrupted) {
     int exitCode = -99;
     EXPECT_EQ(RunShell(c.command, exitCode), 0) << c.command;
     EXPECT_EQ(exitCode, c.exitCode) << c.command;
+  }
+}
+
+// A TERM or HUP for the program while a child runs goes to the program the child's shell
+// runs (here another shell, which sends the signal itself); once the child has ended, the
+// program takes its saving step and ends by that signal.
+TEST(ProcessDeathTest, StopSignalsReachTheChildThenEndTheProgramAfterItsSavingStep) {
+  for (const char* sig : {"TERM", "HUP"}) {
+    TempDirectory dir;
+    const std::string child = dir / "CHILD";
+    const std::string saved = dir / "SAVED";
+    EXPECT_EXIT(
+        {
+          StopStep step([&saved] { std::ofstream(saved) << "saved"; });
+          const std::string program = std::string("trap 'echo got > ") + ShellQuote(child) + "; exit 0' " + sig +
+                                      "; kill -" + sig + " " + std::to_string(getpid()) + "; sleep 2 & wait";
+          int exitCode = 0;
+          RunShell("sh -c " + ShellQuote(program), exitCode);
+          std::exit(0);  // never reached: the signal ends the program
+        },
+        ::testing::KilledBySignal(std::string(sig) == "TERM" ? SIGTERM : SIGHUP), "")
+        << sig;
+    EXPECT_EQ(dir.Read("CHILD"), "got\n") << sig;
+    EXPECT_EQ(dir.Read("SAVED"), "saved") << sig;
   }
 }
 

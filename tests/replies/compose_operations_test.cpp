@@ -197,6 +197,29 @@ TEST_F(ComposeTest, ForwardWritesWhoSentItAndWhereFrom) {
   EXPECT_TRUE(commands.empty()) << "no editor for a forward";
 }
 
+// The message's own text goes out, not the screen's 149 lines of 80: a long line is
+// wrapped at its blanks and the lines past the screen's last are kept.
+TEST_F(ComposeTest, ForwardCarriesTheWholeTextWithLongLinesWrappedAtWords) {
+  std::string paragraph;
+  for (int i = 0; i < 30; ++i) paragraph += "word" + std::to_string(i) + " ";
+  Lines text{paragraph};
+  for (int i = 0; i < 160; ++i) text.push_back("line " + std::to_string(i));
+  AddMessage(1, 42, "JOHN DOE", "ALL", "News", text);
+  keys.Type("BOB").Keys({F(10)});
+  ForwardMessage();
+  ASSERT_EQ(qwk::ReplyCount(), 1);
+  Lines stored;
+  for (int i = 0; i < qwk::ReplyCount(); ++i) {
+    for (const std::string& line : TextLines(qwk::ReplyAt(i))) stored.push_back(line);
+  }
+  ASSERT_GT(stored.size(), 7u);
+  Lines expected{"word0 word1 word2 word3 word4 word5 word6 word7 word8 word9 word10 word11 word12",
+                 "word13 word14 word15 word16 word17 word18 word19 word20 word21 word22 word23",
+                 "word24 word25 word26 word27 word28 word29"};
+  EXPECT_EQ(Lines(stored.begin() + 3, stored.begin() + 6), expected);
+  EXPECT_EQ(stored.back(), "line 159");
+}
+
 TEST_F(ComposeTest, DoorCommandsGoInTheSubjectOrAConfigBody) {
   SendDoorCommand(0, "RESET 500");
   qwk::TheDoorInfo.DoorCapabilities = qwk::kDoorConfigCommands;

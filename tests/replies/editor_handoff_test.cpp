@@ -6,7 +6,9 @@
 
 #include "editor/reply_header.h"
 #include "platform/files.h"
+#include "platform/utf8_locale.h"
 #include "replies/compose_buffer.h"
+#include "replies/editor_recovery.h"
 #include "replies/reply_text.h"
 #include "replies_test_support.h"
 
@@ -23,8 +25,8 @@ std::string Numbered(int from, int to) {
 }
 
 TEST(ReplyTextLines, CleansEveryLine) {
-  EXPECT_EQ(ReplyTextLines("a\tb  \r\n.pg\n.Pg\r\n" + std::string(300, 'x') + "\r\n\x01\xFF\r\n\x1A"),
-            (Lines{"a       b", ".PG", ".PG", std::string(80, 'x'), "\x01\xFF"}));
+  EXPECT_EQ(ReplyTextLines("a\tb  \r\n.pg\n.Pg\r\n\x01\xFF\x1A\r\n\x1A"),
+            (Lines{"a       b", ".PG", ".PG", "\x01\xFF\x1A"}));
   EXPECT_EQ(ReplyTextLines("text\r\n\r\n\r\n\r\n\r\n\r\n"), (Lines{"text", ""}));
   EXPECT_EQ(ReplyTextLines("\r\n\r\n"), (Lines{""}));
   EXPECT_EQ(ReplyTextLines(""), Lines{});
@@ -46,6 +48,20 @@ TEST(ReplyTextLines, APageBreakTakesTheEmptyLineBeforeIt) {
   EXPECT_EQ(lines[139], ".PG");
   EXPECT_EQ(lines[145], "line 146");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), ".PG"), 1);
+}
+
+// An editor that soft-wraps paragraphs saves each one as a single line: it comes back
+// wrapped at its words, never cut.
+TEST(ReplyTextLines, LongLinesAreWrappedAtWords) {
+  std::string paragraph;
+  for (int i = 0; i < 40; ++i) paragraph += "word" + std::to_string(i) + " ";
+  const Lines lines = ReplyTextLines(paragraph + "\r\n" + std::string(170, 'x') + "\r\nend\r\n");
+  const Lines expected{"word0 word1 word2 word3 word4 word5 word6 word7 word8 word9 word10 word11 word12",
+                       "word13 word14 word15 word16 word17 word18 word19 word20 word21 word22 word23",
+                       "word24 word25 word26 word27 word28 word29 word30 word31 word32 word33 word34",
+                       "word35 word36 word37 word38 word39",
+                       std::string(80, 'x'), std::string(80, 'x'), std::string(10, 'x'), "end"};
+  EXPECT_EQ(lines, expected);
 }
 
 TEST(ReplyTextLines, StopsAt1000Lines) { EXPECT_EQ(ReplyTextLines(Numbered(1, 1500)).size(), 1000u); }
@@ -167,6 +183,87 @@ TEST_F(RunEditorTest, FailuresOfTheRunAreReported) {
     EXPECT_EQ(RunEditor(true), c.ok) << c.shown;
     EXPECT_TRUE(shown) << c.shown << "\n" << screen.Dump();
   }
+}
+
+// Nothing is stored before the user chose: back to the editor, store the first 1000
+// lines, or no reply at all.
+TEST_F(RunEditorTest, ATextPastTheLineLimitIsPutToTheUser) {
+  editorWrites = {Numbered(1, 1200), "short\r\n"};
+  bool asked = false;
+  keys.Then([&] { asked = screen.Find("The reply text is longer than 1000 lines.").first >= 0; }).Type("Y");
+  ASSERT_TRUE(RunEditor(true));
+  EXPECT_TRUE(asked) << screen.Dump();
+  EXPECT_EQ(commands.size(), 2u) << "Yes goes back to the editor";
+  EXPECT_EQ(TheComposeBuffer.ComposeLines, Lines{"short"});
+
+  editorWrites = {Numbered(1, 1200)};
+  keys.Type("N");
+  ASSERT_TRUE(RunEditor(true));
+  EXPECT_EQ(TheComposeBuffer.ComposeLines.size(), 1000u);
+
+  editorWrites = {Numbered(1, 1200)};
+  keys.Type("A");
+  EXPECT_FALSE(RunEditor(true));
+  EXPECT_TRUE(TheComposeBuffer.ComposeLines.empty());
+}
+
+// Another editor in a UTF-8 locale gets the quote in UTF-8, and what it saves comes back
+// in CP437; a character CP437 lacks is shown before anything is stored.
+TEST_F(RunEditorTest, AnotherEditorInAUtf8LocaleWorksInUtf8) {
+  testing_support::Utf8Locale utf8;
+  ui::TheSettings.EDITOR = "SWAP:/usr/bin/vi";
+  OldReplyFile("JD>caf\x82 \xC4\xC4 ok\r\n");
+  std::string editorSaw;
+  TheReplyServices.Execute = [&](const std::string&, bool, int& exitCode) {
+    exitCode = 0;
+    editorSaw = dir.Read("REPLY.MSG");
+    dir.Write("REPLY.MSG", "caf\xC3\xA9 \xE2\x94\x80 \xE2\x82\xAC\r\nsecond \xE2\x9C\x93\r\n");
+    return 0;
+  };
+  std::string shown;
+  keys.Then([&] { shown = screen.Dump(); }).Type("N");
+  ASSERT_TRUE(RunEditor(true));
+  EXPECT_EQ(editorSaw, "JD>caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x80 ok\r\n");
+  EXPECT_EQ(TheComposeBuffer.ComposeLines, (Lines{"caf\x82 \xC4 ?", "second ?"}));
+  EXPECT_NE(shown.find("U+20AC on line 1"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("U+2713 on line 2"), std::string::npos) << shown;
+
+  ui::TheSettings.EDITOR = "ORVE";  // ORVE itself works in CP437
+  OldReplyFile("caf\x82\r\n");
+  TheReplyServices.Execute = [&](const std::string&, bool, int& exitCode) {
+    exitCode = 0;
+    editorSaw = dir.Read("REPLY.MSG");
+    return 0;
+  };
+  ASSERT_TRUE(RunEditor(false));
+  EXPECT_EQ(editorSaw, "caf\x82\r\n");
+  EXPECT_EQ(TheComposeBuffer.ComposeLines, Lines{"caf\x82"});
+}
+
+// An editor stopped by a signal leaves REPLY.MSG.SAVE in the work directory, which the
+// next open empties: the text goes beside the reply packet, and the user learns where,
+// then and at every open until it is gone.
+TEST_F(RunEditorTest, TextAStoppedEditorKeptGoesBesideTheReplyPacket) {
+  dir.Write("REP/MYBBS.SAVE", "older\r\n");
+  OldReplyFile("JD>quote\r\n");
+  TheReplyServices.Execute = [&](const std::string&, bool, int& exitCode) {
+    exitCode = 128 + 15;
+    dir.Write("REPLY.MSG.SAVE", "typed so far\r\n");
+    return 0;
+  };
+  std::string shown;
+  keys.Then([&] { shown = screen.Dump(); }).Keys({kEnter, kEnter}).Type("A");
+  EXPECT_FALSE(RunEditor(true));
+  EXPECT_NE(shown.find("The text of a reply whose editor was stopped is kept in"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("REP/MYBBS.SAVE2"), std::string::npos) << shown;
+  EXPECT_EQ(dir.Read("REP/MYBBS.SAVE2"), "typed so far\r\n");
+  EXPECT_EQ(dir.Read("REP/MYBBS.SAVE"), "older\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "REPLY.MSG.SAVE"));
+
+  keys.Then([&] { shown = screen.Dump(); }).Keys({kEnter});
+  TellKeptRecoveries();
+  EXPECT_NE(shown.find("The texts of replies whose editor was stopped are kept in"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("REP/MYBBS.SAVE2"), std::string::npos) << shown;
 }
 
 }  // namespace
