@@ -3,6 +3,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 
 namespace config {
 
@@ -12,7 +13,7 @@ int DateOrder = 0;
 
 std::vector<std::string> ConfigSearchDirectories(const std::string& startupDirectory) {
   std::vector<std::string> directories = {startupDirectory};
-  const std::string fromEnvironment = platform::GetEnvironment("ORVO");
+  const std::string fromEnvironment = ui::ExpandHome(platform::GetEnvironment("ORVO"));
   if (!fromEnvironment.empty()) directories.push_back(fromEnvironment);
   std::string current;
   if (platform::GetCurrentDirectory(current) == 0) directories.push_back(current);
@@ -50,7 +51,7 @@ ConfigLocation SplitConfigPath(const std::string& path) {
 
 ConfigLocation FindConfigFile(const std::string& namedFile, const std::string& startupDirectory) {
   if (!namedFile.empty()) {
-    ConfigLocation location = SplitConfigPath(namedFile);
+    ConfigLocation location = SplitConfigPath(ui::ExpandHome(namedFile));
     location.found = true;
     return location;
   }

@@ -9,10 +9,14 @@
 #include "config/config_writer.h"
 #include "config/item_descriptions.h"
 #include "config/item_editor.h"
+#include "platform/files.h"
 #include "ui/fatal_error.h"
+#include "ui/file_utilities.h"
+#include "ui/io_errors.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 #include "ui/wait_key.h"
 #include "ui/window.h"
 
@@ -32,6 +36,7 @@ constexpr int kDescriptionRow = kHeight - 2;
 constexpr int kRuleRow = kHeight - 3;
 constexpr int kLastPageRow = kHeight - 4;
 constexpr int kMenuPage = 0;
+constexpr int kDirectoriesPage = 1;
 constexpr int kLastPage = kPageCount - 1;
 constexpr int kMenuFirstRow = 7;
 constexpr int kMenuCol = 10;
@@ -45,6 +50,20 @@ constexpr const char* kDiscardQuestion = "Do you want to discard your changes?";
 
 bool windowOpen = false;
 SettingsSavedHandler savedHandler;
+
+// A REP directory that does not exist is made when the settings are saved; one that cannot
+// be made is refused, so that no packet opens with nowhere to put its replies.
+bool AcceptRepDirectory(const std::string& rep) {
+  if (rep.empty()) return true;
+  const std::string directory = ui::AddBackslash(ui::ExpandHome(rep));
+  if (ui::IsDirectory(directory)) return true;
+  platform::MakeDirectory(directory);
+  if (!ui::CheckIo()) return true;
+  ui::ShowMessage(ui::LastIoErrorText() + ": Could not create~" + ui::BoxFileName(directory) +
+                      "~directory~~Choose a REP directory that can be created.",
+                  ui::kErrorTitle);
+  return false;
+}
 
 bool ChoosesLine(KeyCode code) { return code == key::kEnter || code == ' ' || code == '+' || code == '='; }
 
@@ -211,7 +230,10 @@ class ConfigWindow {
 
   // ---- Saving and leaving ----
 
+  // Closes after saving; a REP directory that cannot be made shows the Directories
+  // screen instead.
   int Save() {
+    if (!AcceptRepDirectory(work_->REP)) return kDirectoriesPage;
     ui::TheSettings = *work_;
     saved_ = true;
     WriteConfiguration();

@@ -23,6 +23,7 @@
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 #include "ui/wait_key.h"
 #include "ui/window.h"
 
@@ -78,10 +79,10 @@ bool EmptyWorkDirectory() {
   if (!WorkDirectoryHasFiles()) return true;
   DrawOpeningScreen();
   const std::string shown = platform::ShownFileName(WorkDirectory);
-  if (ui::AskYesNo("Work directory " + shown +
-                       " not empty!~Do you want to erase the files in it?~~(This may not be what "
-                       "you want to do!)",
-                   "")) {
+  if (ui::AskYesNoDefaultNo("Work directory " + ui::LiteralTildes(shown) +
+                                " not empty!~Do you want to erase the files in it?~~(This may not be "
+                                "what you want to do!)",
+                            "")) {
     ui::DeleteFiles("*.*");
     return true;
   }
@@ -91,7 +92,7 @@ bool EmptyWorkDirectory() {
 
 // A name with a directory is taken from where the user started the program.
 std::string CommandLinePacketPath(const std::string& argument) {
-  std::string path = PacketPathFromArgument(argument, ui::TheSettings.QWK);
+  std::string path = PacketPathFromArgument(argument, ui::QwkDirectory());
   bool hasDirectory = argument.find('/') != std::string::npos;
   if (hasDirectory && argument.front() != '/') path = ui::AddBackslash(ui::StartupDirectory()) + path;
   return path;

@@ -22,6 +22,7 @@
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 #include "ui/wait_key.h"
 
 namespace flow {
@@ -33,14 +34,12 @@ constexpr const char* kNewBoardRow = "<new rep>";
 constexpr const char* kDefaultPacker = "ZIP";
 constexpr const char* kPackers = "ZIP~ARC~LZH~ARJ";
 
-std::string QwkDirectory() { return ui::AddBackslash(ui::TheSettings.QWK); }
-
-std::string ProfilePath(const std::string& boardId) { return QwkDirectory() + boardId + ".CNF"; }
+std::string ProfilePath(const std::string& boardId) { return ui::QwkDirectory() + boardId + ".CNF"; }
 
 // Base names of the board profiles in the QWK directory, in ascending order.
 std::vector<std::string> ProfileNames() {
   std::vector<platform::DirEntry> entries;
-  platform::ListDirectory(QwkDirectory() + "*.CNF", platform::kListFiles, entries);
+  platform::ListDirectory(ui::QwkDirectory() + "*.CNF", platform::kListFiles, entries);
   ui::ClearIoErrors();
   std::vector<std::string> names;
   for (const platform::DirEntry& entry : entries) names.push_back(BaseName(entry.name));

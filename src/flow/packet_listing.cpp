@@ -7,6 +7,7 @@
 #include "ui/io_errors.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 
 namespace flow {
 namespace {
@@ -102,7 +103,7 @@ bool IsListedPacketName(const ListedDirectory& listing, const std::string& name)
 }
 
 ListedDirectory QwkListing() {
-  return SplitListedPattern(ExpandPath(ui::AddBackslash(ui::TheSettings.QWK) + "*.Q??"));
+  return SplitListedPattern(ExpandPath(ui::QwkDirectory() + "*.Q??"));
 }
 
 int ReadDirectory(const ListedDirectory& listing, std::vector<PacketListRow>& rows) {

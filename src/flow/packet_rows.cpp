@@ -5,8 +5,8 @@
 #include "platform/dates.h"
 #include "platform/file_name_text.h"
 #include "qwk/bookmarks.h"
-#include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 
 namespace flow {
 namespace {
@@ -32,8 +32,8 @@ bool FileStampedLike(const std::string& path, uint32_t stamp) {
 bool ReplyPacketWaits(const std::string& directory, const std::string& base) {
   const std::string name = base + ".REP";
   if (platform::PathExists(directory + name)) return true;
-  const std::string& repDirectory = ui::TheSettings.REP;
-  return !repDirectory.empty() && platform::PathExists(ui::AddBackslash(repDirectory) + name);
+  const std::string repDirectory = ui::RepSettingDirectory();
+  return !repDirectory.empty() && platform::PathExists(repDirectory + name);
 }
 
 std::string DateAndTime(uint32_t stamp) { return StampDateText(stamp) + " " + StampTimeText(stamp); }

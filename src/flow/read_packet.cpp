@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "flow/archive_type.h"
+#include "flow/board_lock.h"
 #include "flow/board_screen.h"
 #include "flow/packers.h"
 #include "flow/packet_path.h"
@@ -14,6 +15,7 @@
 #include "qwk/conference_table.h"
 #include "qwk/control_file.h"
 #include "qwk/door_info.h"
+#include "qwk/kept_copies.h"
 #include "qwk/message_file.h"
 #include "qwk/message_scan.h"
 #include "qwk/message_sort.h"
@@ -28,6 +30,7 @@
 #include "ui/settings.h"
 #include "ui/status_line.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 #include "ui/wait_key.h"
 
 namespace flow {
@@ -47,6 +50,7 @@ struct OpenPacket {
   bool profileMode = false;
   std::string archiveType;
   ui::Window board;  // the welcome and goodbye screens are shown in it
+  platform::FileLock boardLock;  // held from before the old replies are read until the end
 
   std::string BoardFile(const char* extension) const { return path.directory + path.name + extension; }
 };
@@ -68,6 +72,7 @@ bool OpenBoardWindow(ui::Window& board) {
 void ReleasePacket() {
   qwk::ReleaseReplies();
   qwk::ReleaseConferenceTable();
+  qwk::PacketDirectory.clear();
 }
 
 bool UnpackIntoWorkDirectory(OpenPacket& packet) {
@@ -100,7 +105,7 @@ bool ReadControl(const OpenPacket& packet) {
 // there is one.
 void SettleArchiveType(OpenPacket& packet, const std::string& newPackerType) {
   if (packet.resuming) {
-    packet.path.directory = ui::AddBackslash(ui::TheSettings.QWK);
+    packet.path.directory = ui::QwkDirectory();
     packet.path.name = qwk::BoardFileBase();
     packet.path.extension = ".QWK";
   }
@@ -112,19 +117,28 @@ void SettleArchiveType(OpenPacket& packet, const std::string& newPackerType) {
   }
 }
 
-// RepDirectory from REP, or the packet's own directory; made when missing.
-bool PrepareRepDirectory(const OpenPacket& packet) {
-  RefuseRepInWorkDirectory();  // the setting may have changed since the start
-  const std::string& rep = ui::TheSettings.REP;
-  std::string directory = rep.empty() ? packet.path.directory : ui::AddBackslash(rep);
-  if (directory.empty()) directory = ui::AddBackslash(ui::TheSettings.QWK);
-  qwk::RepDirectory = directory;
+bool MakeDirectoryIfMissing(const std::string& directory) {
   if (ui::IsDirectory(directory)) return true;
   platform::MakeDirectory(directory);
-  if (!ui::CheckIo()) return true;
-  platform::MakeDirectory(directory.substr(0, directory.size() - 1));
-  if (!ui::CheckIo()) return true;
-  ui::FatalError(ui::LastIoErrorText() + ": Could not create " + directory + " directory");
+  return !ui::CheckIo();
+}
+
+// RepDirectory from REP, or the packet's own directory (PacketDirectory); made when missing. A REP directory
+// that cannot be made is reported and the replies go beside the packet this time; false
+// when not even that directory is there.
+bool PrepareRepDirectory() {
+  RefuseRepInWorkDirectory();  // the setting may have changed since the start
+  const std::string& beside = qwk::PacketDirectory;
+  const std::string rep = ui::RepSettingDirectory();
+  qwk::RepDirectory = rep.empty() ? beside : rep;
+  if (MakeDirectoryIfMissing(qwk::RepDirectory)) return true;
+  std::string text = ui::LastIoErrorText() + ": Could not create~" + ui::BoxFileName(qwk::RepDirectory) + "~directory";
+  if (!rep.empty() && MakeDirectoryIfMissing(beside)) {
+    qwk::RepDirectory = beside;
+    ui::ShowMessage(text + "~~The replies to this packet are written beside it.", ui::kWarningTitle);
+    return true;
+  }
+  ui::ShowMessage(text, ui::kErrorTitle);
   return false;
 }
 
@@ -173,7 +187,8 @@ bool OpenPacketFiles(OpenPacket& packet, const std::string& newPackerType) {
   if (!ReadControl(packet)) return false;
   if (packet.resuming || packet.profileMode) SettleArchiveType(packet, newPackerType);
   qwk::IdentifyDoor();
-  if (!PrepareRepDirectory(packet)) return false;
+  qwk::PacketDirectory = packet.path.directory.empty() ? ui::QwkDirectory() : packet.path.directory;
+  if (!PrepareRepDirectory() || !LockBoardReplies(packet.boardLock)) return false;
   return qwk::LoadOldReplies(packet.resuming ? "" : packet.path.Full());
 }
 

@@ -1,5 +1,6 @@
 #include "flow/work_directory.h"
 
+#include "config/config_location.h"
 #include "platform/environment.h"
 #include "platform/file_name_text.h"
 #include "platform/files.h"
@@ -8,6 +9,7 @@
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
+#include "ui/user_paths.h"
 
 namespace flow {
 
@@ -50,12 +52,29 @@ bool IsRootDirectory() {
   return root;
 }
 
-// Relative names are taken from the work directory, the current one while the reader runs.
-bool LiesInWorkDirectory(const std::string& directory) {
-  const std::string work = platform::FullPath(WorkDirectory, ui::StartupDirectory());
-  const std::string full = platform::FullPath(directory, work);
-  return full == work || (full.size() > work.size() && full.compare(0, work.size(), work) == 0 &&
-                          (work == "/" || full[work.size()] == '/'));
+std::string RealDirectory(const std::string& path) {
+  std::string real;
+  platform::RealPath(path, real);
+  ui::ClearIoErrors();
+  return real;
+}
+
+// Why the current directory must not be the work directory, which is emptied whenever a
+// packet is opened: it holds the user's own files. Empty when it may be.
+std::string ProtectedDirectoryReason() {
+  const std::string current = RealDirectory(".");
+  const auto names = [&](const std::string& directory) {
+    return !directory.empty() && platform::FullPath(directory, current) == current;
+  };
+  if (names(ui::StartupDirectory())) return "the directory ORVO was started in";
+  if (names(platform::HomeDirectory())) return "your home directory";
+  if (names(ui::QwkDirectory())) return "the QWK directory";
+  // A relative REP lies under the work directory and is refused on its own.
+  const std::string rep = ui::RepSettingDirectory();
+  if (!rep.empty() && rep.front() == '/' && names(rep)) return "the REP directory";
+  if (names(config::ConfigDirectory) || ui::FileExists("CONFIG.QX")) return "the directory of CONFIG.QX";
+  if (ui::FileExists("????????.Q??") || ui::FileExists("*.REP")) return "a directory that holds packets";
+  return "";
 }
 
 }  // namespace
@@ -66,6 +85,7 @@ std::string WorkDirectoryName(const std::string& work) {
     std::string value = platform::GetEnvironment(work.substr(1, work.size() - 2));
     if (!value.empty()) name = value;
   }
+  name = ui::ExpandHome(name);
   while (name.size() > 1 && name.back() == '/') name.pop_back();
   return name;
 }
@@ -93,6 +113,14 @@ bool ResolveWorkDirectory(bool retrying) {
     return FailOrRetry(retrying, "Root directory not allowed as work directory",
                        CreateFailureText(platform::kIoAccessDenied));
   }
+  const std::string reason = ProtectedDirectoryReason();
+  ui::ClearIoErrors();
+  if (!reason.empty()) {
+    return FailOrRetry(retrying,
+                       "Work directory~" + ui::BoxFileName(WorkDirectory) + "~is " + reason +
+                           ".~Its files would be erased whenever a packet is opened.",
+                       "Work directory " + ShownWorkDirectory() + " is " + reason);
+  }
   // Packets are unpacked here: a directory the user may not write to is no use.
   if (!platform::IsWritable(".")) {
     ui::ClearIoErrors();
@@ -101,6 +129,7 @@ bool ResolveWorkDirectory(bool retrying) {
                            ShownWorkDirectory() + "~directory",
                        CreateFailureText(platform::kIoAccessDenied));
   }
+  ui::SetWorkDirectoryPath(RealDirectory("."));
   return true;
 }
 
@@ -115,8 +144,8 @@ bool LockWorkDirectory(platform::DirectoryLock& lock) {
 
 void RefuseRepInWorkDirectory() {
   std::string& rep = ui::TheSettings.REP;
-  if (rep.empty() || !LiesInWorkDirectory(rep)) return;
-  ui::ShowMessage("The REP directory~" + platform::ShownFileName(rep) + "~lies in the work directory~" +
+  if (rep.empty() || !ui::LiesInWorkDirectory(rep)) return;
+  ui::ShowMessage("The REP directory~" + ui::BoxFileName(rep) + "~lies in the work directory~" +
                       ShownWorkDirectory() +
                       "~which is emptied whenever a packet is opened.~Reply packets are written "
                       "beside their packets instead.",

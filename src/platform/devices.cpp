@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "platform/file_internals.h"
 #include "platform/io_errors.h"
 
@@ -37,6 +38,8 @@ DeviceKind DeviceFor(std::string_view path) {
   }
   return DeviceKind::kNone;
 }
+
+bool IsDeviceName(std::string_view name) { return DeviceFor(name) != DeviceKind::kNone; }
 
 int OpenPrinterPipe(int& writeFd, int& pid) {
   std::string lpr = FindOnPath("lpr");

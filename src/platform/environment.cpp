@@ -3,6 +3,7 @@
 #include "platform/file_internals.h"
 
 #include <limits.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,16 @@ bool HasEnvironment(const std::string& name) { return getenv(name.c_str()) != nu
 
 void SetEnvironment(const std::string& name, const std::string& value) {
   setenv(name.c_str(), value.c_str(), 1);
+}
+
+std::string HomeDirectory() {
+  std::string home = GetEnvironment("HOME");
+  if (home.empty()) {
+    const passwd* entry = getpwuid(getuid());
+    if (entry != nullptr && entry->pw_dir != nullptr) home = entry->pw_dir;
+  }
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  return home;
 }
 
 int ProcessId() { return static_cast<int>(getpid()); }

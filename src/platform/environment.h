@@ -14,6 +14,10 @@ void SetEnvironment(const std::string& name, const std::string& value);
 // The kernel's available memory in KB (MemAvailable); 0 when unknown.
 long FreeMemoryKb();
 
+// The user's home directory without a trailing "/" (HOME, else the password entry);
+// empty when unknown.
+std::string HomeDirectory();
+
 // This process's id, for the names of its own scratch files in shared directories.
 int ProcessId();
 

@@ -63,6 +63,8 @@ int RealPath(const std::string& path, std::string& real);
 // case, links and "." / ".." resolved as far as the path exists, the rest added as
 // written. Records no error.
 std::string FullPath(const std::string& path, const std::string& base);
+// True for the device names PRN, LPT1-LPT3 and NUL (any case, a trailing ":" allowed).
+bool IsDeviceName(std::string_view name);
 // True when the current user may write the file, or create files in the directory.
 bool IsWritable(const std::string& path);
 

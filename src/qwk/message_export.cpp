@@ -7,6 +7,7 @@
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
 #include "qwk/packet_report.h"
+#include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/utilities.h"
 
@@ -27,7 +28,7 @@ Output output;
 
 void ReportFileError(int code, const std::string& what) {
   ui::ClearIoErrors();
-  ReportMessage(ui::IoErrorText(code) + what + output.name, " Error ");
+  ReportMessage(ui::IoErrorText(code) + what + ui::BoxFileName(output.name), " Error ");
 }
 
 std::string ConferenceNameOf(int number) {

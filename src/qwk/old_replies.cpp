@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kProfileOnlyConference = 32767;
 constexpr size_t kBoardIdField = 8;
-constexpr int kAsideNames = 9;  // .BAD, .BAD2 ... .BAD9
+constexpr int kBadNames = 9;   // .BAD, .BAD2 ... .BAD9
+constexpr int kOldNames = 99;  // .OLD, .OLD2 ... .OLD99
 
 enum class OldReplies { kRead, kNothingThere, kUnreadable };
 
@@ -156,27 +157,12 @@ bool IsProfileOnlyBoard() {
          ConferenceTable[LastConference]->Number == kProfileOnlyConference;
 }
 
-// True when the user chose to erase replies older than the packet.
-bool EraseOlderReplies(const std::string& replyPacket, const std::string& packetPath) {
-  platform::FileInfo replyInfo, packetInfo;
-  if (platform::StatPath(replyPacket, replyInfo) != 0 || platform::StatPath(packetPath, packetInfo) != 0) {
-    return false;
-  }
-  if (replyInfo.stamp >= packetInfo.stamp) return false;
-  const std::string& id = ThePacketInfo.BoardId;
-  std::string question = "Replies found for " + id + " older than " + id + ".QWK - erase them?" +
-                         "~(Please erase them if you have already uploaded them.)";
-  const auto& ask = TheReplyPacketServices.AskYesNo;
-  if (!ask || !ask(question)) return false;
-  platform::RemoveFile(replyPacket);
-  return true;
-}
-
-// Renames the file to name + ".BAD" (".BAD2" ... when older ones are there, which are
-// never replaced); the new bare name, or "" when it could not be renamed.
-std::string KeepAside(const std::string& directory, const std::string& name) {
-  for (int i = 1; i <= kAsideNames; ++i) {
-    std::string aside = name + ".BAD" + (i > 1 ? ui::IntToStr(i) : "");
+// Renames the file to name + suffix (then suffix + "2" ... up to count, when older ones
+// are there, which are never replaced); the new bare name, or "" when it could not be
+// renamed.
+std::string KeepAside(const std::string& directory, const std::string& name, const char* suffix, int count) {
+  for (int i = 1; i <= count; ++i) {
+    std::string aside = name + suffix + (i > 1 ? ui::IntToStr(i) : "");
     if (platform::PathExists(directory + aside)) continue;
     bool renamed = platform::RenameFile(directory + name, directory + aside) == 0;
     return renamed ? aside : "";
@@ -184,12 +170,30 @@ std::string KeepAside(const std::string& directory, const std::string& name) {
   return "";
 }
 
+// When the reply packet is older than the packet and the user agrees that its replies
+// were uploaded, it is renamed aside (never deleted: an upload may have failed). The name
+// it now has, or "" when it stays.
+std::string SetOlderRepliesAside(const std::string& packetName, const std::string& packetPath) {
+  const std::string replyPacket = RepDirectory + packetName;
+  platform::FileInfo replyInfo, packetInfo;
+  if (platform::StatPath(replyPacket, replyInfo) != 0 || platform::StatPath(packetPath, packetInfo) != 0) {
+    return "";
+  }
+  if (replyInfo.stamp >= packetInfo.stamp) return "";
+  const std::string& id = ThePacketInfo.BoardId;
+  std::string question = "Replies found for " + id + " older than " + id + ".QWK - erase them?" +
+                         "~(Please erase them if you have already uploaded them.)";
+  const auto& ask = TheReplyPacketServices.AskYesNo;
+  if (!ask || !ask(question)) return "";
+  return KeepAside(RepDirectory, packetName, ".OLD", kOldNames);
+}
+
 // What the user is told about the files set aside, in one message box.
 class AsideNotice {
  public:
   // Sets the file aside and notes it; false when it could not be renamed.
   bool Add(const std::string& name, const ReadBack& read, const std::string& unpackText = "") {
-    std::string aside = KeepAside(RepDirectory, name);
+    std::string aside = KeepAside(RepDirectory, name, ".BAD", kBadNames);
     if (!unpackText.empty()) Line(unpackText + "~");
     Line(name + " could not be read back" + (read.problem.empty() ? "." : "~(" + read.problem + ")."));
     if (aside.empty()) {
@@ -200,8 +204,11 @@ class AsideNotice {
     return true;
   }
   void AddStale(const std::string& name) {
-    std::string aside = KeepAside(RepDirectory, name);
+    std::string aside = KeepAside(RepDirectory, name, ".BAD", kBadNames);
     Line(name + " is newer than the reply packet" + (aside.empty() ? "." : ";~it has been kept as " + aside + "."));
+  }
+  void AddErased(const std::string& name, const std::string& aside) {
+    Line("The replies of " + name + " are kept as " + aside + "~in case they have to be uploaded again.");
   }
   void Show() const {
     if (text_.empty()) return;
@@ -228,10 +235,12 @@ bool LoadOldReplies(const std::string& packetPath) {
   const std::string packetName = base + ".REP", fileName = base + ".MSG";
   const std::string replyPacket = RepDirectory + packetName, replyFile = RepDirectory + fileName;
   bool havePacket = platform::PathExists(replyPacket);
-  if (havePacket && !packetPath.empty() && !IsProfileOnlyBoard() && EraseOlderReplies(replyPacket, packetPath)) {
-    havePacket = false;
-  }
   AsideNotice notice;
+  if (havePacket && !packetPath.empty() && !IsProfileOnlyBoard()) {
+    const std::string aside = SetOlderRepliesAside(packetName, packetPath);
+    if (!aside.empty()) notice.AddErased(packetName, aside);
+    havePacket = aside.empty();
+  }
   bool opened = true;
   OldReplies packetRead = OldReplies::kNothingThere;
   if (havePacket) {

@@ -87,7 +87,7 @@ int WriteDirectReplyPacket(const std::string& path, const std::string& bytes, bo
 
 ReplyPacketServices TheReplyPacketServices = [] {
   ReplyPacketServices services;
-  services.AskYesNo = [](const std::string& question) { return ui::AskYesNo(question, ""); };
+  services.AskYesNo = [](const std::string& question) { return ui::AskYesNoDefaultNo(question, ""); };
   return services;
 }();
 

@@ -31,7 +31,7 @@ struct ReplyPacketServices {
   std::function<ArchiverReport(const std::string& archiveType, const std::string& archivePath,
                                const std::string& targetDirectory)>
       Unpack;
-  // A yes/no question with an empty title; true for Yes.
+  // A yes/no question with an empty title and No selected first; true for Yes.
   std::function<bool(const std::string& question)> AskYesNo;
   // The DOS date and time stamp of the moment (for the members of a direct reply packet);
   // the clock when not set.
@@ -69,7 +69,8 @@ void FinishReplyPacket(const std::string& archiveType);
 
 // Reads the replies of RepDirectory + BoardId + ".REP" into the store, or those of a
 // BoardId + ".MSG" left there without a reply packet. packetPath is the packet file (empty
-// when resuming), whose stamp decides whether the erase question is asked. A file that
+// when resuming), whose stamp decides whether the erase question is asked; "erasing" renames
+// the reply packet to NAME.OLD (".OLD2" ... when older ones are there, never replaced). A file that
 // cannot be read back whole (the unpacker failed or warned, no reply file in it, block 1
 // names another board, an entry cut short, more than 1000 replies) keeps what was read,
 // is renamed aside to NAME.BAD and the user is told in one message box. False only when

@@ -8,8 +8,8 @@
 #include "reading/dialog_window.h"
 #include "reading/item_list.h"
 #include "reading/list_window.h"
+#include "reading/save_destination.h"
 #include "reading/save_pick_list.h"
-#include "reading/viewer_output.h"
 #include "ui/entry_field.h"
 #include "ui/fatal_error.h"
 #include "ui/message_box.h"
@@ -154,13 +154,13 @@ void SaveOrPrintMessages(int conferenceIndex, qwk::MessageEntry& current, bool p
   }
   ui::FlushScreen();
   if (accepted) {
-    // The name is kept as typed; a bare one is put into the configuration directory
-    // only when writing, so a long directory never cuts the field's text.
+    // The name is kept as typed; where it writes is settled only when writing, so a
+    // long directory never cuts the field's text.
     name = ui::Trim(name);
     (print ? MessagePrintName : MessageSaveName) = name;
-    const std::string output = ui::ExpandPathMacros(name);
-    if (!output.empty()) {
-      WriteMessages(choice, conferenceIndex, current, print ? output : ViewerDestination(output), print);
+    const std::string output = SaveDestination(ui::ExpandPathMacros(name));
+    if (!output.empty() && !RefuseWorkDirectoryDestination(output)) {
+      WriteMessages(choice, conferenceIndex, current, output, print);
     }
   }
   window.Close();
@@ -169,7 +169,7 @@ void SaveOrPrintMessages(int conferenceIndex, qwk::MessageEntry& current, bool p
 bool WriteCurrentMessage(qwk::MessageEntry& message, bool inReplies, const std::string& fileName,
                          bool markSaved) {
   if (!qwk::ExportMessage(message, inReplies, fileName, false)) {
-    ui::ShowMessage("Could not write message to " + platform::ShownFileName(fileName), ui::kWarningTitle);
+    ui::ShowMessage("Could not write message to " + ui::BoxFileName(fileName), ui::kWarningTitle);
     return false;
   }
   if (markSaved) message.Flags |= qwk::kFlagSaved;

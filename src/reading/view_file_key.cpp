@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "reading/file_viewer.h"
 #include "reading/save_pick_list.h"
@@ -13,6 +12,7 @@
 #include "ui/message_box.h"
 #include "ui/pick_list_field.h"
 #include "ui/settings.h"
+#include "ui/user_paths.h"
 #include "ui/wait_key.h"
 
 namespace reading {
@@ -49,7 +49,8 @@ bool AskViewName(ui::PanelWindow& window, std::string& name) {
   return code == key::kEnter && !name.empty();
 }
 
-void ViewNamedFile(const std::string& name) {
+void ViewNamedFile(const std::string& typed) {
+  const std::string name = ui::ExpandHome(typed);
   platform::FileInfo info;
   if (platform::StatPath(name, info) != 0 || info.isDirectory) {
     ui::ShowMessage("File not found", "");
@@ -57,7 +58,7 @@ void ViewNamedFile(const std::string& name) {
   }
   const int code = FileViewer(name, false);
   if (code != 0) {
-    ui::ShowMessage(ui::IoErrorText(code) + ": Could not open~" + platform::ShownFileName(name), ui::kErrorTitle);
+    ui::ShowMessage(ui::IoErrorText(code) + ": Could not open~" + ui::BoxFileName(name), ui::kErrorTitle);
   }
 }
 

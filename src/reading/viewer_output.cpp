@@ -1,8 +1,8 @@
 #include "reading/viewer_output.h"
 
-#include "config/config_location.h"
 #include "platform/file_handle.h"
 #include "platform/file_name_text.h"
+#include "reading/save_destination.h"
 #include "reading/save_pick_list.h"
 #include "ui/entry_field.h"
 #include "ui/fatal_error.h"
@@ -21,12 +21,6 @@ namespace {
 namespace key = platform::key;
 
 constexpr int kHelpSaveFile = 11;
-
-bool IsDeviceName(const std::string& name) {
-  const std::string upper = ui::UpperCase(name);
-  return upper == "PRN" || upper == "NUL" || upper == "LPT1" || upper == "LPT2" ||
-         upper == "LPT3";
-}
 
 bool EndsField(platform::KeyCode code) {
   return code == key::kEnter || code == key::kEsc || code == ' ' || code == '+' || code == '=';
@@ -74,14 +68,6 @@ void AppendText(const std::string& destination, const std::string& text) {
 
 }  // namespace
 
-std::string ViewerDestination(const std::string& name) {
-  if (name.find('/') != std::string::npos || name.find(':') != std::string::npos ||
-      IsDeviceName(name)) {
-    return name;
-  }
-  return config::ConfigDirectory + name;
-}
-
 void SaveViewedText(const std::string& text, bool printer) {
   std::string& name = printer ? ViewerPrintName : ViewerSaveName;
   ui::PickListSource& list = SavePickList();
@@ -92,7 +78,8 @@ void SaveViewedText(const std::string& text, bool printer) {
   window.Close();
   name = ui::Trim(name);
   if (!accepted || name.empty()) return;
-  AppendText(ViewerDestination(name), text);
+  const std::string destination = SaveDestination(name);
+  if (!RefuseWorkDirectoryDestination(destination)) AppendText(destination, text);
 }
 
 }  // namespace reading

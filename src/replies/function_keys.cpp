@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "reading/file_viewer.h"
+#include "reading/save_destination.h"
 #include "replies/reply_services.h"
 #include "replies/text_macros.h"
 #include "ui/file_utilities.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 #include "ui/wait_key.h"
 
 namespace replies {
@@ -40,18 +41,19 @@ void RunShellCommand(const std::string& command) {
 void SaveCommand(const std::string& command) {
   const ui::MessageExportHook& exportMessage = ui::CurrentMessageExportHook();
   if (!exportMessage) return;
-  std::string name = CommandFileName(command);
+  const std::string name = reading::SaveDestination(CommandFileName(command));
+  if (name.empty() || reading::RefuseWorkDirectoryDestination(name)) return;
   if (!exportMessage(name, true)) {
-    ui::ShowMessage("Could not write message to " + platform::ShownFileName(name), ui::kWarningTitle);
+    ui::ShowMessage("Could not write message to " + ui::BoxFileName(name), ui::kWarningTitle);
   }
 }
 
 void ViewCommand(const std::string& command) {
   if (ui::FileViewerOpen) return;
-  std::string name = CommandFileName(command);
+  const std::string name = ui::ExpandHome(CommandFileName(command));
   platform::FileInfo info;
   if (platform::StatPath(name, info) != 0 || info.isDirectory) {
-    ui::ShowMessage(platform::ShownFileName(name) + "~file not found", "");
+    ui::ShowMessage(ui::BoxFileName(name) + "~file not found", "");
     return;
   }
   reading::FileViewer(name, false);

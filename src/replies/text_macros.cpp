@@ -15,6 +15,7 @@
 #include "ui/settings.h"
 #include "ui/status_line.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 
 namespace replies {
 namespace {
@@ -34,8 +35,6 @@ std::string LastWord(const std::string& text) {
   size_t blank = trimmed.rfind(' ');
   return blank == std::string::npos ? trimmed : trimmed.substr(blank + 1);
 }
-
-std::string DirectoryMacro(const std::string& setting) { return ui::AddBackslash(setting); }
 
 std::string TimeNow(std::string_view mask) {
   return ui::Trim(platform::FormatTime(platform::SecondsNow(), mask));
@@ -62,8 +61,8 @@ const std::array<Macro, 18> kMacros = {{
     {"FROMFIRST", [](const qwk::MessageEntry& m) { return FirstWord(m.From); }, nullptr},
     {"FROMLAST", [](const qwk::MessageEntry& m) { return LastWord(m.From); }, nullptr},
     {"MEMORY", nullptr, [] { return std::to_string(std::min(platform::FreeMemoryKb(), kMaxShownMemoryKb)); }},
-    {"QWKDIR", nullptr, [] { return DirectoryMacro(ui::TheSettings.QWK); }},
-    {"REPDIR", nullptr, [] { return DirectoryMacro(ui::TheSettings.REP); }},
+    {"QWKDIR", nullptr, [] { return ui::QwkDirectory(); }},
+    {"REPDIR", nullptr, [] { return ui::RepSettingDirectory(); }},
     {"SUBJECT", [](const qwk::MessageEntry& m) -> std::string { return m.Subject; }, nullptr},
     {"TIME", nullptr, [] { return TimeNow("HH:mm te"); }},
     {"TIME24", nullptr, [] { return TimeNow("hh:mm"); }},

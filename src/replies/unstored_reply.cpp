@@ -2,7 +2,7 @@
 
 #include "platform/file_name_text.h"
 #include "platform/files.h"
-#include "qwk/reply_packet.h"
+#include "qwk/kept_copies.h"
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
 #include "ui/text_utilities.h"
@@ -43,8 +43,10 @@ std::string KeepUnstoredReply(const std::string& replyFile) {
   ui::ClearIoErrors();
   std::string kept;
   if (code == 0) {
-    kept = qwk::RepDirectory.empty() ? "" : WriteKeptCopy(qwk::RepDirectory, text);
-    if (kept.empty()) kept = WriteKeptCopy("", text);
+    for (const std::string& directory : qwk::KeptCopyDirectories()) {
+      kept = WriteKeptCopy(directory, text);
+      if (!kept.empty()) break;
+    }
   }
   if (kept.empty()) {
     ui::ShowMessage("The reply could not be stored and could not be kept.", ui::kErrorTitle);

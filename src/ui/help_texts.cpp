@@ -98,7 +98,9 @@ const char* const kHelpTexts[] = {
     "Type the name of the file to save the text to, or press\n"
     "F2 to pick one from the Save Files pick list. The text is\n"
     "added at the end of an existing file; a name without a\n"
-    "directory is taken from the configuration directory.",
+    "directory is taken from the configuration directory, one\n"
+    "with a directory (notes/x.txt) from where ORVO started,\n"
+    "and ~/ is your home directory.",
     "Bulletins\n"
     "\n"
     "Lists the bulletins (BLT files) of the packet. Choose one\n"
@@ -274,7 +276,11 @@ const char* const kHelpTexts[] = {
     "Save or print\n"
     "\n"
     "Type the file to save the message to, or a printer name\n"
-    "such as PRN. F2 picks from the Save Files pick list.",
+    "such as PRN. F2 picks from the Save Files pick list.\n"
+    "A name without a directory is taken from the\n"
+    "configuration directory, one with a directory\n"
+    "(notes/x.txt) from where ORVO started; ~/ is your home\n"
+    "directory. Nothing is written into the work directory.",
     "Find text\n"
     "\n"
     "Type the text to look for in the messages; case does not\n"
@@ -368,14 +374,17 @@ const char* const kHelpTexts[] = {
     "WORK\n"
     "\n"
     "The work directory where packets are unpacked while you\n"
-    "read them. It is emptied when ORVO ends.",
+    "read them. It is emptied whenever a packet is opened and\n"
+    "when ORVO ends, so it must not be a directory that holds\n"
+    "your own files or packets.",
     "QWK\n"
     "\n"
     "The directory that holds your mail packets.",
     "REP\n"
     "\n"
     "The directory where reply packets are put for upload;\n"
-    "empty for the packet directory.",
+    "empty for the packet directory. F10 makes it when it is\n"
+    "missing; ~/ is your home directory.",
     "SWAP\n"
     "\n"
     "Yes lets ORVO make room in memory before it runs another\n"

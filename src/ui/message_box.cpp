@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/file_name_text.h"
 #include "ui/fatal_error.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
@@ -80,12 +81,21 @@ std::vector<std::string> SplitTilde(const std::string& text) {
   for (char ch : text) {
     if (ch == '~') {
       parts.emplace_back();
+    } else if (ch == kLiteralTilde) {
+      parts.back().push_back('~');
     } else {
       parts.back().push_back(ch);
     }
   }
   return parts;
 }
+
+std::string LiteralTildes(std::string text) {
+  std::replace(text.begin(), text.end(), '~', kLiteralTilde);
+  return text;
+}
+
+std::string BoxFileName(const std::string& path) { return LiteralTildes(platform::ShownFileName(path)); }
 
 void OpenMessageBox(PanelWindow& box, const std::string& message, const std::string& title, Attr attr,
                     int minWidth) {
@@ -171,6 +181,10 @@ bool AskYesNo(const std::string& message, const std::string& title, Attr attr) {
 
 bool AskYesNo(const std::string& message, const std::string& title) {
   return AskYesNo(message, title, TheSettings.colours.MESSAGE);
+}
+
+bool AskYesNoDefaultNo(const std::string& message, const std::string& title) {
+  return AskChoice(message, title, "Yes~No", 'N', 'N') == 1;
 }
 
 }  // namespace ui

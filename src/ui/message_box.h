@@ -42,8 +42,20 @@ int AskChoice(const std::string& message, const std::string& title, const std::s
 // AskChoice with "Yes~No", Yes selected first, Esc answering No; true for Yes.
 bool AskYesNo(const std::string& message, const std::string& title, Attr attr);
 bool AskYesNo(const std::string& message, const std::string& title);  // MESSAGE colour
+// The same with No selected first, for questions whose Yes erases or removes something.
+bool AskYesNoDefaultNo(const std::string& message, const std::string& title);
 
-// The parts of a text between '~' separators ("" gives one empty part).
+// The parts of a text between '~' separators ("" gives one empty part). A kLiteralTilde
+// in the text is a '~' of a part.
 std::vector<std::string> SplitTilde(const std::string& text);
+
+// Stands for a '~' that is a character of the text, not a line break. File names never
+// hold it.
+inline constexpr char kLiteralTilde = '\0';
+
+// The text with each '~' marked as a character, for names put into a message.
+std::string LiteralTildes(std::string text);
+// A file name or path as a message box shows it: spelt for the screen, its '~' kept.
+std::string BoxFileName(const std::string& path);
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "config/config_location.h"
+#include "platform/environment.h"
 #include "ui/settings.h"
 
 namespace config {
@@ -63,6 +64,12 @@ TEST_F(ConfigurationFiles, NamedFileIsUsedEvenWhenMissing) {
   EXPECT_TRUE(location.found);
   EXPECT_EQ(location.directory, fs::canonical(root_ / "env").string() + "/");
   EXPECT_EQ(location.fileName, "board.cfg");
+
+  // "/C:~/..." reaches the program without a shell to expand it.
+  const std::string savedHome = platform::GetEnvironment("HOME");
+  setenv("HOME", (root_ / "env").c_str(), 1);
+  EXPECT_EQ(FindConfigFile("~/board.cfg", Dir("start")).directory, fs::canonical(root_ / "env").string() + "/");
+  setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST_F(ConfigurationFiles, NoFileAnywhereWritesAFullDefaultFileInTheStartupDirectory) {

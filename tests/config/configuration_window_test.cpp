@@ -5,6 +5,8 @@
 #include "config/colour_picker.h"
 #include "config/config_location.h"
 #include "config/config_writer.h"
+#include <filesystem>
+
 #include "platform/temp_directory.h"
 #include "ui/dialog_test_support.h"
 #include "ui/text_utilities.h"
@@ -201,6 +203,26 @@ TEST_F(ConfigWindowTest, LongPathScrollsInItsFieldAndIsSavedWhole) {
   Finish();
   EXPECT_EQ(ui::TheSettings.QWK, longPath + "x");
   EXPECT_NE(dir.Read("CONFIG.QX").find("QWK          = " + longPath + "x\r\n"), std::string::npos);
+}
+
+// A REP directory that cannot be made used to end the program at the next packet open.
+TEST_F(ConfigWindowTest, RepDirectoryThatCannotBeMadeIsRefused) {
+  dir.Write("FILE", "not a directory");
+  const ui::Settings before = ui::TheSettings;
+  keys.Keys({kAltC, 'D', key::kDown}).Type(dir / "FILE/UPLOAD").Key(key::kF10);
+  Then([&] {
+    EXPECT_TRUE(Shows("Could not create")) << screen.Dump();
+    EXPECT_TRUE(Shows("Choose a REP directory that can be created."));
+  });
+  keys.Key(key::kEnter);
+  Then([&] {
+    EXPECT_NE(PageLabel().find(" Directories "), std::string::npos) << screen.Dump();
+    EXPECT_TRUE(ui::TheSettings == before) << "nothing was put in force";
+  });
+  keys.Key(key::kDown).Type(dir / "UPLOAD").Key(key::kF10);
+  Finish();
+  EXPECT_EQ(ui::TheSettings.REP, dir / "UPLOAD");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "UPLOAD"));
 }
 
 TEST_F(ConfigWindowTest, QuickExitClosesWithoutAQuestion) {

@@ -193,6 +193,12 @@ TEST_F(MainProgramTest, OtherFilesInTheWorkDirectoryAreErasedOnlyWhenTheUserAgre
   EXPECT_EQ(printed[0], ">>> Work directory QX$WORK not empty <<<");
   EXPECT_TRUE(Exists("QX$WORK/JUNK.TXT"));
 
+  // One Enter keeps them: No is selected first.
+  printed.clear();
+  keys.Key(kEnter).Key(kEnter);
+  EXPECT_EQ(RunMain(Args()), kExitFailure);
+  EXPECT_TRUE(Exists("QX$WORK/JUNK.TXT"));
+
   printed.clear();
   keys.Key('Y').Key(kEsc);
   EXPECT_EQ(RunMain(Args()), kExitNormal);

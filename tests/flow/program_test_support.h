@@ -17,10 +17,12 @@
 #include "flow/work_directory.h"
 #include "platform/temp_directory.h"
 #include "qwk/conference_table.h"
+#include "qwk/kept_copies.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
 #include "ui/dialog_test_support.h"
 #include "ui/file_utilities.h"
+#include "ui/user_paths.h"
 
 namespace flow {
 
@@ -47,6 +49,8 @@ class ProgramTest : public ui::DialogTest {
     OpeningScreenDrawn = false;
     EraseWorkDirectoryOnQuickExit = false;
     WorkDirectory.clear();
+    ui::SetWorkDirectoryPath("");
+    qwk::PacketDirectory.clear();
     TheMainRunners = {};
     ThePacketRunners = {};
     qwk::ReleaseReplies();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "packet_test_support.h"
+#include "flow/program_services.h"
+#include "platform/file_lock.h"
 #include "qwk/board_profile.h"
 
 namespace flow {
@@ -65,6 +67,83 @@ TEST_F(ReadPacketTest, RepSettingNamesTheReplyDirectoryAndItIsMadeWhenMissing) {
   ReadPacket(root / "TESTBBS.QWK", "");
   EXPECT_EQ(qwk::RepDirectory, root / "UPLOAD/");
   EXPECT_TRUE(Exists("UPLOAD/TESTBBS.REP"));
+}
+
+// A REP path that cannot be made used to end the program at every open.
+TEST_F(ReadPacketTest, RepDirectoryThatCannotBeMadeSendsTheRepliesBesideThePacket) {
+  root.Write("FILE", "not a directory");
+  ui::TheSettings.REP = root / "FILE/UPLOAD";
+  WritePacket(Board("TESTBBS"), "TESTBBS.QWK");
+  duringReadMenu = [] { StoreReply(); };
+  keys.Then([&] {
+        EXPECT_TRUE(Shows("Could not create")) << screen.Dump();
+        EXPECT_TRUE(Shows("The replies to this packet are written beside it."));
+      })
+      .Key(kEnter)
+      .Idle()
+      .Key(kEnter);
+  ReadPacket(root / "TESTBBS.QWK", "");
+  EXPECT_EQ(readMenuBoards, std::vector<std::string>{"TESTBBS"});
+  EXPECT_EQ(qwk::RepDirectory, root.Path() + "/");
+  EXPECT_TRUE(Exists("TESTBBS.REP"));
+  EXPECT_EQ(exitCodes, std::vector<int>{});
+}
+
+// Two copies started in one directory (NODE=1 and NODE=2) each rewrote the reply packet
+// after every store, the last one dropping the other's replies.
+TEST_F(ReadPacketTest, BoardWhoseRepliesAnotherCopyHoldsIsNotOpened) {
+  WritePacket(Board("TESTBBS"), "TESTBBS.QWK");
+  platform::FileLock otherCopy;
+  std::string heldBy;
+  ASSERT_EQ(otherCopy.Lock(root / "TESTBBS.LCK", "process 42, work directory /home/ann/QX$WORK1", heldBy),
+            platform::FileLock::Result::kLocked);
+  keys.Idle()
+      .Then([&] {
+        EXPECT_TRUE(Shows("Another copy of ORVO has TESTBBS open")) << screen.Dump();
+        EXPECT_TRUE(Shows("(process 42, work directory /home/ann/QX$WORK1)."));
+      })
+      .Key(kEnter);
+  ReadPacket(root / "TESTBBS.QWK", "");
+  EXPECT_TRUE(readMenuBoards.empty());
+  EXPECT_EQ(qwk::LastConference, -1);
+
+  // Once the other copy has closed the packet, it opens here and holds the lock itself.
+  otherCopy.Unlock();
+  duringReadMenu = [&] {
+    platform::FileLock second;
+    EXPECT_EQ(second.Lock(root / "TESTBBS.LCK", "", heldBy), platform::FileLock::Result::kInUse);
+    EXPECT_NE(heldBy.find("work directory " + root / "QX$WORK"), std::string::npos) << heldBy;
+    StoreReply();
+  };
+  keys.Idle().Key(kEnter);
+  ReadPacket(root / "TESTBBS.QWK", "");
+  EXPECT_EQ(readMenuBoards, std::vector<std::string>{"TESTBBS"});
+  EXPECT_TRUE(Exists("TESTBBS.REP"));
+  EXPECT_FALSE(Exists("TESTBBS.LCK"));
+}
+
+// One Enter used to delete the reply packet of a user whose upload had failed.
+TEST_F(ReadPacketTest, OlderRepliesAreKeptUnlessTheUserSaysYesAndThenSetAside) {
+  InstallProgramServices();  // the archivers that read the reply packet back
+  WritePacket(Board("TESTBBS"), "TESTBBS.QWK");
+  duringReadMenu = [] { StoreReply(); };
+  keys.Idle().Key(kEnter);
+  ReadPacket(root / "TESTBBS.QWK", "");
+  ASSERT_TRUE(Exists("TESTBBS.REP"));
+
+  int readBack = -1;
+  duringReadMenu = [&] { readBack = qwk::ReplyCount(); };
+  for (const platform::KeyCode answer : {kEnter, static_cast<platform::KeyCode>('Y')}) {
+    platform::SetFileStamp(root / "TESTBBS.REP", Stamp("TESTBBS.QWK") - (1u << 25));  // a year older
+    keys.Then([&] { EXPECT_TRUE(Shows("Replies found for TESTBBS older than TESTBBS.QWK")) << screen.Dump(); })
+        .Key(answer);
+    if (answer == 'Y') keys.Key(kEnter);  // where they are kept
+    keys.Idle().Key(kEnter);
+    ReadPacket(root / "TESTBBS.QWK", "");
+    EXPECT_EQ(readBack, answer == kEnter ? 1 : 0);
+  }
+  EXPECT_FALSE(Exists("TESTBBS.REP"));
+  EXPECT_TRUE(Exists("TESTBBS.REP.OLD"));
 }
 
 TEST_F(ReadPacketTest, ProfileOfABoardWithoutPacketGoesStraightToNewMessages) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "program_test_support.h"
+#include "platform/environment.h"
 #include "ui/settings.h"
 
 namespace flow {
@@ -109,6 +110,41 @@ TEST_F(WorkDirectoryTest, RootIsRefusedWithAWarningAndTheDefaultIsUsed) {
   ASSERT_TRUE(ResolveWorkDirectory(false));
   EXPECT_EQ(ui::TheSettings.WORK, "QX$WORK");
   EXPECT_EQ(Current(), root / "QX$WORK");
+}
+
+// Every file of the work directory is erased whenever a packet is opened.
+TEST_F(WorkDirectoryTest, DirectoriesThatHoldTheUsersFilesAreRefused) {
+  const std::string savedHome = platform::GetEnvironment("HOME");
+  for (const char* name : {"home", "packets", "upload", "configs", "old"}) fs::create_directory(root / name);
+  setenv("HOME", (root / "home").c_str(), 1);
+  root.Write("configs/CONFIG.QX", "");
+  root.Write("old/MYBBS.QWK", "packet");
+  ui::TheSettings.QWK = root / "packets/";
+  ui::TheSettings.REP = root / "upload/";
+  const std::pair<std::string, const char*> cases[] = {
+      {root.Path(), "is the directory ORVO was started in."},
+      {".", "is the directory ORVO was started in."},
+      {"~", "is your home directory."},
+      {root / "home/", "is your home directory."},
+      {root / "packets", "is the QWK directory."},
+      {"upload", "is the REP directory."},
+      {root / "configs", "is the directory of CONFIG.QX."},
+      {"old", "is a directory that holds packets."},
+  };
+  for (const auto& [work, reason] : cases) {
+    ui::TheSettings.WORK = work;
+    keys.Then([&, reason] {
+          EXPECT_TRUE(Shows(reason)) << work << "\n" << screen.Dump();
+          EXPECT_TRUE(Shows("Its files would be erased whenever a packet is opened."));
+          EXPECT_TRUE(Shows("Work directory assigned to QX$WORK"));
+        })
+        .Key(kEnter);
+    ASSERT_TRUE(ResolveWorkDirectory(false)) << work;
+    EXPECT_EQ(Current(), root / "QX$WORK") << work;
+    EXPECT_EQ(ui::WorkDirectoryPath(), root / "QX$WORK");
+  }
+  EXPECT_TRUE(Exists("old/MYBBS.QWK"));
+  setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST_F(WorkDirectoryTest, DirectoryThatCannotBeMadeFallsBackToTheDefault) {

@@ -63,6 +63,33 @@ TEST(PacketSafetyInTmux, SecondCopyInTheSameDirectoryIsRefusedAndTheFirstGoesOn)
   QuickExit(first);  // the first copy still answers
 }
 
+// NODE=1 and NODE=2 in one directory have their own work directories but one reply
+// packet per board: the second copy must not open a board the first has open.
+TEST(PacketSafetyInTmux, SecondCopyOnAnotherNodeDoesNotOpenABoardTheFirstHasOpen) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  ASSERT_TRUE(qwkgen::WritePacketArchive(qwkgen::OneMessageBoard("MYBBS"), dir / "MYBBS.QWK"));
+  const auto startOnNode = [&](TmuxSession& tmux, const char* node) {
+    tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && NODE=" + node + " " + ShellQuoted(Program()) +
+               " MYBBS");
+  };
+  TmuxSession first("orvo-node1");
+  startOnNode(first, "1");
+  ASSERT_TRUE(first.WaitFor(" Read Menu ")) << first.Capture();
+  EXPECT_TRUE(fs::exists(dir / "MYBBS.LCK"));
+
+  TmuxSession second("orvo-node2");
+  startOnNode(second, "2");
+  ASSERT_TRUE(second.WaitFor("Another copy of ORVO has MYBBS open")) << second.Capture();
+  EXPECT_TRUE(second.WaitFor("QX$WORK1).")) << second.Capture();
+  second.Send("Enter");
+  ASSERT_TRUE(second.WaitFor(" Packets ")) << second.Capture();
+  QuickExit(second);
+
+  QuickExit(first);
+  EXPECT_FALSE(fs::exists(dir / "MYBBS.LCK"));
+}
+
 TEST(PacketSafetyInTmux, LongPathOfNoArchiveIsRefusedInABoxThatFits) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   testing_support::TempDirectory dir;

@@ -90,7 +90,7 @@ TEST_F(OldRepliesTest, NoReplyPacketIsSuccessWithoutUnpacking) {
   EXPECT_EQ(ReplyCount(), 0);
 }
 
-TEST_F(OldRepliesTest, RepliesOlderThanThePacketMayBeErased) {
+TEST_F(OldRepliesTest, RepliesOlderThanThePacketMayBeSetAsideButNeverDeleted) {
   const std::string question =
       "Replies found for MYBBS older than MYBBS.QWK - erase them?~(Please erase them if you have already "
       "uploaded them.)";
@@ -109,11 +109,17 @@ TEST_F(OldRepliesTest, RepliesOlderThanThePacketMayBeErased) {
   EXPECT_EQ(ReplyCount(), 1);
   ReleaseReplies();
 
+  // Yes sets the reply packet aside: an upload may have failed. Older copies stay.
   eraseAnswer = true;
+  dir.Write("MYBBS.REP.OLD", "uploaded last week");
   ASSERT_TRUE(LoadOldReplies(dir / "MYBBS.QWK"));
   EXPECT_EQ(ReplyCount(), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "MYBBS.REP"));
+  EXPECT_EQ(dir.Read("MYBBS.REP.OLD"), "uploaded last week");
+  EXPECT_EQ(dir.Read("MYBBS.REP.OLD2"), "PK\x03\x04 any archive");
   EXPECT_EQ(unpackCalls.size(), 2u);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_THAT(messages.back(), ::testing::HasSubstr("The replies of MYBBS.REP are kept as MYBBS.REP.OLD2"));
 }
 
 TEST_F(OldRepliesTest, BoardWithoutPacketIsNeverAskedToErase) {

@@ -161,11 +161,5 @@ TEST_F(FileViewerTest, UncreatableDestinationIsReported) {
   FileViewer(path, true);
 }
 
-TEST(ViewerDestination, BareNamesGoToTheConfigurationDirectory) {
-  EXPECT_EQ(ViewerDestination("/tmp/a.txt"), "/tmp/a.txt");
-  EXPECT_EQ(ViewerDestination("PRN"), "PRN");
-  EXPECT_EQ(ViewerDestination("lpt1:"), "lpt1:");
-}
-
 }  // namespace
 }  // namespace reading

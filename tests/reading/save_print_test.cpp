@@ -3,7 +3,14 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "config/config_location.h"
+#include "platform/environment.h"
+#include "ui/file_utilities.h"
+#include "ui/user_paths.h"
 #include "message_window_test_support.h"
 #include "platform/utf8_locale.h"
 #include "qwk/header_block_writer.h"
@@ -115,6 +122,52 @@ TEST_F(SavePrintTest, SavingThisMessageToABareNameWritesItIntoTheConfigurationDi
   EXPECT_NE(text.find("General one"), std::string::npos);
   EXPECT_EQ(MessageSaveName, "msg.txt");
   EXPECT_EQ(message.Flags & (qwk::kFlagMarked | qwk::kFlagSaved), qwk::kFlagSaved);
+}
+
+// The work directory is emptied at the next open: names relative to it were lost there.
+TEST_F(SavePrintTest, NamesGoToTheStartUpConfigurationOrHomeDirectoryNeverTheWorkDirectory) {
+  testing_support::TempDirectory start, configuration, home;
+  const std::string savedHome = platform::GetEnvironment("HOME"), savedStart = ui::StartupDirectory();
+  setenv("HOME", home.Path().c_str(), 1);
+  ASSERT_EQ(chdir(start.Path().c_str()), 0);
+  ui::RememberStartupDirectory();
+  std::filesystem::create_directory(start / "notes");
+  OpenBoard();  // the packet's directory becomes the current one, as the work directory is
+  ui::SetWorkDirectoryPath(work_.Path());
+  config::ConfigDirectory = configuration.Path() + "/";
+
+  struct Case {
+    const char* typed;
+    const testing_support::TempDirectory& directory;
+    const char* written;
+  };
+  const Case cases[] = {{"notes/x.txt", start, "notes/x.txt"},
+                        {"./y.txt", start, "y.txt"},
+                        {"bare.txt", configuration, "bare.txt"},
+                        {"~/h.txt", home, "h.txt"}};
+  for (const Case& c : cases) {
+    keys.Type(c.typed).Key(key::kEnter);
+    SaveOrPrintMessages(General(), At(General(), 0), false);
+    EXPECT_NE(c.directory.Read(c.written).find("General one"), std::string::npos) << c.typed;
+    EXPECT_EQ(MessageSaveName, c.typed);
+  }
+  keys.Type("bare.prn").Key(key::kEnter);
+  SaveOrPrintMessages(General(), At(General(), 0), true);
+  EXPECT_NE(configuration.Read("bare.prn").find("General one"), std::string::npos);
+
+  keys.Type(work_ / "lost.txt")
+      .Key(key::kEnter)
+      .Then([&] { Where("lies in the work directory"); })
+      .Key(key::kEnter);
+  SaveOrPrintMessages(General(), At(General(), 0), false);
+  EXPECT_FALSE(std::filesystem::exists(work_ / "lost.txt"));
+  for (const char* name : {"x.txt", "y.txt", "bare.txt", "h.txt", "bare.prn"}) {
+    EXPECT_FALSE(std::filesystem::exists(work_ / name)) << name;
+  }
+
+  ui::SetWorkDirectoryPath("");
+  setenv("HOME", savedHome.c_str(), 1);
+  if (!savedStart.empty() && chdir(savedStart.c_str()) == 0) ui::RememberStartupDirectory();
 }
 
 TEST_F(SavePrintTest, TheChoiceListFollowsTheArrowKeysAndEscWritesNothing) {

@@ -5,6 +5,7 @@
 
 #include "platform/process.h"
 
+#include "config/config_location.h"
 #include "platform/dates.h"
 #include "replies/function_keys.h"
 #include "replies_test_support.h"
@@ -94,12 +95,15 @@ TEST_F(MacroTest, FunctionKeyWritesCurrentMessageBeforeItsCommand) {
     return true;
   });
   ui::TheSettings.F[0] = "mycmd @FROMLAST@";
-  ui::TheSettings.F[1] = "SAVE @BBSID@.txt";
+  ui::TheSettings.F[1] = "SAVE @BBSID@.txt";  // a bare name goes where the Save window puts it
+  const std::string savedConfigDirectory = config::ConfigDirectory;
+  config::ConfigDirectory = "/home/ann/.orvo/";
   EXPECT_TRUE(FunctionKeyCommand(F(3)));
   EXPECT_TRUE(FunctionKeyCommand(F(4)));
+  config::ConfigDirectory = savedConfigDirectory;
   EXPECT_FALSE(FunctionKeyCommand(F(6))) << "a key without a command goes to the window";
   EXPECT_EQ(ran, std::vector<std::string>{"mycmd 'PUBLIC'"});
-  EXPECT_EQ(exported, (std::vector<std::string>{"CURRENT.MSG", "MYBBS.txt marked"}));
+  EXPECT_EQ(exported, (std::vector<std::string>{"CURRENT.MSG", "/home/ann/.orvo/MYBBS.txt marked"}));
 
   ui::SetMessageExportHook(nullptr);
   EXPECT_TRUE(FunctionKeyCommand(F(4))) << "SAVE without a message window does nothing";

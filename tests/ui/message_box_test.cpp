@@ -104,6 +104,27 @@ TEST_F(MessageBoxTest, AskYesNoAnswers) {
   }
 }
 
+// Questions whose Yes erases something must not be answered by one Enter.
+TEST_F(MessageBoxTest, AskYesNoDefaultNoAnswers) {
+  const std::pair<platform::KeyCode, bool> cases[] = {{key::kEnter, false}, {key::kEsc, false}, {'y', true}};
+  for (const auto& [answerKey, answer] : cases) {
+    keys.Key(answerKey);
+    EXPECT_EQ(AskYesNoDefaultNo("Erase them?", ""), answer) << answerKey;
+  }
+  keys.Key(key::kLeft).Key(key::kEnter);
+  EXPECT_TRUE(AskYesNoDefaultNo("Erase them?", ""));
+}
+
+// "~" breaks a message's lines, but a file name may hold one ("~/notes", "MYBBS~1.TXT").
+TEST_F(MessageBoxTest, FileNamesKeepTheirTilde) {
+  PanelWindow box;
+  OpenMessageBox(box, "Path not found: Could not open~" + BoxFileName("/tmp/~/MYBBS~1.TXT"), " Error ", 0x4E);
+  EXPECT_EQ(box.Height(), 6);  // two lines
+  EXPECT_NE(screen.Find("/tmp/~/MYBBS~1.TXT").first, -1) << screen.Dump();
+  box.Close();
+  EXPECT_EQ(SplitTilde("a~" + LiteralTildes("b~c")), (std::vector<std::string>{"a", "b~c"}));
+}
+
 TEST_F(MessageBoxTest, QuickExitAnswersWithTheEscButtonOrTheDefault) {
   QuickExitRequested = true;
   EXPECT_FALSE(AskYesNo("Save changes?", ""));
