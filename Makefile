@@ -1,11 +1,12 @@
 # make demo  - install what the programs need, build them, make a sample packet and start the reader on it
 # make test  - install what is missing, build normally and with sanitizers, run every test in both
 # make bench - build optimised and run the benchmarks
+# make fuzz  - build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60)
 
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps deps-demo build build-asan test test-normal test-asan demo bench install clean
+.PHONY: all deps deps-demo deps-fuzz build build-asan test test-normal test-asan demo bench fuzz install clean
 
 all: build
 
@@ -14,6 +15,9 @@ deps:
 
 deps-demo:
 	@bash scripts/install-deps.sh demo
+
+deps-fuzz:
+	@bash scripts/install-deps.sh fuzz
 
 build: deps
 	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_TESTS=ON >/dev/null
@@ -43,8 +47,13 @@ bench: deps
 	cmake --build build-release -j $(JOBS)
 	@bash scripts/bench.sh
 
+# A finding leaves its input in fuzz/crashes/ and fails the command.
+FUZZ_SECONDS ?= 60
+fuzz: deps-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash scripts/fuzz.sh
+
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-fuzz
 
 # make install PREFIX=/usr/local DESTDIR=... - the programs, their manual pages and
 # the default archiver commands (PREFIX/share/orvo/archivers.conf)

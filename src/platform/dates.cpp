@@ -78,6 +78,10 @@ struct ParsedFields {
   size_t digits[128] = {};
   bool amPm = false;
   bool pm = false;
+
+  // The field of a mask letter.
+  int Value(char letter) const { return values[static_cast<unsigned char>(letter)]; }
+  size_t Digits(char letter) const { return digits[static_cast<unsigned char>(letter)]; }
 };
 
 bool ParseWithMask(std::string_view text, std::string_view mask, std::string_view fields,
@@ -250,20 +254,20 @@ std::string FormatTime(int32_t seconds, std::string_view mask) {
 int32_t ParseDate(std::string_view text, std::string_view mask) {
   ParsedFields parsed;
   if (!ParseWithMask(text, mask, "mdy", parsed)) return kBadDate;
-  int year = parsed.values['y'];
-  if (parsed.digits['y'] <= 2) year = ExpandTwoDigitYear(year);
-  return DayNumber(year, parsed.values['m'], parsed.values['d']);
+  int year = parsed.Value('y');
+  if (parsed.Digits('y') <= 2) year = ExpandTwoDigitYear(year);
+  return DayNumber(year, parsed.Value('m'), parsed.Value('d'));
 }
 
 int32_t ParseTime(std::string_view text, std::string_view mask) {
   ParsedFields parsed;
   if (!ParseWithMask(text, mask, "hHms", parsed)) return kBadTime;
-  int hours = parsed.values['h'] + parsed.values['H'];
+  int hours = parsed.Value('h') + parsed.Value('H');
   if (parsed.amPm) {
     if (hours < 1 || hours > 12) return kBadTime;
     hours = hours % 12 + (parsed.pm ? 12 : 0);
   }
-  return TimeOfDay(hours, parsed.values['m'], parsed.values['s']);
+  return TimeOfDay(hours, parsed.Value('m'), parsed.Value('s'));
 }
 
 int DateOrderOfFormat(std::string_view format) {
