@@ -6,7 +6,7 @@
 # With ORVO_DEPS_DRY_RUN=1 it only prints what it would install.
 set -euo pipefail
 
-demo_packages=(build-essential cmake ninja-build unzip zip)
+demo_packages=(build-essential cmake ninja-build libisal-dev unzip zip)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev tmux locales man-db groff-base
                arc lhasa jlha-utils arj 7zip)
 fuzz_packages=(clang libclang-rt-dev cmake ninja-build)

@@ -31,6 +31,12 @@ ConfigItem FileName(int row, int col, int number, const char* keyword, int width
 ConfigItem Path(int row, int number, const char* keyword, int help) {
   return FileName(row, 17, number, keyword, 50, help, static_cast<int>(kLongestPath));
 }
+// The UNZIP command, whose empty value means the built-in unpacker.
+ConfigItem ZipUnpacker(int row, int col, int number, int help) {
+  ConfigItem item = Text(row, col, number, "UNZIP", 50, help);
+  item.emptyText = "(built-in)";
+  return item;
+}
 ConfigItem YesNo(int row, int col, int number, const char* keyword, int help) {
   return {.row = row, .col = col, .number = number, .kind = ItemKind::kYesNo, .keyword = keyword, .help = help};
 }
@@ -78,7 +84,7 @@ std::array<std::vector<ConfigItem>, kPageCount> BuildPages() {
        YesNo(8, 35, 29, "REPLYHEADER", 70),
        Choice(10, 35, 30, "ENABLETAGS", "Off~Sequential~Random~Sticky", 66),
        YesNo(11, 35, 31, "FIDOTAGS", 67)},
-      {Text(5, 15, 32, "UNZIP", 50, 84), Text(6, 15, 33, "ZIP", 50, 85), Text(8, 15, 34, "UNARC", 50, 86),
+      {ZipUnpacker(5, 15, 32, 84), Text(6, 15, 33, "ZIP", 50, 85), Text(8, 15, 34, "UNARC", 50, 86),
        Text(9, 15, 35, "ARC", 50, 87), Text(11, 15, 36, "UNLZH", 50, 88), Text(12, 15, 37, "LZH", 50, 89),
        Text(14, 15, 38, "UNARJ", 50, 90), Text(15, 15, 39, "ARJ", 50, 91)},
       ColourPage(0, 14, 0, 18),
@@ -147,7 +153,7 @@ std::string ItemValueText(const ui::Settings& settings, const ConfigItem& item) 
   switch (item.kind) {
     case ItemKind::kText: {
       const std::string& text = TextOf(settings, item);
-      const std::string shown = item.path ? platform::ShownFileName(text) : text;
+      const std::string shown = text.empty() ? item.emptyText : item.path ? platform::ShownFileName(text) : text;
       return ui::PadRight(shown.substr(0, static_cast<size_t>(item.width)), static_cast<size_t>(item.width));
     }
     case ItemKind::kYesNo: return ui::YesNoText(FlagOf(settings, item));

@@ -22,6 +22,7 @@ struct ConfigItem {
   int maxLength = 0;  // text: characters kept (paths are kept whole and scroll)
   int entryFlags = 0;  // text: ui::EntryFlags
   bool path = false;   // text: a file name or path, shown as the screen spells file names
+  const char* emptyText = "";  // text: shown for an empty value when not editing
   const char* choices = "";  // choice: the words, '~' between them
 };
 

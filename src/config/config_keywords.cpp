@@ -54,7 +54,7 @@ std::vector<Keyword> BuildKeywords() {
   }
   const std::vector<Keyword> tail = {
       TextKey("QSTRING", &S::QSTRING, 3),
-      PackerKey("UNZIP", &S::UNZIP),
+      TextKey("UNZIP", &S::UNZIP, 50, ValueKind::ZipUnpacker),
       PackerKey("ZIP", &S::ZIP),
       PackerKey("UNARC", &S::UNARC),
       PackerKey("ARC", &S::ARC),

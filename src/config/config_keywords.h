@@ -17,6 +17,7 @@ enum class ValueKind : uint8_t {
   Text,         // taken as typed, cut to the field length
   Directory,    // Text that always ends in "/" unless empty
   Packer,       // Text that must contain "!"
+  ZipUnpacker,  // Packer that may be empty: the built-in unpacker
   EnableTags,   // "Y..." means 2, else two hexadecimal digits
   SwapDrive,    // one character, ' ' for none
   FunctionKey,  // Text of F3..F9, written only when not empty

@@ -60,6 +60,12 @@ std::string ApplyValue(const Keyword& keyword, std::string_view value, ui::Setti
     case ValueKind::Directory:
       TextOf(settings, keyword) = ui::AddBackslash(value.substr(0, keyword.maxLength));
       return {};
+    case ValueKind::ZipUnpacker:
+      if (value.empty()) {
+        TextOf(settings, keyword).clear();
+        return {};
+      }
+      [[fallthrough]];
     case ValueKind::Packer:
       // What is kept must hold the mark, not only what was written.
       TextOf(settings, keyword) = value.substr(0, keyword.maxLength);

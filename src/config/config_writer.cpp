@@ -27,6 +27,7 @@ std::string ValueText(const ui::Settings& settings, const Keyword& keyword) {
     case ValueKind::Text:
     case ValueKind::Directory:
     case ValueKind::Packer:
+    case ValueKind::ZipUnpacker:
     case ValueKind::FunctionKey:
       return TextOf(settings, keyword);
     case ValueKind::Ignored:

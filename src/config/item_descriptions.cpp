@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, kDescriptionCount> kPlainDescriptions = {
     "Put a line naming the original message above the quote",
     "How taglines are chosen for your replies",
     "Fido-style taglines: no tear line, '*' marks",
-    "Command that unpacks a ZIP packet ('!' is the file name)",
+    "ZIP unpacker command ('!' is the file name); empty: the built-in one",
     "Command that packs a reply packet as ZIP ('!' is the file name)",
     "Command that unpacks an ARC packet ('!' is the file name)",
     "Command that packs a reply packet as ARC ('!' is the file name)",

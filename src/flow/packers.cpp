@@ -1,6 +1,7 @@
 #include "flow/packers.h"
 
 #include "flow/archive_type.h"
+#include "flow/builtin_unzip.h"
 #include "flow/external_programs.h"
 #include "flow/unpack_target.h"
 #include "platform/files.h"
@@ -104,7 +105,9 @@ qwk::ArchiverReport UnpackQuietly(const std::string& packetPath, const std::stri
   platform::GetCurrentDirectory(current);
   const std::string fileList = platform::ShellQuote(platform::FullPath(packetPath, current));
   const std::vector<std::string> directories = PrepareUnpackTarget(targetDirectory);
-  qwk::ArchiverReport report = RunPacker(ui::TheSettings.*(packers->unpack), fileList, "un", targetDirectory);
+  qwk::ArchiverReport report = archiveType == "ZIP" && UsesBuiltInUnzip()
+                                   ? UnpackWithBuiltInUnzip(packetPath, targetDirectory)
+                                   : RunPacker(ui::TheSettings.*(packers->unpack), fileList, "un", targetDirectory);
   RemoveUnpackLeftovers(targetDirectory, directories);
   return report;
 }

@@ -484,7 +484,11 @@ const char* const kHelpTexts[] = {
     "UNZIP\n"
     "\n"
     "The command that unpacks ZIP packets.\n"
-    "The ! marks where the file names go.",
+    "The ! marks where the file names go.\n"
+    "Left empty, ORVO unpacks ZIP packets itself\n"
+    "(shown as (built-in)); it reads stored and\n"
+    "deflated members. Set a command such as\n"
+    "unzip -o -j -qq -P \"\" ! for other ZIP forms.",
     "ZIP\n"
     "\n"
     "The command that packs ZIP reply packets.\n"

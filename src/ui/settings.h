@@ -86,7 +86,7 @@ struct Settings {
   uint8_t ENABLETAGS = 2;  // Off~Sequential~Random~Sticky
   bool FIDOTAGS = false;
   // Archiver commands, 50 each; "!" marks where the file names go.
-  std::string UNZIP = "unzip -o -j -qq -P \"\" !";
+  std::string UNZIP;  // empty: the built-in unpacker
   std::string ZIP = "zip -j -q !";
   std::string UNARC = "arc xno !";
   std::string ARC = "arc anw !";

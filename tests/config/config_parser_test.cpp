@@ -54,6 +54,11 @@ TEST(ConfigParser, ValueRules) {
       {"QSTRING=>>>>>", [](S s) { return s.QSTRING == ">>>"; }, ""},
       {"ZIP=zip -j !", [](S s) { return s.ZIP == "zip -j !"; }, ""},
       {"UNARJ=arj e", [](S s) { return s.UNARJ == "arj e"; }, "An ! is required"},
+      // An empty UNZIP is the built-in unpacker; a saved command, the old default too, stays.
+      {"UNZIP=", [](S s) { return s.UNZIP.empty(); }, ""},
+      {"UNZIP=unzip -o -j -qq -P \"\" !", [](S s) { return s.UNZIP == "unzip -o -j -qq -P \"\" !"; }, ""},
+      {"UNZIP=unzip", [](S s) { return s.UNZIP == "unzip"; }, "An ! is required"},
+      {"ZIP=", [](S s) { return s.ZIP.empty(); }, "An ! is required"},
       {"SWAPDRIVE=", [](S s) { return s.SWAPDRIVE == ' '; }, ""},
       {"SWAPDRIVE=D", [](S s) { return s.SWAPDRIVE == ' '; }, "Invalid swap drive"},
       {"F5=dir /w", [](S s) { return s.F[2] == "dir /w"; }, ""},

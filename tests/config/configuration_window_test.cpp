@@ -120,6 +120,21 @@ TEST_F(ConfigWindowTest, GeneralPageShowsItsItemsAtTheirPlaces) {
   Finish();
 }
 
+// An empty ZIP unpacker is the built-in one, and says so when not being edited.
+TEST_F(ConfigWindowTest, EmptyZipUnpackerShowsAsBuiltIn) {
+  ui::TheSettings.UNZIP.clear();
+  keys.Keys({kAltC, 'P'});
+  Then([this] { EXPECT_NE(Description().find("empty: the built-in one"), std::string::npos) << Description(); });
+  keys.Key(key::kDown);
+  Then([this] {
+    EXPECT_EQ(screen.RowText(kTop + 5).substr(kLeft + 1, 12), "ZIP unpacker");
+    EXPECT_EQ(screen.RowText(kTop + 5).substr(kLeft + 15, 11), "(built-in) ");
+  });
+  keys.Keys({key::kEsc, key::kEsc});
+  Finish();
+  EXPECT_EQ(ui::TheSettings.UNZIP, "");
+}
+
 TEST_F(ConfigWindowTest, ToggleMenuOpensAboveTheField) {
   keys.Keys({kAltC, 'G', key::F(2)});
   Then([this] {

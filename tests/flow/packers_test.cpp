@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "archive/test_zip.h"
 #include "flow/archive_type.h"
 #include "flow_test_support.h"
 #include "platform/files.h"
@@ -183,7 +184,11 @@ TEST_F(PackersTest, PackerThatEndsWithAnErrorlevelHasNotPacked) {
   EXPECT_TRUE(keyboard.Exhausted());
 }
 
-TEST_F(PackersTest, HostileMembersStayInsideTheTargetAndOddOnesAreRemoved) {
+// The built-in unpacker (an empty setting) and unzip, the old default command.
+class HostilePacketTest : public PackersTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HostilePacketTest, HostileMembersStayInsideTheTargetAndOddOnesAreRemoved) {
+  ui::TheSettings.UNZIP = GetParam();
   root.Write("OUTSIDE.TXT", "untouched");
   // What an earlier packet left: a stale file and a link an archiver could write through.
   root.Write("WORK/STALE.DAT", "old");
@@ -195,7 +200,7 @@ TEST_F(PackersTest, HostileMembersStayInsideTheTargetAndOddOnesAreRemoved) {
   ASSERT_EQ(symlink("/etc", (root / "ETC").c_str()), 0);
   ASSERT_EQ(system(("cd '" + root.Path() + "' && zip -q -y EVIL.QWK ETC").c_str()), 0);
 
-  ExpectBox({"Warning"});  // unzip reports the names it had to strip
+  ExpectBox({"Warning"});  // both report the names they had to strip or leave out
   EXPECT_TRUE(Unpack(root / "EVIL.QWK", "ZIP", root / "WORK"));
 
   EXPECT_EQ(root.Read("OUTSIDE.TXT"), "untouched");
@@ -212,6 +217,37 @@ TEST_F(PackersTest, HostileMembersStayInsideTheTargetAndOddOnesAreRemoved) {
   EXPECT_THAT(left, Not(::testing::Contains("STALE.DAT")));
   EXPECT_THAT(left, Not(::testing::Contains(".hidden")));
   EXPECT_THAT(left, Not(::testing::Contains("ETC")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Unpackers, HostilePacketTest, ::testing::Values("", "unzip -o -j -qq -P \"\" !"));
+
+// What the built-in unpacker finds wrong is told in the box of a failed unpacker.
+TEST_F(PackersTest, BuiltInUnpackerReportsWhatKeepsItFromUnpacking) {
+  using testing_support::BuildZip;
+  ui::TheSettings.UNZIP = "";
+  const std::string text(2000, 't');
+  const std::string good = BuildZip({{.name = "CONTROL.DAT", .data = text, .method = 8}});
+  struct Case {
+    std::string archive;
+    std::vector<std::string> box;
+  } cases[] = {
+      {good.substr(0, good.size() - 30), {"Error", "MYBBS.QWK", "is damaged: no central directory.", "ORVO cannot unpack the file."}},
+      {BuildZip({{.name = "CONTROL.DAT", .data = text, .method = 8, .recordedCrc = 7}}),
+       {"Error", "is damaged: CONTROL.DAT fails its CRC check.", "ORVO cannot unpack the file."}},
+      {BuildZip({{.name = "MESSAGES.DAT", .data = text, .method = 14}}),
+       {"Error", "holds MESSAGES.DAT in a form ORVO does not unpack (compression method 14).",
+        "Set a ZIP unpacker command (Alt-C, Packers) to read it.", "ORVO cannot unpack the file."}},
+      {BuildZip({{.name = "MESSAGES.DAT", .data = text, .method = 8, .recordedSize = 1000000000}}),
+       {"Error", "holds MESSAGES.DAT of 1000000000 bytes: ORVO unpacks at most", "512 MB a file and 1024 MB in all.",
+        "ORVO cannot unpack the file."}},
+  };
+  for (const Case& c : cases) {
+    root.Write("MYBBS.QWK", c.archive);
+    ExpectBox(c.box);
+    EXPECT_FALSE(Unpack(root / "MYBBS.QWK", "ZIP", root / "WORK"));
+    EXPECT_FALSE(std::filesystem::exists(root / "WORK/MESSAGES.DAT"));
+  }
+  EXPECT_TRUE(keyboard.Exhausted());
 }
 
 TEST_F(PackersTest, FileNamesWithShellCharactersRunSafely) {
