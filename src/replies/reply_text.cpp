@@ -26,6 +26,8 @@ bool BreakAtEmptyLine(std::vector<std::string>& lines) {
   return false;
 }
 
+bool IsBreakLine(std::string_view fileLine) { return ui::UpperCase(ui::TrimRight(fileLine)) == kPageBreak; }
+
 }  // namespace
 
 std::vector<std::string> ReplyTextLines(std::string_view fileBytes) {
@@ -36,11 +38,13 @@ std::vector<std::string> ReplyTextLines(std::string_view fileBytes) {
   int sinceBreak = 0;
   while (lines.size() < static_cast<size_t>(kMaxComposeLines) && more) {
     std::string line;
-    if (sinceBreak >= kPageBreakLines && !BreakAtEmptyLine(lines)) {
+    // A break the file itself puts where one is due is that break, not one more.
+    const bool breakDue = sinceBreak >= kPageBreakLines && !IsBreakLine(fileLine);
+    if (breakDue && !BreakAtEmptyLine(lines)) {
       line = kPageBreak;
       sinceBreak = 0;
     } else {
-      sinceBreak = sinceBreak >= kPageBreakLines ? 1 : sinceBreak + 1;
+      sinceBreak = breakDue ? 1 : sinceBreak + 1;
       line = ui::TrimRight(qwk::ExpandTabs(fileLine.substr(0, kComposeLineMax)));
       more = file.Next(fileLine);
     }
