@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "qwk/message_entry.h"
+#include "replies/reply_text.h"
 
 namespace replies {
 namespace {
@@ -39,11 +40,14 @@ std::vector<PartRange> PagedStretches(const std::vector<std::string>& lines) {
   return stretches;
 }
 
-// Cuts the stretch into parts of at most room bytes each (a line larger than room alone).
+// Cuts the stretch into parts of at most room bytes each (a line larger than room alone)
+// and at most as many lines as the editor's text takes before it puts in a break, so that
+// editing the reply gives the same parts.
 void CutToRoom(const std::vector<std::string>& lines, PartRange stretch, size_t room, std::vector<PartRange>& parts) {
   size_t begin = stretch.begin, used = 0;
   for (size_t i = stretch.begin; i < stretch.end; ++i) {
-    if (used + StoredSize(lines[i]) > room && i > begin) {
+    const bool full = used + StoredSize(lines[i]) > room || i - begin >= static_cast<size_t>(kPageBreakLines);
+    if (full && i > begin) {
       parts.push_back({begin, i});
       begin = i;
       used = 0;
@@ -62,7 +66,10 @@ bool IsPageBreak(const std::string& line) { return line.rfind(kPageBreakLine, 0)
 std::vector<PartRange> SplitIntoParts(const std::vector<std::string>& lines, const std::vector<std::string>& tailLines) {
   const std::vector<PartRange> stretches = PagedStretches(lines);
   const size_t tail = StoredSize(tailLines, {0, tailLines.size()});
-  if (stretches.size() == 1 && StoredSize(lines, stretches[0]) <= RoomBeside(tail)) return stretches;
+  const PartRange& first = stretches[0];
+  const bool fitsAlone = stretches.size() == 1 && StoredSize(lines, first) <= RoomBeside(tail) &&
+                         first.end - first.begin <= static_cast<size_t>(kPageBreakLines);
+  if (fitsAlone) return stretches;
   const size_t room = RoomBeside(tail + StoredSize(kContinuedFrom) + StoredSize(kContinuedTo));
   std::vector<PartRange> parts;
   for (const PartRange& stretch : stretches) CutToRoom(lines, stretch, room, parts);

@@ -26,8 +26,9 @@ struct PartRange {
 
 // The parts of lines, in order. A ".PG" line ends a part unless only empty lines follow
 // it; a part also ends before the line that would take it past kMaxPartTextBlocks together
-// with the lines every part gets: tailLines at its end and, when there are several parts,
-// the continuation lines. Always at least one part.
+// with the lines every part gets (tailLines at its end and, when there are several parts,
+// the continuation lines), and after 145 lines, where the editor's text gets a break.
+// Always at least one part.
 std::vector<PartRange> SplitIntoParts(const std::vector<std::string>& lines, const std::vector<std::string>& tailLines);
 
 }  // namespace replies

@@ -26,6 +26,8 @@ bool BreakAtEmptyLine(std::vector<std::string>& lines) {
   return false;
 }
 
+bool IsBreakLine(std::string_view fileLine) { return ui::UpperCase(ui::TrimRight(fileLine)) == kPageBreak; }
+
 }  // namespace
 
 std::vector<std::string> ReplyTextLines(const std::vector<std::string>& fileLines, bool& leftOut) {
@@ -34,11 +36,13 @@ std::vector<std::string> ReplyTextLines(const std::vector<std::string>& fileLine
   int sinceBreak = 0;
   while (lines.size() < static_cast<size_t>(kMaxComposeLines) && next < fileLines.size()) {
     std::string line;
-    if (sinceBreak >= kPageBreakLines && !BreakAtEmptyLine(lines)) {
+    // A break the file itself puts where one is due is that break, not one more.
+    const bool breakDue = sinceBreak >= kPageBreakLines && !IsBreakLine(fileLines[next]);
+    if (breakDue && !BreakAtEmptyLine(lines)) {
       line = kPageBreak;
       sinceBreak = 0;
     } else {
-      sinceBreak = sinceBreak >= kPageBreakLines ? 1 : sinceBreak + 1;
+      sinceBreak = breakDue ? 1 : sinceBreak + 1;
       line = ui::TrimRight(qwk::ExpandTabs(fileLines[next++]));
     }
     if (ui::UpperCase(line) == kPageBreak) {

@@ -42,6 +42,14 @@ TEST(ReplyTextLines, BreaksPagesEvery145Lines) {
   EXPECT_EQ(lines[292], "line 291");
 }
 
+TEST(ReplyTextLines, ABreakOfTheFileWhereOneIsDueIsNotDoubled) {
+  for (const std::string& before : {Numbered(1, 145), Numbered(1, 140) + "\r\n" + Numbered(142, 145)}) {
+    Lines lines = ReplyTextLines(before + ".pg\r\n" + Numbered(146, 150));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), ".PG"), 1);
+    EXPECT_EQ(lines[145], ".PG");
+  }
+}
+
 TEST(ReplyTextLines, APageBreakTakesTheEmptyLineBeforeIt) {
   Lines lines = ReplyTextLines(Numbered(1, 139) + "\r\n" + Numbered(141, 200));
   ASSERT_EQ(lines.size(), 200u);

@@ -256,6 +256,24 @@ TEST_F(StoreTest, TextSplitForItsLengthIsEditedWithABreakWhereItWasSplit) {
   EXPECT_EQ(qwk::ReplyAt(3).Text, qwk::ReplyAt(1).Text);
 }
 
+// Texts the editor gave back, stored, given to the editor again and read back unchanged,
+// keep their parts.
+TEST_F(StoreTest, AnEditedTextKeepsItsParts) {
+  Lines withEmptyLine = Numbered(290, 80);
+  withEmptyLine[136].clear();
+  const Lines shortLines = Numbered(300, 12);
+  for (const Lines& file : {withEmptyLine, Numbered(300, 80), shortLines}) {
+    Compose(ReplyTextLines(JoinedFile(file)));
+    ASSERT_TRUE(StoreComposed());
+    const int parts = qwk::ReplyCount();
+    Compose(ReplyTextLines(JoinedFile(StoredReplyLines(0))));
+    ASSERT_TRUE(StoreComposed());
+    ASSERT_EQ(qwk::ReplyCount(), 2 * parts) << file.size();
+    for (int i = 0; i < parts; ++i) EXPECT_EQ(qwk::ReplyAt(parts + i).Text, qwk::ReplyAt(i).Text);
+    qwk::ReleaseReplies();
+  }
+}
+
 TEST_F(StoreTest, AKilledReplyIsGoneFromTheReplyPacketAtOnce) {
   Compose({"first text"});
   ASSERT_TRUE(StoreComposed());
