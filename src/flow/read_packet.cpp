@@ -123,16 +123,17 @@ bool MakeDirectoryIfMissing(const std::string& directory) {
   return !ui::CheckIo();
 }
 
-// RepDirectory from REP, or the packet's own directory (PacketDirectory); made when missing. A REP directory
-// that cannot be made is reported and the replies go beside the packet this time; false
-// when not even that directory is there.
+// RepDirectory from REP, or the packet's own directory (PacketDirectory); made when
+// missing. A REP directory that cannot be made is reported and the replies go beside the
+// packet this time; false when not even that directory is there.
 bool PrepareRepDirectory() {
   RefuseRepInWorkDirectory();  // the setting may have changed since the start
   const std::string& beside = qwk::PacketDirectory;
   const std::string rep = ui::RepSettingDirectory();
   qwk::RepDirectory = rep.empty() ? beside : rep;
   if (MakeDirectoryIfMissing(qwk::RepDirectory)) return true;
-  std::string text = ui::LastIoErrorText() + ": Could not create~" + ui::BoxFileName(qwk::RepDirectory) + "~directory";
+  const std::string text =
+      ui::LastIoErrorText() + ": Could not create~" + ui::BoxFileName(qwk::RepDirectory) + "~directory";
   if (!rep.empty() && MakeDirectoryIfMissing(beside)) {
     qwk::RepDirectory = beside;
     ui::ShowMessage(text + "~~The replies to this packet are written beside it.", ui::kWarningTitle);

@@ -24,7 +24,7 @@ void SetWorkDirectoryPath(const std::string& absolutePath) { workDirectoryPath =
 
 bool LiesInWorkDirectory(const std::string& path) {
   if (workDirectoryPath.empty()) return false;
-  const std::string work = platform::FullPath(workDirectoryPath, "/");
+  const std::string& work = workDirectoryPath;  // a real path, links resolved
   const std::string full = platform::FullPath(ExpandHome(path), work);
   return full == work || (full.size() > work.size() && full.compare(0, work.size(), work) == 0 &&
                           (work == "/" || full[work.size()] == '/'));

@@ -9,7 +9,8 @@ namespace ui {
 // they are.
 std::string ExpandHome(const std::string& path);
 
-// The settled work directory as an absolute path; empty until it is settled.
+// The settled work directory as a real path (absolute, links resolved); empty until it is
+// settled.
 const std::string& WorkDirectoryPath();
 void SetWorkDirectoryPath(const std::string& absolutePath);
 
