@@ -44,10 +44,11 @@ void SetChildPrompt() {
 }
 
 // Text an editor kept after the reader had ended (a hang-up ends both at once) is still in
-// the work directory, which is about to be emptied: it goes to the start-up directory.
+// the work directory, which is about to be emptied: it goes to the start-up directory (or
+// the next place for kept copies).
 void RescueEditorRecoveries() {
-  const std::vector<std::string> kept = replies::MoveRecoveries(
-      ui::TheSettings.REPLYFILE, ui::AddBackslash(ui::StartupDirectory()) + kRescuedReplyBase);
+  const std::vector<std::string> kept =
+      replies::MoveRecoveries(ui::TheSettings.REPLYFILE, replies::KeptBases(kRescuedReplyBase));
   if (kept.empty()) return;
   DrawOpeningScreen();
   ui::ShowMessage(replies::KeptRecoveryMessage(kept), ui::kWarningTitle);

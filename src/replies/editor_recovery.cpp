@@ -1,7 +1,7 @@
 #include "replies/editor_recovery.h"
 
-#include "platform/file_name_text.h"
 #include "platform/files.h"
+#include "qwk/kept_copies.h"
 #include "qwk/reply_packet.h"
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
@@ -14,40 +14,51 @@ namespace {
 constexpr size_t kShownPathMax = 60;
 constexpr const char* kFallbackBase = "REPLY";
 
-// Where the board's kept texts go: beside its reply packet.
-std::string KeptBase() {
+// The board's kept texts are named after it.
+std::string KeptName() {
   const std::string base = qwk::BoardFileBase();
-  return qwk::RepDirectory + (base.empty() ? kFallbackBase : base);
+  return base.empty() ? kFallbackBase : base;
 }
 
-// Copies the file to a free recovery name of base and removes it; where it is now.
-std::string MoveTo(const std::string& path, const std::string& base) {
+// Copies the file to a free recovery name of the first base that takes it and removes it;
+// where it is now.
+std::string MoveTo(const std::string& path, const std::vector<std::string>& bases) {
   std::string text;
-  const std::string target = ui::FreeRecoveryName(base);
-  bool moved = !target.empty() && platform::ReadWholeFile(path, text) == 0 &&
-               platform::WriteNewFile(target, text) == 0;
-  if (moved) platform::RemoveFile(path);
+  const bool read = platform::ReadWholeFile(path, text) == 0;
+  for (const std::string& base : read ? bases : std::vector<std::string>{}) {
+    const std::string target = ui::FreeRecoveryName(base);
+    if (target.empty() || platform::WriteNewFile(target, text) != 0) continue;
+    platform::RemoveFile(path);
+    ui::ClearIoErrors();
+    return target;
+  }
   ui::ClearIoErrors();
-  return moved ? target : path;
+  return path;
 }
 
 std::string Shown(const std::string& path) {
   std::string real;
   const bool found = platform::RealPath(path, real) == 0;
   ui::ClearIoErrors();
-  return ui::ShortenMiddle(platform::ShownFileName(found ? real : path), kShownPathMax);
+  return ui::ShortenMiddle(ui::BoxFileName(found ? real : path), kShownPathMax);
 }
 
 }  // namespace
 
-std::vector<std::string> MoveRecoveries(const std::string& replyFile, const std::string& base) {
+std::vector<std::string> KeptBases(const std::string& name) {
+  std::vector<std::string> bases;
+  for (const std::string& directory : qwk::KeptCopyDirectories()) bases.push_back(directory + name);
+  return bases;
+}
+
+std::vector<std::string> MoveRecoveries(const std::string& replyFile, const std::vector<std::string>& bases) {
   std::vector<std::string> kept;
-  for (const std::string& path : ui::RecoveryFilesOf(replyFile)) kept.push_back(MoveTo(path, base));
+  for (const std::string& path : ui::RecoveryFilesOf(replyFile)) kept.push_back(MoveTo(path, bases));
   return kept;
 }
 
 std::vector<std::string> KeepEditorRecoveries(const std::string& replyFile) {
-  return MoveRecoveries(replyFile, KeptBase());
+  return MoveRecoveries(replyFile, KeptBases(KeptName()));
 }
 
 std::string KeptRecoveryMessage(const std::vector<std::string>& paths) {
@@ -59,7 +70,11 @@ std::string KeptRecoveryMessage(const std::vector<std::string>& paths) {
 }
 
 void TellKeptRecoveries() {
-  const std::string message = KeptRecoveryMessage(ui::RecoveryFilesOf(KeptBase()));
+  std::vector<std::string> kept;
+  for (const std::string& base : KeptBases(KeptName())) {
+    for (const std::string& path : ui::RecoveryFilesOf(base)) kept.push_back(path);
+  }
+  const std::string message = KeptRecoveryMessage(kept);
   if (!message.empty()) ui::ShowMessage(message, ui::kWarningTitle);
 }
 

@@ -1,6 +1,5 @@
 #include "replies/unstored_reply.h"
 
-#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "qwk/kept_copies.h"
 #include "ui/io_errors.h"
@@ -52,7 +51,7 @@ std::string KeepUnstoredReply(const std::string& replyFile) {
     ui::ShowMessage("The reply could not be stored and could not be kept.", ui::kErrorTitle);
     return "";
   }
-  const std::string shown = ui::ShortenMiddle(platform::ShownFileName(Absolute(kept)), kShownPathMax);
+  const std::string shown = ui::ShortenMiddle(ui::BoxFileName(Absolute(kept)), kShownPathMax);
   ui::ShowMessage("The reply could not be stored.~Its text is kept in~" + shown, ui::kWarningTitle);
   return kept;
 }

@@ -207,7 +207,7 @@ TEST_F(ComposeTest, ForwardCarriesTheWholeTextWithLongLinesWrappedAtWords) {
   AddMessage(1, 42, "JOHN DOE", "ALL", "News", text);
   keys.Type("BOB").Keys({F(10)});
   ForwardMessage();
-  ASSERT_EQ(qwk::ReplyCount(), 1);
+  ASSERT_EQ(qwk::ReplyCount(), 2) << "over 145 lines: a second part";
   Lines stored;
   for (int i = 0; i < qwk::ReplyCount(); ++i) {
     for (const std::string& line : TextLines(qwk::ReplyAt(i))) stored.push_back(line);
