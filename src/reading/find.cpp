@@ -1,6 +1,7 @@
 #include "reading/find.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string_view>
 
@@ -32,16 +33,17 @@ constexpr ui::PickListPlacement kFindListPlacement{6, 15, 12, 50};
 constexpr int kBarWidth = 50;
 constexpr char kBarEmpty = '\xB0';
 constexpr char kBarFull = '\xDB';
-// The progress window is redrawn and the keyboard looked at once every so many messages.
+// The clock is looked at once every so many messages; the progress window is redrawn and
+// the keyboard looked at when the interval has passed since the last time.
 constexpr int kMessagesPerTick = 128;
+constexpr std::chrono::milliseconds kProgressInterval{50};
 
 std::vector<SearchWord> searchWords;
 // While a find runs through every conference: the messages whose text may hold a word.
 const TextHits* textHits = nullptr;
 
-bool TextMayHold(const qwk::MessageEntry& message, bool isReply) {
-  return isReply || textHits == nullptr || textHits->MayHold(message);
-}
+// Replies live in memory, not in the file.
+bool Filtered(bool isReply) { return !isReply && textHits != nullptr; }
 
 // The text bytes of the message as LoadMessageText would read them; valid until the next
 // read of the message file.
@@ -81,6 +83,7 @@ class SearchWindow {
     window_.WriteText(1, 1, "Finding: " + TheFindState.text, Attr());
     window_.WriteText(5, 1, "% Done: " + std::string(kBarWidth, kBarEmpty), Attr());
     ui::FlushScreen();
+    lastShown_ = std::chrono::steady_clock::now();
   }
 
   void ShowConference(int index) {
@@ -93,6 +96,9 @@ class SearchWindow {
   // Draws the progress now and then and looks for Esc; true when the user asked to abort.
   bool Tick(int position, int count, bool forward) {
     if (++examined_ % kMessagesPerTick != 0) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastShown_ < kProgressInterval) return false;
+    lastShown_ = now;
     window_.WriteText(3, 30, "Message: " + ui::IntToStr(position, 3), Attr());
     const int done = static_cast<int>(static_cast<int64_t>(position) * kBarWidth / std::max(count, 1));
     std::string bar = forward ? std::string(static_cast<size_t>(done), kBarFull) + std::string(static_cast<size_t>(kBarWidth - done), kBarEmpty)
@@ -110,6 +116,7 @@ class SearchWindow {
 
   ui::PanelWindow window_;
   int examined_ = 0;
+  std::chrono::steady_clock::time_point lastShown_;
 };
 
 int MessageCount(int index) { return qwk::ConferenceTable[index]->MessageCount; }
@@ -136,9 +143,13 @@ void SetFindText(const std::string& text) {
 }
 
 bool MessageTest(const qwk::MessageEntry& message, bool isReply) {
+  if (Filtered(isReply) && !textHits->MayHoldAnywhere(message)) {
+    FindHit = {};
+    return false;
+  }
   std::string_view text;
   bool textRead = false;
-  const bool textMayHold = TextMayHold(message, isReply);
+  const bool textMayHold = !Filtered(isReply) || textHits->MayHoldInText(message);
   for (const SearchWord& word : searchWords) {
     if (FindWord(message.From, word) != std::string_view::npos) {
       FindHit = {HitField::kFrom, 0};

@@ -1,8 +1,11 @@
 #include "reading/search_word.h"
 
-#include <algorithm>
 #include <array>
-#include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ui/text_utilities.h"
 
@@ -34,37 +37,65 @@ bool MatchesAt(const char* text, const std::string& upper) {
   return true;
 }
 
-// Finds the anchor character of a word in either case, in order, through text: two
-// memchr runs, one per case, each going on from where it stopped, so the text is read once
-// for each case at the speed of the C library's memchr.
-class AnchorFinder {
- public:
-  AnchorFinder(const char* from, const char* end, const SearchWord& word)
-      : end_(end), upper_(word.anchorUpper), lower_(word.anchorLower) {
-    nextUpper_ = Find(from, upper_);
-    nextLower_ = upper_ == lower_ ? end_ : Find(from, lower_);
+#if defined(__x86_64__)
+// The same test as below, 32 bytes at a time, on processors that have AVX2. From returns
+// where fewer than 32 candidate places are left.
+__attribute__((target("avx2"))) const char* SkipWithAvx2(const char* from, const char* end, const SearchWord& word,
+                                                          ptrdiff_t distance, bool& found) {
+  const __m256i caseBit = _mm256_set1_epi8(0x20);
+  const __m256i anchor = _mm256_set1_epi8(static_cast<char>(word.anchorLower | 0x20));
+  const __m256i second = _mm256_set1_epi8(static_cast<char>(word.upper[word.second] | 0x20));
+  for (; end - from >= 32; from += 32) {
+    const __m256i atAnchor = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i atSecond = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + distance));
+    const __m256i both = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(atAnchor, caseBit), anchor),
+                                          _mm256_cmpeq_epi8(_mm256_or_si256(atSecond, caseBit), second));
+    const unsigned hits = static_cast<unsigned>(_mm256_movemask_epi8(both));
+    if (hits != 0) {
+      found = true;
+      return from + __builtin_ctz(hits);
+    }
   }
+  return from;
+}
 
-  // The first place at or after from where the anchor stands, or end.
-  const char* Next(const char* from) {
-    if (nextUpper_ < from) nextUpper_ = Find(from, upper_);
-    if (nextLower_ < from) nextLower_ = upper_ == lower_ ? end_ : Find(from, lower_);
-    return std::min(nextUpper_, nextLower_);
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+// The first place in [from, end) where the anchor character of word stands with its
+// second character at its distance from it, either case; end when there is none.
+const char* NextCandidate(const char* from, const char* end, const SearchWord& word) {
+  const ptrdiff_t distance = static_cast<ptrdiff_t>(word.second) - static_cast<ptrdiff_t>(word.anchor);
+#if defined(__x86_64__)
+  if (kHasAvx2) {
+    bool found = false;
+    from = SkipWithAvx2(from, end, word, distance, found);
+    if (found) return from;
   }
-
- private:
-  const char* Find(const char* from, char ch) const {
-    if (from >= end_) return end_;
-    const void* found = std::memchr(from, ch, static_cast<size_t>(end_ - from));
-    return found == nullptr ? end_ : static_cast<const char*>(found);
+#endif
+#if defined(__SSE2__)
+  // Setting bit 0x20 folds a letter's two cases together; other characters that fold onto
+  // one of the two this way are weeded out by the whole-word comparison.
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  const __m128i anchor = _mm_set1_epi8(static_cast<char>(word.anchorLower | 0x20));
+  const __m128i second = _mm_set1_epi8(static_cast<char>(word.upper[word.second] | 0x20));
+  for (; end - from >= 16; from += 16) {
+    const __m128i atAnchor = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i atSecond = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + distance));
+    const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(atAnchor, caseBit), anchor),
+                                       _mm_cmpeq_epi8(_mm_or_si128(atSecond, caseBit), second));
+    const int hits = _mm_movemask_epi8(both);
+    if (hits != 0) return from + __builtin_ctz(static_cast<unsigned>(hits));
   }
-
-  const char* end_;
-  char upper_;
-  char lower_;
-  const char* nextUpper_;
-  const char* nextLower_;
-};
+#endif
+  for (; from < end; ++from) {
+    if (Fold(*from) == static_cast<unsigned char>(word.anchorUpper) &&
+        Fold(from[distance]) == static_cast<unsigned char>(word.upper[word.second])) {
+      return from;
+    }
+  }
+  return end;
+}
 
 }  // namespace
 
@@ -74,8 +105,8 @@ size_t FindWord(std::string_view text, const SearchWord& word, size_t from) {
   const char* begin = text.data();
   // The anchor can stand from begin + from + anchor up to the last place the word still fits.
   const char* end = begin + (text.size() - length) + word.anchor + 1;
-  AnchorFinder anchors(begin + from + word.anchor, end, word);
-  for (const char* at = anchors.Next(begin + from + word.anchor); at < end; at = anchors.Next(at + 1)) {
+  for (const char* at = NextCandidate(begin + from + word.anchor, end, word); at < end;
+       at = NextCandidate(at + 1, end, word)) {
     if (MatchesAt(at - word.anchor, word.upper)) return static_cast<size_t>(at - word.anchor - begin);
   }
   return std::string_view::npos;
@@ -86,6 +117,12 @@ SearchWord MakeSearchWord(const std::string& word) {
   made.upper = ui::UpperCase(word);
   for (size_t i = 1; i < made.upper.size(); ++i) {
     if (Rarity(made.upper[i]) > Rarity(made.upper[made.anchor])) made.anchor = i;
+  }
+  made.second = made.anchor;
+  for (size_t i = 0; i < made.upper.size(); ++i) {
+    if (i != made.anchor && (made.second == made.anchor || Rarity(made.upper[i]) > Rarity(made.upper[made.second]))) {
+      made.second = i;
+    }
   }
   made.anchorUpper = made.upper[made.anchor];
   made.anchorLower = made.anchorUpper >= 'A' && made.anchorUpper <= 'Z' ? static_cast<char>(made.anchorUpper - 'A' + 'a')

@@ -1,5 +1,6 @@
 // Finding a word in text without regard to case (a-z and A-Z alike): the text is scanned
-// for the word's rarest character in either case, and only there compared whole.
+// for the word's two rarest characters at their distance, in either case, and only there
+// is the word compared whole.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -10,6 +11,7 @@ namespace reading {
 struct SearchWord {
   std::string upper;
   size_t anchor = 0;  // index of the rarest character
+  size_t second = 0;  // index of the next rarest (the anchor's own for a word of one)
   char anchorUpper = 0;
   char anchorLower = 0;
 };

@@ -50,13 +50,19 @@ bool TextHits::AnyMarked(int64_t firstBlock, int64_t lastBlock) const {
   return false;
 }
 
-bool TextHits::MayHold(const qwk::MessageEntry& message) const {
+bool TextHits::MayHoldFrom(const qwk::MessageEntry& message, int firstBlock) const {
   if (everyMessage_) return true;
-  // The bytes the find compares: the text blocks, as far as a text buffer holds them.
+  // The text bytes the find compares: the text blocks, as far as a text buffer holds them.
   const int64_t length = std::min<int64_t>(static_cast<int64_t>(std::max(message.Blocks - 1, 0)) * qwk::kBlockSize,
                                            static_cast<int64_t>(qwk::kTextBufferSize));
-  if (length == 0 || message.TextOffset < 0) return false;
-  return AnyMarked(message.TextOffset / qwk::kBlockSize, (message.TextOffset + length - 1) / qwk::kBlockSize);
+  const int64_t first = message.TextOffset / qwk::kBlockSize + firstBlock;
+  const int64_t last = (message.TextOffset + length - 1) / qwk::kBlockSize;
+  if (message.TextOffset < 0 || first < 0 || last < first) return false;
+  return AnyMarked(first, last);
 }
+
+bool TextHits::MayHoldInText(const qwk::MessageEntry& message) const { return MayHoldFrom(message, 0); }
+
+bool TextHits::MayHoldAnywhere(const qwk::MessageEntry& message) const { return MayHoldFrom(message, -1); }
 
 }  // namespace reading

@@ -73,21 +73,23 @@ TEST_F(TextHitsTest, WordsAnywhereInTheTextBlocksAreSeenAcrossPieces) {
   struct Case {
     int header;
     int blocks;
-    bool mayHold;
+    bool inText;
+    bool anywhere;  // the header block too
   } cases[] = {
-      {4, 3, true},
-      {2, 3, false},   // ends where the other's header starts
-      {5, 1, false},   // no text blocks
-      {256 * 8 - 2, 2, true},
-      {256 * 8 - 2, 1, false},
-      {static_cast<int>(kFileSize / 128) - 2, 2, true},
-      {19, 2, true},
-      {40, 5, false},
-      {39, 2, true},  // the block is this one's text
-      {1000, 95, false},
+      {4, 3, true, true},
+      {2, 3, false, false},  // ends where the other's header starts
+      {5, 1, false, true},   // no text blocks; the word is in its header block
+      {256 * 8 - 2, 2, true, true},
+      {256 * 8 - 2, 1, false, false},
+      {static_cast<int>(kFileSize / 128) - 2, 2, true, true},
+      {19, 2, true, true},
+      {40, 5, false, true},
+      {39, 2, true, true},  // the block is this one's text
+      {1000, 95, false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(hits.MayHold(Message(c.header, c.blocks)), c.mayHold) << c.header << " " << c.blocks;
+    EXPECT_EQ(hits.MayHoldInText(Message(c.header, c.blocks)), c.inText) << c.header << " " << c.blocks;
+    EXPECT_EQ(hits.MayHoldAnywhere(Message(c.header, c.blocks)), c.anywhere) << c.header << " " << c.blocks;
   }
 }
 
@@ -95,7 +97,8 @@ TEST_F(TextHitsTest, WithoutAMessageFileEveryMessageMayHoldAWord) {
   std::vector<SearchWord> words = {MakeSearchWord("X")};
   TextHits hits;
   hits.Collect(words);
-  EXPECT_TRUE(hits.MayHold(Message(1, 2)));
+  EXPECT_TRUE(hits.MayHoldInText(Message(1, 2)));
+  EXPECT_TRUE(hits.MayHoldAnywhere(Message(1, 2)));
 }
 
 }  // namespace
