@@ -200,7 +200,9 @@ TEST_P(HostilePacketTest, HostileMembersStayInsideTheTargetAndOddOnesAreRemoved)
   ASSERT_EQ(symlink("/etc", (root / "ETC").c_str()), 0);
   ASSERT_EQ(system(("cd '" + root.Path() + "' && zip -q -y EVIL.QWK ETC").c_str()), 0);
 
-  ExpectBox({"Warning"});  // both report the names they had to strip or leave out
+  // Both report the names they had to strip or leave out.
+  const bool builtIn = GetParam()[0] == '\0';
+  ExpectBox({"Warning", builtIn ? "has 4 members with a link, hidden or climbing name;" : "has returned the errorlevel code 1."});
   EXPECT_TRUE(Unpack(root / "EVIL.QWK", "ZIP", root / "WORK"));
 
   EXPECT_EQ(root.Read("OUTSIDE.TXT"), "untouched");
