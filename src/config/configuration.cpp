@@ -20,6 +20,13 @@ namespace {
 // Below this much free memory the reader swaps itself out while children run.
 constexpr long kSwapBelowKb = 200;
 constexpr ui::Attr kProblemAttr = 0x70;
+
+// A directory named as the file reads as "access denied"; say what it is.
+std::string ReadFailureText(const std::string& path, int code) {
+  platform::FileInfo info;
+  if (platform::StatPath(path, info) == 0 && info.isDirectory) return "it is a directory";
+  return ui::IoErrorText(code);
+}
 }  // namespace
 
 bool LoadConfiguration(const std::string& namedFile, const std::string& startupDirectory,
@@ -37,8 +44,9 @@ bool LoadConfiguration(const std::string& namedFile, const std::string& startupD
     if (code == platform::kIoOk) {
       ParseConfiguration(text, settings, problems);
     } else if (code != platform::kIoFileNotFound) {
-      const std::string shown = platform::ShownFileName(ConfigDirectory + ConfigFileName);
-      problems.push_back({0, "Could not read " + shown + ": " + ui::IoErrorText(code) + "~The defaults are used"});
+      const std::string path = ConfigDirectory + ConfigFileName;
+      problems.push_back({0, "Could not read " + platform::ShownFileName(path) + ": " + ReadFailureText(path, code) +
+                                 "~The defaults are used"});
     }
   } else {
     ConfigDirectory = ui::AddBackslash(startupDirectory);

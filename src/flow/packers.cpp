@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "qwk/reply_packet.h"
 #include "ui/message_box.h"
+#include "ui/program_errors.h"
 #include "ui/settings.h"
 #include "ui/utilities.h"
 
@@ -73,7 +74,7 @@ qwk::ArchiverReport ReportPackerRun(int result, int exitCode, const std::string&
   }
   if (result > 0) {
     return {ArchiverResult::kFailed,
-            "The following DOS error has occurred:~" + ui::IoErrorText(result) + CannotText(action),
+            ui::ProgramNotStartedText(setting, result) + CannotText(action),
             ui::kErrorTitle};
   }
   const std::string returned = exitCode == platform::kExitInterrupted

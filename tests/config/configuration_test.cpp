@@ -119,9 +119,10 @@ TEST_F(ConfigurationFiles, NamedFileThatCannotBeReadIsTold) {
   struct Case {
     std::string named;
     bool told;
-  } cases[] = {{Dir("env") + "new.qx", false},
-               {Dir("env") + "missing/CONFIG.QX", true},
-               {Dir("env"), true}};  // a directory
+    std::string why;
+  } cases[] = {{Dir("env") + "new.qx", false, ""},
+               {Dir("env") + "missing/CONFIG.QX", true, ""},
+               {Dir("env"), true, ": it is a directory~"}};
   for (const Case& c : cases) {
     std::vector<ConfigProblem> problems;
     EXPECT_TRUE(LoadConfiguration(c.named, Dir("start"), true, problems));
@@ -131,6 +132,7 @@ TEST_F(ConfigurationFiles, NamedFileThatCannotBeReadIsTold) {
       const std::string message = ProblemMessage(problems[0], ConfigFileName);
       EXPECT_EQ(message.find("Could not read "), 0u) << message;
       EXPECT_NE(message.find("~The defaults are used"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.why), std::string::npos) << message;
     }
   }
 }

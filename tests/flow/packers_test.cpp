@@ -48,10 +48,10 @@ TEST(PackerReportTest, EveryOutcomeHasItsMessage) {
       // Ctrl-C: the run failed, whatever code the archiver chose to end with.
       {0, 130, "un", ArchiverResult::kFailed, "unzip -o !~was interrupted.~ORVO cannot unpack the file.",
        " Error "},
-      {2, 0, "un", ArchiverResult::kFailed,
-       "The following DOS error has occurred:~" + ui::IoErrorText(2) +
-           "~ORVO cannot unpack the file.",
+      {2, 0, "un", ArchiverResult::kFailed, "unzip is not installed (Debian package unzip).~ORVO cannot unpack the file.",
        " Error "},
+      {5, 0, "un", ArchiverResult::kFailed,
+       "unzip could not be started:~" + ui::IoErrorText(5) + "~ORVO cannot unpack the file.", " Error "},
       {-5, 0, "", ArchiverResult::kFailed,
        "There is not enough memory to execute the~unzip -o !~command line.  ORVO cannot pack the "
        "file.",
@@ -98,11 +98,10 @@ class PackersTest : public ScreenProgramsTest {
   }
 };
 
-TEST_F(PackersTest, MissingUnpackerIsReportedAsDosError) {
+TEST_F(PackersTest, MissingUnpackerIsNamed) {
   ui::TheSettings.UNZIP = "NOSWAP:no-such-unzip !";
   WriteZip(root / "MYBBS.QWK", {"CONTROL.DAT"});
-  ExpectBox({"Error", "The following DOS error has occurred:", ui::IoErrorText(2),
-             "ORVO cannot unpack the file."});
+  ExpectBox({"Error", "no-such-unzip is not installed.", "ORVO cannot unpack the file."});
   EXPECT_FALSE(Unpack(root / "MYBBS.QWK", "ZIP", root / "WORK"));
   EXPECT_TRUE(keyboard.Exhausted());
 }
