@@ -91,7 +91,7 @@ std::string ApplyLine(std::string_view line, ui::Settings& settings) {
   }
   const Keyword* keyword = FindKeyword(name);
   if (keyword == nullptr) return "Unknown configuration option \"" + name + "\"";
-  return ApplyValue(*keyword, value, settings);
+  return ApplyValue(*keyword, UnquotedValue(value), settings);
 }
 
 }  // namespace

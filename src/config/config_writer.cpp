@@ -29,7 +29,7 @@ std::string ValueText(const ui::Settings& settings, const Keyword& keyword) {
     case ValueKind::Packer:
     case ValueKind::ZipUnpacker:
     case ValueKind::FunctionKey:
-      return TextOf(settings, keyword);
+      return QuotedValue(TextOf(settings, keyword));
     case ValueKind::Ignored:
       break;
   }

@@ -111,5 +111,25 @@ TEST(ConfigWriter, WrittenFileReadsBackToTheSameSettings) {
   EXPECT_EQ(reread.SWAPDRIVE, ' ');
 }
 
+// Blanks at either end of a text value survive the file; a quoted value that the program
+// did not quote (an older file's) is read as it stands.
+TEST(ConfigWriter, OuterBlanksOfATextValueAreKept) {
+  struct Case {
+    std::string value;
+    std::string written;
+  };
+  const Case cases[] = {{" > ", "\" > \""}, {"> ", "\"> \""}, {" >", "\" >\""}, {">", ">"}, {"\"x\"", "\"x\""}};
+  for (const Case& c : cases) {
+    ui::Settings settings;
+    settings.QSTRING = c.value;
+    const std::string written = FormatConfiguration(settings);
+    EXPECT_NE(written.find("QSTRING      = " + c.written + "\r\n"), std::string::npos) << c.value;
+    ui::Settings reread;
+    std::vector<ConfigProblem> problems;
+    ParseConfiguration(written, reread, problems);
+    EXPECT_EQ(reread.QSTRING, c.value);
+  }
+}
+
 }  // namespace
 }  // namespace config
