@@ -115,6 +115,10 @@ bool HasOuterBlank(std::string_view value) {
 }
 }  // namespace
 
+bool IsCommentLine(std::string_view trimmedLine) {
+  return trimmedLine.empty() || trimmedLine.front() == ';' || trimmedLine.front() == '#';
+}
+
 std::string QuotedValue(const std::string& value) {
   return HasOuterBlank(value) ? '"' + value + '"' : value;
 }

@@ -104,7 +104,7 @@ void ParseConfiguration(std::string_view fileText, ui::Settings& settings,
   while (lines.Next(line)) {
     ++lineNumber;
     const std::string trimmed = ui::Trim(line);
-    if (trimmed.empty() || trimmed[0] == ';') continue;
+    if (IsCommentLine(trimmed)) continue;
     std::string problem = ApplyLine(trimmed, settings);
     if (!problem.empty()) problems.push_back({lineNumber, std::move(problem)});
   }

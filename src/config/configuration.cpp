@@ -56,7 +56,13 @@ bool LoadConfiguration(const std::string& namedFile, const std::string& startupD
   ui::ClearIoErrors();
   // A new file gets the colour defaults whatever this terminal shows, so that a first
   // start without colours leaves no monochrome file behind for the colour sessions.
+  MonochromeFilledColours = {ui::ColourSet(), settings.colours};
+  ui::ApplyColourDefaults(MonochromeFilledColours.stored, true);
   ui::ApplyColourDefaults(settings.colours, colourScreen || !location.found);
+  for (int i = 0; i < ui::ColourSet::kCount; ++i) {
+    const uint8_t shown = settings.colours.At(i);
+    if (shown != MonochromeFilledColours.stored.At(i)) MonochromeFilledColours.shown.At(i) = shown;
+  }
   if (!location.found) WriteConfiguration();
   return location.found;
 }

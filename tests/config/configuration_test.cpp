@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "config/config_location.h"
+#include "config/config_writer.h"
 #include "platform/environment.h"
 #include "ui/settings.h"
 
@@ -111,6 +112,20 @@ TEST_F(ConfigurationFiles, ReadsTheFileAndFillsColourDefaults) {
   // An existing file is never rewritten on reading.
   EXPECT_EQ(ReadFile(root_ / "start" / "CONFIG.QX"),
             "EDITOR=vi\r\nTEXT=2F\r\nBORDER=4x\r\nREP\r\n");
+}
+
+// A monochrome terminal shows the monochrome defaults for colours the file leaves out,
+// but saving writes the colour values, and keeps the file's comments.
+TEST_F(ConfigurationFiles, SavingOnAMonochromeScreenKeepsColourValuesAndComments) {
+  WriteFile(root_ / "start" / "CONFIG.QX", "# mine\r\nTEXT=2F\r\n");
+  std::vector<ConfigProblem> problems;
+  ASSERT_TRUE(LoadConfiguration("", Dir("start"), false, problems));
+  EXPECT_EQ(ui::TheSettings.colours.BUTTON, 0x70);  // shown in monochrome
+  ASSERT_TRUE(WriteConfiguration());
+  const std::string written = ReadFile(root_ / "start" / "CONFIG.QX");
+  EXPECT_EQ(written.rfind("# mine\r\nTEXT         = 2F\r\n", 0), 0u) << written;
+  EXPECT_NE(written.find("BUTTON       = 3E\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("WINDOW       = 2F\r\n"), std::string::npos) << written;  // follows TEXT
 }
 
 // A named file that does not exist yet is a new one; one that cannot be read is told, not
