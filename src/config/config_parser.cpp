@@ -110,6 +110,13 @@ void ParseConfiguration(std::string_view fileText, ui::Settings& settings,
   }
 }
 
+std::string ValueProblem(const std::string& keyword, std::string_view value) {
+  const Keyword* known = FindKeyword(keyword);
+  if (known == nullptr) return {};
+  ui::Settings scratch;
+  return ApplyValue(*known, ui::Trim(value), scratch);  // as a line of the file is trimmed
+}
+
 std::string ProblemMessage(const ConfigProblem& problem, const std::string& fileName) {
   if (problem.line == 0) return problem.text;
   return problem.text + " on line " + std::to_string(problem.line) + " in " + fileName;

@@ -5,6 +5,7 @@
 #include "config/colour_picker.h"
 #include "config/config_location.h"
 #include "config/config_writer.h"
+#include "config/item_descriptions.h"
 #include <filesystem>
 
 #include "platform/temp_directory.h"
@@ -238,6 +239,21 @@ TEST_F(ConfigWindowTest, RepDirectoryThatCannotBeMadeIsRefused) {
   Finish();
   EXPECT_EQ(ui::TheSettings.REP, dir / "UPLOAD");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "UPLOAD"));
+}
+
+// What the next start would refuse is refused as it is entered: a packer without its "!"
+// and a swap-drive letter (there are no drives here).
+TEST_F(ConfigWindowTest, ValuesTheStartRefusesAreRefusedWhenEntered) {
+  keys.Keys({kAltC, 'P', key::kDown}).Type("zip -j").Key(key::kEnter);
+  Then([this] { EXPECT_TRUE(Shows("An ! is required")) << screen.Dump(); });
+  keys.Key(key::kEnter);
+  Then([this] { EXPECT_EQ(Description(), ItemDescription(33)) << "still on the ZIP packer"; });
+  keys.Key(key::kEnd).Type(" !").Keys({key::kEsc, 'G', key::kDown, key::kDown, 'D'});
+  Then([this] { EXPECT_TRUE(Shows("Invalid swap drive")) << screen.Dump(); });
+  keys.Keys({key::kEnter, key::kF10});
+  Finish();
+  EXPECT_EQ(ui::TheSettings.ZIP, "zip -j !");
+  EXPECT_EQ(ui::TheSettings.SWAPDRIVE, ' ');
 }
 
 TEST_F(ConfigWindowTest, QuickExitClosesWithoutAQuestion) {
