@@ -98,7 +98,7 @@ TEST_F(ConfigWindowTest, ItemAndPageMoves) {
   keys.Keys({kAltC, 'G', key::kEnd});
   Then([this] { EXPECT_NE(Description().find("after printing"), std::string::npos) << Description(); });
   keys.Key(key::kDown);
-  Then([this] { EXPECT_NE(Description().find("Swap ORVO out of memory"), std::string::npos) << Description(); });
+  Then([this] { EXPECT_EQ(Description(), "Swap ORVO out of memory while programs run (no effect on Linux)"); });
   keys.Keys({key::kEsc, 'f', key::kPgDn});
   Then([this] {
     EXPECT_NE(PageLabel().find(" Function keys "), std::string::npos) << "PgDn on the last page stays";
