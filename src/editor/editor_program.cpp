@@ -87,6 +87,7 @@ std::vector<std::string> EditorProgram::LoadCommandLineFiles(const std::vector<s
     w.FileName = refused ? std::string() : name;
     w.PartlyLoaded = result.leftOut;
     if (result.status == LoadStatus::kLoaded) {
+      w.LineEnd = result.lineEnd;
       w.Changed = false;
       ++next;
     }

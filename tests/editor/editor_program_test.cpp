@@ -114,6 +114,27 @@ TEST_F(EditorProgramTest, TypedTextIsSavedWithF10AsCrLfLines) {
   EXPECT_EQ(ReadFile("NEW.TXT"), "first line\r\nsecond\r\n");
 }
 
+// Each file keeps its own line ends: a Unix file stays LF, a DOS one CR LF, an old Mac one CR.
+TEST_F(EditorProgramTest, AFileKeepsItsLineEndsWhenSaved) {
+  struct Case {
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"one\ntwo\n", "one\ntwo\nadded\n"},
+      {"one\r\ntwo\r\n", "one\r\ntwo\r\nadded\r\n"},
+      {"one\rtwo\r", "one\rtwo\radded\r"},
+      {"one", "one\r\nadded\r\n"},  // no line end to follow: the DOS one
+  };
+  for (const Case& c : cases) {
+    WriteFile("TEXT.TXT", c.before);
+    keyboard.Key(key::kCtrlEnd).Key(key::kEnd).Key(key::kEnter).Type("added").Key(key::kF10);
+    EXPECT_EQ(Run({"TEXT.TXT"}), 0);
+    EXPECT_EQ(ReadFile("TEXT.TXT"), c.after);
+    ui::StopWindowManager();
+  }
+}
+
 TEST_F(EditorProgramTest, LeavingAsksOnlyAboutTheChangedWindow) {
   WriteFile("ONE.TXT", "one\r\n");
   WriteFile("TWO.TXT", "two\r\n");
