@@ -109,6 +109,8 @@ qwk::ArchiverReport UnpackQuietly(const std::string& packetPath, const std::stri
   qwk::ArchiverReport report = archiveType == "ZIP" && UsesBuiltInUnzip()
                                    ? UnpackWithBuiltInUnzip(packetPath, targetDirectory)
                                    : RunPacker(ui::TheSettings.*(packers->unpack), fileList, "un", targetDirectory);
+  // What a failed run wrote (a part of the packet, maybe a full disk) goes at once.
+  if (report.result == qwk::ArchiverResult::kFailed) PrepareUnpackTarget(targetDirectory);
   RemoveUnpackLeftovers(targetDirectory, directories);
   return report;
 }

@@ -116,14 +116,16 @@ TEST_F(PackersTest, ErrorlevelGivesAWarningButCountsAsDone) {
   EXPECT_TRUE(keyboard.Exhausted());
 }
 
-// unzip's disk-full errorlevel: the packet is not opened.
-TEST_F(PackersTest, UnpackerThatCouldNotWriteEverythingHasFailed) {
-  WriteScript("BIN/fullunzip", "read answer; exit 50");  // it would ask to continue
+// unzip's disk-full errorlevel: the packet is not opened, and what the unpacker wrote
+// before it stopped is removed at once.
+TEST_F(PackersTest, UnpackerThatCouldNotWriteEverythingHasFailedAndLeavesNothing) {
+  WriteScript("BIN/fullunzip", "echo part > MESSAGES.DAT; mkdir SUB; read answer; exit 50");  // it would ask
   ui::TheSettings.UNZIP = "fullunzip !";
   WriteZip(root / "MYBBS.QWK", {"CONTROL.DAT"});
   ExpectBox({"Error", "fullunzip !", "has returned the errorlevel code 50.", "ORVO cannot unpack the file."});
   EXPECT_FALSE(Unpack(root / "MYBBS.QWK", "ZIP", root / "WORK"));
   EXPECT_TRUE(keyboard.Exhausted());
+  EXPECT_TRUE(std::filesystem::is_empty(root / "WORK"));
 }
 
 TEST_F(PackersTest, FamiliesWithoutUnpackerAreRefused) {
