@@ -106,7 +106,7 @@ TEST_F(OrveInTmux, ATermOrAHangUpKeepsTheTypedTextBesideTheFile) {
   Tmux("kill-server");
   Start("NOTE.TXT");
   ASSERT_TRUE(WaitFor("NOTE.TXT.SAVE holds text of an edit that was stopped")) << Capture();
-  Send("Space 'after hang-up '");
+  Send("Enter 'after hang-up '");
   ASSERT_TRUE(WaitFor("after hang-up")) << Capture();
   Tmux("kill-server");  // the pane's programs get SIGHUP
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
