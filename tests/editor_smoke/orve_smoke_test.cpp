@@ -85,6 +85,16 @@ TEST_F(OrveInTmux, ShowsTheHeaderTakesTypedTextAndSavesItWithF10) {
   EXPECT_EQ(ReadFile("NOTE.TXT"), "Typed in tmux\r\nsecond line\r\n");
 }
 
+// A Unix text file stays one: no CR byte after a line is added and saved.
+TEST_F(OrveInTmux, AnLfFileIsSavedWithLfLineEnds) {
+  std::ofstream(dir_ / "UNIX.TXT", std::ios::binary) << "first\nsecond\n";
+  Start("UNIX.TXT");
+  ASSERT_TRUE(WaitFor("F10-Save&Exit")) << Capture();
+  Send("C-End End Enter 'added line' F10");
+  ASSERT_TRUE(WaitFor("EXIT=0")) << Capture();
+  EXPECT_EQ(ReadFile("UNIX.TXT"), "first\nsecond\nadded line\n");
+}
+
 // A TERM or a hang-up while text is typed: ORVE keeps the text beside the file
 // (NOTE.TXT.SAVE, then NOTE.TXT.SAVE2), gives the terminal back, ends by the signal and
 // names the kept file at the next start on that file.
