@@ -42,7 +42,7 @@ KeyCode EditText(const ItemContext& context, const ConfigItem& item) {
   for (;;) {
     const KeyCode code = item.path ? ui::EditAsPath(value, edit) : edit(value);
     const std::string problem = ValueProblem(item.keyword, value);
-    if (problem.empty()) return code;
+    if (problem.empty() || ui::QuickExitRequested) return code;  // a quick exit saves nothing
     ui::ShowMessage(problem, ui::kErrorTitle);
   }
 }

@@ -256,6 +256,15 @@ TEST_F(ConfigWindowTest, ValuesTheStartRefusesAreRefusedWhenEntered) {
   EXPECT_EQ(ui::TheSettings.SWAPDRIVE, ' ');
 }
 
+TEST_F(ConfigWindowTest, QuickExitLeavesAFieldThatHoldsARefusedValue) {
+  keys.Keys({kAltC, 'P', key::kDown}).Type("zip -j");
+  Then([] { ui::QuickExitRequested = true; });
+  keys.Key(key::kEnter);
+  EXPECT_EQ(ui::WaitKey(nullptr, 0, 0), key::kEsc);
+  EXPECT_FALSE(Shows("An ! is required"));
+  EXPECT_EQ(ui::TheSettings.ZIP, "zip -j -q !");
+}
+
 TEST_F(ConfigWindowTest, QuickExitClosesWithoutAQuestion) {
   keys.Keys({kAltC, 'T', ' '});
   Then([] { ui::QuickExitRequested = true; });
