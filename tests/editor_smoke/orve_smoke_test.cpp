@@ -113,7 +113,9 @@ TEST_F(OrveInTmux, ATermOrAHangUpKeepsTheTypedTextBesideTheFile) {
   EXPECT_EQ(ReadFile("NOTE.TXT.SAVE"), "typed before TERM old\r\n");
   EXPECT_EQ(ReadFile("NOTE.TXT"), "old\r\n");
 
+  // A server of its own: a new session on the socket of one being killed can find it dying.
   Tmux("kill-server");
+  socket_ += "-again";
   Start("NOTE.TXT");
   ASSERT_TRUE(WaitFor("NOTE.TXT.SAVE holds text of an edit that was stopped")) << Capture();
   Send("Enter 'after hang-up '");
