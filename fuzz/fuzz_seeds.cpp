@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/test_zip.h"
 #include "config/config_writer.h"
 #include "fuzz_support.h"
 #include "platform/dates.h"
@@ -199,6 +200,19 @@ Seeds EditorFiles() {
           std::string("\0", 1) + "word " + std::string(500, 'a') + " tail\r\n"};
 }
 
+// Packet archives, stored and deflated, and one with a member that climbs out.
+Seeds ZipArchives() {
+  Seeds seeds;
+  const std::vector<qwkgen::BuiltPacket> packets = Packets(false);
+  for (uint16_t method : {0, 8}) {
+    std::vector<testing_support::TestMember> members;
+    for (const qwkgen::GenFile& file : packets[1].files) members.push_back({file.name, file.bytes, method});
+    seeds.push_back(testing_support::BuildZip(members));
+  }
+  seeds.push_back(testing_support::BuildZip({{"../CONTROL.DAT", "A BOARD\r\n", 8}, {"DIR/", ""}}));
+  return seeds;
+}
+
 const std::map<std::string, std::function<Seeds()>>& SeedMakers() {
   static const std::map<std::string, std::function<Seeds()>> makers = {
       {"control_dat", ControlFiles},
@@ -213,6 +227,7 @@ const std::map<std::string, std::function<Seeds()>>& SeedMakers() {
       {"viewer_colours", ViewerTexts},
       {"key_decoder", TerminalInput},
       {"orve_file", EditorFiles},
+      {"zip_unpacker", ZipArchives},
   };
   return makers;
 }
