@@ -38,9 +38,12 @@ class OrveInTmux : public ::testing::Test {
     const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orve";
     const std::string script = "cd " + ShellQuoted(dir_.string()) + " && " + ShellQuoted(program) + " " +
                                arguments + "; echo EXIT=$?; sleep 60";
-    Tmux("-f /dev/null -u new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
-         " -s orve " +
-         ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(script)));
+    // Right after a kill-server the old server may still hold the socket: try again.
+    for (int attempt = 0; attempt < 40 && Tmux("list-sessions").find("orve:") == std::string::npos; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      Tmux("-f /dev/null -u new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
+           " -s orve " + ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(script)));
+    }
   }
   std::string Tmux(const std::string& arguments) const {
     return ShellOutput("tmux -S " + ShellQuoted(socket_) + " " + arguments + " 2>/dev/null");
