@@ -23,6 +23,7 @@
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
 #include "replies/editor_recovery.h"
+#include "ui/ansi.h"
 #include "ui/fatal_error.h"
 #include "ui/file_utilities.h"
 #include "ui/io_errors.h"
@@ -49,7 +50,7 @@ struct OpenPacket {
   bool resuming = false;
   bool profileMode = false;
   std::string archiveType;
-  BoardWindow board;  // the welcome and goodbye screens are shown in it
+  ui::AnsiScreenWindow board;  // the welcome and goodbye screens are shown in it
   platform::FileLock boardLock;  // held from before the old replies are read until the end
 
   std::string BoardFile(const char* extension) const { return path.directory + path.name + extension; }
@@ -59,8 +60,8 @@ bool IsProfile(const PacketPath& path) { return ui::UpperCase(path.extension) ==
 
 // The board window covers the screen above the status line, which stays in view for
 // the prompts of the pager and the read menu.
-bool OpenBoardWindow(BoardWindow& board) {
-  if (!board.Open(kBoardAttr)) {
+bool OpenBoardWindow(ui::AnsiScreenWindow& board) {
+  if (!board.Open(ui::ScreenRows() - 1, kBoardAttr)) {
     ui::FatalError(ui::kNoWindowMemory);
     return false;
   }
