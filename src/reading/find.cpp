@@ -126,7 +126,12 @@ std::string_view MessageBytes(const qwk::MessageEntry& message, bool isReply) {
     const std::string& text = static_cast<const qwk::ReplyEntry&>(message).Text;
     return std::string_view(text).substr(0, length);
   }
-  return qwk::ViewMessageBytes(message.TextOffset, length);
+  const std::string_view view = qwk::ViewMessageBytes(message.TextOffset, length);
+  if (!view.empty() || length == 0) return view;
+  // Longer than the file window: read on its own.
+  static std::string longText;
+  qwk::ReadMessageBytes(message.TextOffset, length, longText);
+  return longText;
 }
 
 bool AskFindText(std::string& text) {
