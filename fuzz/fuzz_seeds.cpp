@@ -28,7 +28,7 @@ using Seeds = std::vector<std::string>;
 // Small realistic packets of several shapes.
 std::vector<qwkgen::BuiltPacket> Packets(bool indexFiles) {
   std::vector<qwkgen::BuiltPacket> packets;
-  const int shapes[][2] = {{1, 1}, {5, 2}, {20, 4}, {40, 6}};
+  const int shapes[][2] = {{1, 1}, {5, 2}, {12, 3}, {20, 6}};
   uint32_t variant = 1;
   for (const auto& [messages, conferences] : shapes) {
     qwkgen::RealisticOptions options;

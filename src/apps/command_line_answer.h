@@ -1,13 +1,15 @@
 // Both programs answer --help, --version and a usage error on their normal output before
-// they take the terminal.
+// they take the terminal, and refuse a terminal that cannot hold their screen.
 #pragma once
 #include <cstdio>
 #include <string>
 
+#include "platform/environment.h"
+#include "platform/terminal_screen.h"
 #include "ui/command_line_action.h"
 
-// Prints what the action asks for and returns the exit code (0, or 2 after a usage error);
-// -1 when the program is to run.
+// Prints what the action asks for and returns the exit code (0, or 2 after a usage error,
+// 1 when the terminal cannot hold the screen); -1 when the program is to run.
 inline int AnswerCommandLine(ui::CommandLineAction action, const char* program, const std::string& banner,
                              const std::string& usage, const std::string& problem) {
   switch (action) {
@@ -23,5 +25,8 @@ inline int AnswerCommandLine(ui::CommandLineAction action, const char* program, 
     case ui::CommandLineAction::kRun:
       break;
   }
-  return -1;
+  const std::string refusal = platform::FullScreenRefusal(platform::GetEnvironment("TERM"), program);
+  if (refusal.empty()) return -1;
+  std::fprintf(stderr, "%s\n", refusal.c_str());
+  return 1;
 }

@@ -109,4 +109,24 @@ const std::string& TextOf(const ui::Settings& settings, const Keyword& keyword) 
   return TextOf(const_cast<ui::Settings&>(settings), keyword);
 }
 
+namespace {
+bool HasOuterBlank(std::string_view value) {
+  return !value.empty() && (value.front() == ' ' || value.back() == ' ');
+}
+}  // namespace
+
+bool IsCommentLine(std::string_view trimmedLine) {
+  return trimmedLine.empty() || trimmedLine.front() == ';' || trimmedLine.front() == '#';
+}
+
+std::string QuotedValue(const std::string& value) {
+  return HasOuterBlank(value) ? '"' + value + '"' : value;
+}
+
+std::string_view UnquotedValue(std::string_view value) {
+  if (value.size() < 2 || value.front() != '"' || value.back() != '"') return value;
+  const std::string_view inner = value.substr(1, value.size() - 2);
+  return HasOuterBlank(inner) ? inner : value;
+}
+
 }  // namespace config

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/settings.h"
@@ -49,5 +50,13 @@ uint8_t ByteOf(const ui::Settings& settings, const Keyword& keyword);
 // The string a Text-like or FunctionKey keyword stands for in the settings.
 std::string& TextOf(ui::Settings& settings, const Keyword& keyword);
 const std::string& TextOf(const ui::Settings& settings, const Keyword& keyword);
+
+// A trimmed line of the file that is a comment: it begins with ";" or "#", or is empty.
+bool IsCommentLine(std::string_view trimmedLine);
+
+// A text value with a blank at either end is written between double quotes, which the
+// file would otherwise trim; a quoted value without such a blank is read as it stands.
+std::string QuotedValue(const std::string& value);
+std::string_view UnquotedValue(std::string_view value);
 
 }  // namespace config

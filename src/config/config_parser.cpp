@@ -91,7 +91,7 @@ std::string ApplyLine(std::string_view line, ui::Settings& settings) {
   }
   const Keyword* keyword = FindKeyword(name);
   if (keyword == nullptr) return "Unknown configuration option \"" + name + "\"";
-  return ApplyValue(*keyword, value, settings);
+  return ApplyValue(*keyword, UnquotedValue(value), settings);
 }
 
 }  // namespace
@@ -104,10 +104,17 @@ void ParseConfiguration(std::string_view fileText, ui::Settings& settings,
   while (lines.Next(line)) {
     ++lineNumber;
     const std::string trimmed = ui::Trim(line);
-    if (trimmed.empty() || trimmed[0] == ';') continue;
+    if (IsCommentLine(trimmed)) continue;
     std::string problem = ApplyLine(trimmed, settings);
     if (!problem.empty()) problems.push_back({lineNumber, std::move(problem)});
   }
+}
+
+std::string ValueProblem(const std::string& keyword, std::string_view value) {
+  const Keyword* known = FindKeyword(keyword);
+  if (known == nullptr) return {};
+  ui::Settings scratch;
+  return ApplyValue(*known, ui::Trim(value), scratch);  // as a line of the file is trimmed
 }
 
 std::string ProblemMessage(const ConfigProblem& problem, const std::string& fileName) {

@@ -21,6 +21,10 @@ struct ConfigProblem {
 void ParseConfiguration(std::string_view fileText, ui::Settings& settings,
                         std::vector<ConfigProblem>& problems);
 
+// The problem the start would report for value (trimmed) as the value of the (upper-case) keyword,
+// "" when there is none: the window checks an entry with the rule the file is read with.
+std::string ValueProblem(const std::string& keyword, std::string_view value);
+
 // The box text for a problem: text + " on line " + number + " in " + file name.
 std::string ProblemMessage(const ConfigProblem& problem, const std::string& fileName);
 

@@ -20,6 +20,13 @@ namespace {
 // Below this much free memory the reader swaps itself out while children run.
 constexpr long kSwapBelowKb = 200;
 constexpr ui::Attr kProblemAttr = 0x70;
+
+// A directory named as the file reads as "access denied"; say what it is.
+std::string ReadFailureText(const std::string& path, int code) {
+  platform::FileInfo info;
+  if (platform::StatPath(path, info) == 0 && info.isDirectory) return "it is a directory";
+  return ui::IoErrorText(code);
+}
 }  // namespace
 
 bool LoadConfiguration(const std::string& namedFile, const std::string& startupDirectory,
@@ -37,8 +44,9 @@ bool LoadConfiguration(const std::string& namedFile, const std::string& startupD
     if (code == platform::kIoOk) {
       ParseConfiguration(text, settings, problems);
     } else if (code != platform::kIoFileNotFound) {
-      const std::string shown = platform::ShownFileName(ConfigDirectory + ConfigFileName);
-      problems.push_back({0, "Could not read " + shown + ": " + ui::IoErrorText(code) + "~The defaults are used"});
+      const std::string path = ConfigDirectory + ConfigFileName;
+      problems.push_back({0, "Could not read " + platform::ShownFileName(path) + ": " + ReadFailureText(path, code) +
+                                 "~The defaults are used"});
     }
   } else {
     ConfigDirectory = ui::AddBackslash(startupDirectory);
@@ -48,7 +56,13 @@ bool LoadConfiguration(const std::string& namedFile, const std::string& startupD
   ui::ClearIoErrors();
   // A new file gets the colour defaults whatever this terminal shows, so that a first
   // start without colours leaves no monochrome file behind for the colour sessions.
+  MonochromeFilledColours = {ui::ColourSet(), settings.colours};
+  ui::ApplyColourDefaults(MonochromeFilledColours.stored, true);
   ui::ApplyColourDefaults(settings.colours, colourScreen || !location.found);
+  for (int i = 0; i < ui::ColourSet::kCount; ++i) {
+    const uint8_t shown = settings.colours.At(i);
+    if (shown != MonochromeFilledColours.stored.At(i)) MonochromeFilledColours.shown.At(i) = shown;
+  }
   if (!location.found) WriteConfiguration();
   return location.found;
 }

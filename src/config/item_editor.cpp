@@ -2,8 +2,10 @@
 
 #include "config/colour_picker.h"
 #include "config/colour_samples.h"
+#include "config/config_parser.h"
 #include "ui/choice_menu.h"
 #include "ui/entry_field.h"
+#include "ui/message_box.h"
 #include "ui/path_field.h"
 #include "ui/text_utilities.h"
 #include "ui/wait_key.h"
@@ -36,7 +38,13 @@ KeyCode EditText(const ItemContext& context, const ConfigItem& item) {
                                    item.entryFlags, item.help);
   };
   std::string& value = TextOf(context.work, item);
-  return item.path ? ui::EditAsPath(value, edit) : edit(value);
+  // A value the next start would refuse is not left in the field.
+  for (;;) {
+    const KeyCode code = item.path ? ui::EditAsPath(value, edit) : edit(value);
+    const std::string problem = ValueProblem(item.keyword, value);
+    if (problem.empty() || ui::QuickExitRequested) return code;  // a quick exit saves nothing
+    ui::ShowMessage(problem, ui::kErrorTitle);
+  }
 }
 
 KeyCode EditChoiceItem(const ItemContext& context, const ConfigItem& item) {
@@ -54,7 +62,13 @@ KeyCode EditDrive(const ItemContext& context, const ConfigItem& item) {
   context.window.ShowCursorAt(item.row, item.col);
   const KeyCode code = ui::WaitKey(&context.window, ui::kShowMouse, item.help);
   const char typed = ui::UpperChar(static_cast<char>(code & 0xFF));
-  if (code < 0x100 && (typed == ' ' || (typed >= 'A' && typed <= 'Z'))) drive = typed;
+  if (code >= 0x100 || (typed != ' ' && (typed < 'A' || typed > 'Z'))) return code;
+  const std::string problem = ValueProblem(item.keyword, std::string(1, typed));
+  if (problem.empty()) {
+    drive = typed;
+  } else {
+    ui::ShowMessage(problem, ui::kErrorTitle);
+  }
   return code;
 }
 

@@ -43,6 +43,7 @@ struct EditWindow {
   bool Redraw = true;
   bool Changed = false;
   bool PartlyLoaded = false;  // FileName holds more than was loaded: never written over
+  std::string LineEnd = "\r\n";  // what ends each line when the text is written: the file's own
   std::string LineBuf = std::string(kLineBufSize, ' ');
   std::vector<std::string> Lines;  // no trailing blanks
 

@@ -28,7 +28,7 @@ std::string EditorUsageText() {
          "Usage: orve [options] file [second-file]\n"
          "\n"
          "  file               the text to edit; a file that does not exist is new\n"
-         "  second-file        a second file, in the second window (Alt-N switches, F2 splits)\n"
+         "  second-file        a second file, in the second window (Alt-N, F2)\n"
          "  -h, --help         show this text and exit\n"
          "  --version          show the version and exit\n"
          "\n"

@@ -65,7 +65,19 @@ void EditorProgram::Start(const std::vector<std::string>& files) {
   stopStep_ = std::make_unique<platform::StopStep>([this] { WriteRecoveryFiles({&windows_[0], &windows_[1]}); });
   Activate(0);
   DrawWindows();
-  for (const std::string& message : messages) ShowMessage(message);
+  // A notice at start closes with any key, but only Esc and Enter are spent on it: the
+  // user who starts typing at once gets the text typed.
+  for (const std::string& message : messages) {
+    const platform::KeyCode k = ShowMessageBox(message, colours_.Message, keyboard_);
+    if (k != key::kEsc && k != key::kEnter) typedAhead_.push_back(k);
+  }
+}
+
+platform::KeyCode EditorProgram::NextKey() {
+  if (typedAhead_.empty()) return ReadKey(keyboard_);
+  const platform::KeyCode k = typedAhead_.front();
+  typedAhead_.pop_front();
+  return k;
 }
 
 // Each name goes to the next window; a missing file stays as a new file of that name,
@@ -87,6 +99,7 @@ std::vector<std::string> EditorProgram::LoadCommandLineFiles(const std::vector<s
     w.FileName = refused ? std::string() : name;
     w.PartlyLoaded = result.leftOut;
     if (result.status == LoadStatus::kLoaded) {
+      w.LineEnd = result.lineEnd;
       w.Changed = false;
       ++next;
     }
@@ -155,7 +168,7 @@ void EditorProgram::RunShell() {
 void EditorProgram::Run() {
   for (;;) {
     DrawWindows();
-    const platform::KeyCode k = ReadKey(keyboard_);
+    const platform::KeyCode k = NextKey();
     switch (k) {
       case key::kEsc: case keys::kAltX:
         StoreLine(windows_[active_]);

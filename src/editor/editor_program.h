@@ -1,5 +1,6 @@
 // The editor program: start-up, the two edit windows, the main key loop and leaving.
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,8 +63,11 @@ class EditorProgram : private EditDialogs {
   bool AskSaveName(EditWindow& w, const std::string& refused = "");
   bool AskOtherName(EditWindow& w);
   void Finish();
+  // The next key: one typed while a notice of the start was shown, else the keyboard's.
+  platform::KeyCode NextKey();
 
   platform::Keyboard& keyboard_;
+  std::deque<platform::KeyCode> typedAhead_;  // keys that closed a notice and belong to the text
   std::function<void()> shell_;
   ReplyHeader header_;
   EditorColours colours_;

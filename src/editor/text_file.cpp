@@ -49,6 +49,11 @@ SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines) 
   const size_t end = bytes.size() - (marked ? 1 : 0);
   const size_t length = static_cast<size_t>(maxLength);
   size_t pos = 0;
+  const size_t firstEnd = bytes.find_first_of("\r\n");
+  if (firstEnd < end) {
+    const bool crLf = bytes[firstEnd] == '\r' && firstEnd + 1 < end && bytes[firstEnd + 1] == '\n';
+    text.lineEnd = crLf ? "\r\n" : std::string(1, bytes[firstEnd]);
+  }
   while (pos < end && static_cast<int>(text.lines.size()) < maxLines) {
     size_t lineEnd = std::min(bytes.find_first_of("\r\n", pos), end);
     const std::string_view line(bytes.data() + pos, lineEnd - pos);
@@ -68,11 +73,11 @@ SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines) 
   return text;
 }
 
-std::string JoinTextLines(const std::vector<std::string>& lines) {
+std::string JoinTextLines(const std::vector<std::string>& lines, const std::string& lineEnd) {
   std::string out;
   for (const std::string& line : lines) {
     out += line;
-    out += "\r\n";
+    out += lineEnd;
   }
   return out;
 }
@@ -91,6 +96,7 @@ LoadResult LoadFile(EditWindow& w, const std::string& name, int insertLine) {
   LoadLine(w);
   result.wrappedLines = text.wrappedLines;
   result.leftOut = text.leftOut || more;
+  result.lineEnd = text.lineEnd;
   return result;
 }
 
@@ -118,7 +124,7 @@ bool NeedsWriting(const EditWindow& w) {
 
 int SaveFile(EditWindow& w) {
   StoreLine(w);
-  const int code = platform::RewriteUserFile(w.FileName, JoinTextLines(w.Lines));
+  const int code = platform::RewriteUserFile(w.FileName, JoinTextLines(w.Lines, w.LineEnd));
   platform::TakeIoResult();  // the caller reports it
   if (code == 0) w.Changed = false;
   return code;

@@ -11,10 +11,13 @@ namespace editor {
 // editor keeps, so reaching it means the text did not fit anyway.
 constexpr size_t kMaxLoadedBytes = 1 << 20;
 
+inline constexpr const char* kDosLineEnd = "\r\n";
+
 struct SplitText {
   std::vector<std::string> lines;
   int wrappedLines = 0;  // text lines longer than the line length, wrapped onto several
   bool leftOut = false;  // text was left after maxLines lines
+  std::string lineEnd = kDosLineEnd;  // the first line end of the text; CR LF when none
 };
 
 // Splits DOS, Unix or old Mac text into lines: CR LF, LF and CR each end a line, and a
@@ -22,8 +25,8 @@ struct SplitText {
 // maxLength is wrapped at its last blank that fits (or at maxLength when there is none),
 // so nothing is cut. At most maxLines lines are returned.
 SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines);
-// Every line followed by CR LF.
-std::string JoinTextLines(const std::vector<std::string>& lines);
+// Every line followed by lineEnd.
+std::string JoinTextLines(const std::vector<std::string>& lines, const std::string& lineEnd = kDosLineEnd);
 
 enum class LoadStatus { kLoaded, kMissing, kNotRegular, kUnreadable };
 
@@ -32,6 +35,7 @@ struct LoadResult {
   int code = 0;  // the I/O result when unreadable
   int wrappedLines = 0;
   bool leftOut = false;
+  std::string lineEnd = kDosLineEnd;  // the file's own line end, kept when it is saved
 };
 
 // Stores the cursor line, then inserts the file's lines at insertLine (or at the end when
@@ -47,7 +51,7 @@ std::string LoadMessage(const std::string& name, const LoadResult& result);
 // not exist yet. An unchanged text is not written back, so a file that loaded only in
 // part stays whole.
 bool NeedsWriting(const EditWindow& w);
-// Stores the cursor line and writes the text to FileName (which must not be empty),
+// Stores the cursor line and writes the text, each line ended by LineEnd, to FileName (which must not be empty),
 // keeping what the file is (owner, mode, links). Clears Changed once written. Returns 0
 // or the I/O result of the failure; the text then stays changed.
 int SaveFile(EditWindow& w);

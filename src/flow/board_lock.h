@@ -9,7 +9,8 @@ namespace flow {
 // Locks the open board's reply packet through the lock file BoardId + ".LCK" beside it in
 // RepDirectory. When another running copy holds it, an error box says which copy (its
 // process and work directory) and the result is false: the packet must not be opened. A
-// directory where no lock file can be made is used unlocked.
+// directory where no lock file can be made is used unlocked. Once locked, the hidden
+// temporary copies of the board's files that a killed reader left beside it are removed.
 bool LockBoardReplies(platform::FileLock& lock);
 
 }  // namespace flow

@@ -53,10 +53,11 @@ qwk::ArchiverReport BuiltInUnzipReport(const archive::UnpackResult& result, cons
     case UnpackStatus::kDone: break;
   }
   if (result.leftOut.empty()) return {ArchiverResult::kDone, "", ""};
+  const size_t count = result.leftOut.size();
   return {ArchiverResult::kWarning,
-          packet + "~holds " + ui::IntToStr(static_cast<int64_t>(result.leftOut.size())) +
-              " links, hidden files or names leaving the directory;~they were left out or unpacked under their "
-              "own names.~The file may not have unpacked correctly.",
+          packet + "~has " + ui::IntToStr(static_cast<int64_t>(count)) + (count == 1 ? " member" : " members") +
+              " with a link, hidden or climbing name;~left out, or unpacked under the base name.~The file may not "
+              "have unpacked correctly.",
           ui::kWarningTitle};
 }
 

@@ -103,7 +103,11 @@ void OpenCommandLinePacket(const std::vector<std::string>& args) {
   std::string argument = PacketArgument(args);
   if (argument.empty()) return;
   std::string path = CommandLinePacketPath(argument);
-  if (ui::FileExists(path)) ReadPacket(path, "");
+  if (ui::FileExists(path)) {
+    ReadPacket(path, "");
+  } else {
+    ui::ShowMessage("The packet~" + platform::ShownFileName(path) + "~was not found.", ui::kErrorTitle);
+  }
 }
 
 void RunIfSet(const std::function<void()>& runner) {

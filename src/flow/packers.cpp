@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "qwk/reply_packet.h"
 #include "ui/message_box.h"
+#include "ui/program_errors.h"
 #include "ui/settings.h"
 #include "ui/utilities.h"
 
@@ -73,7 +74,7 @@ qwk::ArchiverReport ReportPackerRun(int result, int exitCode, const std::string&
   }
   if (result > 0) {
     return {ArchiverResult::kFailed,
-            "The following DOS error has occurred:~" + ui::IoErrorText(result) + CannotText(action),
+            ui::ProgramNotStartedText(setting, result) + CannotText(action),
             ui::kErrorTitle};
   }
   const std::string returned = exitCode == platform::kExitInterrupted
@@ -108,6 +109,8 @@ qwk::ArchiverReport UnpackQuietly(const std::string& packetPath, const std::stri
   qwk::ArchiverReport report = archiveType == "ZIP" && UsesBuiltInUnzip()
                                    ? UnpackWithBuiltInUnzip(packetPath, targetDirectory)
                                    : RunPacker(ui::TheSettings.*(packers->unpack), fileList, "un", targetDirectory);
+  // What a failed run wrote (a part of the packet, maybe a full disk) goes at once.
+  if (report.result == qwk::ArchiverResult::kFailed) PrepareUnpackTarget(targetDirectory);
   RemoveUnpackLeftovers(targetDirectory, directories);
   return report;
 }

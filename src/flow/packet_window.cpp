@@ -28,6 +28,8 @@ namespace key = platform::key;
 using platform::KeyCode;
 
 constexpr const char* kReadingNotice = "Please wait, reading files...";
+// Below the rows of a directory without packets; the frame names the directory.
+constexpr const char* kNoPacketsHint = "No packets here (Alt-C, Directories: QWK)";
 constexpr int kListRow = 12;
 constexpr int kListCol = 17;
 constexpr int kListWidth = 43;
@@ -221,6 +223,7 @@ class PacketWindowLoop {
       const bool packet = IsPacketRow(row);
       items_.Add(true, packet && row.isNew, packet ? row.name[0] : 0, row.text);
     }
+    if (std::none_of(rows_.begin(), rows_.end(), IsPacketRow)) items_.Add(false, false, 0, kNoPacketsHint);
   }
 
   // Opens the list the first time; afterwards re-fits its height to the rows and shows

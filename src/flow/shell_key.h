@@ -5,7 +5,7 @@
 
 namespace flow {
 
-inline constexpr const char* kNoShellText = "There is not enough memory to execute a DOS shell.";
+inline constexpr const char* kNoShellText = "ORVO cannot start a command shell.";
 
 // Runs an interactive shell in the current directory; a shell that cannot be started is
 // reported in a box without a title. Afterwards startupDirectory and then workDirectory

@@ -78,4 +78,10 @@ std::unique_ptr<Screen> OpenTerminalScreen() {
   return std::make_unique<TerminalScreen>(*session);
 }
 
+std::string FullScreenRefusal(std::string_view term, const std::string& program) {
+  if (term != "dumb") return "";
+  return program + " needs a terminal that can move the cursor; TERM=dumb cannot.\n"
+                   "Start it in a terminal such as xterm, or set TERM to the terminal's type.";
+}
+
 }  // namespace platform

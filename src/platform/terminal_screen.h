@@ -2,6 +2,8 @@
 // sends what changed since the last flush.
 #pragma once
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/frame_writer.h"
@@ -46,5 +48,9 @@ class TerminalScreen : public Screen {
 // The screen of the controlling terminal, in raw mode on the alternate screen until the
 // returned object is destroyed or the program ends. nullptr when there is no terminal.
 std::unique_ptr<Screen> OpenTerminalScreen();
+
+// Why a terminal of this TERM cannot hold the full-screen display ("" when it can):
+// a dumb terminal cannot move the cursor. program names the program in the text.
+std::string FullScreenRefusal(std::string_view term, const std::string& program);
 
 }  // namespace platform

@@ -88,6 +88,26 @@ std::string_view ViewMessageBytes(int64_t offset, size_t length) {
   return std::string_view(messages.window.data() + (offset - messages.windowStart), std::min(length, available));
 }
 
+bool ReadMessageFileInPieces(size_t pieceSize, size_t overlap,
+                             const std::function<void(int64_t offset, std::string_view piece)>& visit) {
+  if (!messages.file.IsOpen() || overlap >= pieceSize) return false;
+  std::vector<char> piece(pieceSize);
+  int64_t offset = 0;
+  size_t kept = 0;  // bytes at the start of piece taken over from the one before
+  if (messages.file.Seek(0) != 0) return false;
+  for (;;) {
+    size_t got = 0;
+    if (messages.file.Read(piece.data() + kept, pieceSize - kept, got) != 0) return false;
+    if (got == 0) return true;
+    const size_t length = kept + got;
+    visit(offset, std::string_view(piece.data(), length));
+    if (length < pieceSize) return true;
+    kept = overlap;
+    std::copy(piece.end() - static_cast<ptrdiff_t>(overlap), piece.end(), piece.begin());
+    offset += static_cast<int64_t>(pieceSize - overlap);
+  }
+}
+
 bool ReadMessageBytes(int64_t offset, size_t length, std::string& out) {
   out.clear();
   if (!messages.file.IsOpen() || offset < 0) return false;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ const char* ReadMessageBlock(int64_t offset);
 // Up to length bytes at offset (at most 128 KiB), fewer where the file ends; empty when
 // they cannot be read. The view stays valid until the next read.
 std::string_view ViewMessageBytes(int64_t offset, size_t length);
+
+// Reads the whole file once, from the start, in pieces of pieceSize bytes (the last one
+// shorter), each given to visit with its offset; each piece after the first begins with
+// the last `overlap` bytes of the one before, so that text across a boundary is seen
+// whole. Memory stays at one piece. False when a read failed.
+bool ReadMessageFileInPieces(size_t pieceSize, size_t overlap,
+                             const std::function<void(int64_t offset, std::string_view piece)>& visit);
 
 // Reads up to length bytes at offset into out. False when the read failed or the file
 // ended first; out then holds the bytes that were read.

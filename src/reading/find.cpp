@@ -1,11 +1,8 @@
 #include "reading/find.h"
 
 #include <algorithm>
-#include <array>
+#include <chrono>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <string_view>
 
 #include "qwk/conference_table.h"
@@ -13,6 +10,8 @@
 #include "qwk/message_text.h"
 #include "reading/dialog_window.h"
 #include "reading/find_hit.h"
+#include "reading/search_word.h"
+#include "reading/text_hits.h"
 #include "reading/save_pick_list.h"
 #include "ui/message_box.h"
 #include "ui/entry_field.h"
@@ -34,88 +33,17 @@ constexpr ui::PickListPlacement kFindListPlacement{6, 15, 12, 50};
 constexpr int kBarWidth = 50;
 constexpr char kBarEmpty = '\xB0';
 constexpr char kBarFull = '\xDB';
-// The progress window is redrawn and the keyboard looked at once every so many messages.
+// The clock is looked at once every so many messages; the progress window is redrawn and
+// the keyboard looked at when the interval has passed since the last time.
 constexpr int kMessagesPerTick = 128;
+constexpr std::chrono::milliseconds kProgressInterval{50};
 
-// a-z upper-cased, as ui::UpperChar does, looked up so that the search loop stays tight.
-constexpr std::array<unsigned char, 256> kFold = [] {
-  std::array<unsigned char, 256> table{};
-  for (int ch = 0; ch < 256; ++ch) table[static_cast<size_t>(ch)] = static_cast<unsigned char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
-  return table;
-}();
-
-unsigned char Fold(char ch) { return kFold[static_cast<unsigned char>(ch)]; }
-
-// How rarely a character stands in message text: letters by their frequency in English,
-// the blank as the commonest, anything else in between.
-int Rarity(char upper) {
-  constexpr std::string_view kByFrequency = "ETAOINSHRDLCUMWFGYPBVKJXQZ";
-  if (upper == ' ') return 0;
-  const size_t rank = kByFrequency.find(upper);
-  return rank == std::string_view::npos ? 12 : static_cast<int>(rank) + 1;
-}
-
-// A word to search for without regard to case: the text is scanned for its rarest
-// character in either case, and only there compared whole.
-struct SearchWord {
-  std::string upper;
-  size_t anchor = 0;  // index of the rarest character
-  char anchorUpper = 0;
-  char anchorLower = 0;
-};
 std::vector<SearchWord> searchWords;
+// While a find runs through every conference: the messages whose text may hold a word.
+const TextHits* textHits = nullptr;
 
-SearchWord MakeSearchWord(const std::string& word) {
-  SearchWord made;
-  made.upper = ui::UpperCase(word);
-  for (size_t i = 1; i < made.upper.size(); ++i) {
-    if (Rarity(made.upper[i]) > Rarity(made.upper[made.anchor])) made.anchor = i;
-  }
-  made.anchorUpper = made.upper[made.anchor];
-  made.anchorLower = made.anchorUpper >= 'A' && made.anchorUpper <= 'Z' ? static_cast<char>(made.anchorUpper - 'A' + 'a')
-                                                                        : made.anchorUpper;
-  return made;
-}
-
-bool MatchesAt(const char* text, const std::string& upper) {
-  for (size_t i = 0; i < upper.size(); ++i) {
-    if (Fold(text[i]) != static_cast<unsigned char>(upper[i])) return false;
-  }
-  return true;
-}
-
-// Where the anchor character of word may stand in [from, end), either case: the first such
-// place, or end.
-const char* NextAnchor(const char* from, const char* end, const SearchWord& word) {
-#if defined(__SSE2__)
-  // Setting bit 0x20 folds a letter's two cases together; other characters that fold onto
-  // the anchor this way are weeded out by the whole-word comparison.
-  const __m128i folded = _mm_set1_epi8(static_cast<char>(word.anchorLower | 0x20));
-  const __m128i caseBit = _mm_set1_epi8(0x20);
-  for (; end - from >= 16; from += 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(chunk, caseBit), folded));
-    if (hits != 0) return from + __builtin_ctz(static_cast<unsigned>(hits));
-  }
-#endif
-  for (; from < end; ++from) {
-    if (*from == word.anchorUpper || *from == word.anchorLower) return from;
-  }
-  return end;
-}
-
-// Where the word occurs in text, ignoring case; npos when it does not.
-size_t FindWord(std::string_view text, const SearchWord& word) {
-  const size_t length = word.upper.size();
-  if (length == 0 || text.size() < length) return std::string_view::npos;
-  const char* begin = text.data();
-  // The anchor can stand from begin + anchor up to the last place the word still fits.
-  const char* end = begin + (text.size() - length) + word.anchor + 1;
-  for (const char* at = NextAnchor(begin + word.anchor, end, word); at < end; at = NextAnchor(at + 1, end, word)) {
-    if (MatchesAt(at - word.anchor, word.upper)) return static_cast<size_t>(at - word.anchor - begin);
-  }
-  return std::string_view::npos;
-}
+// Replies live in memory, not in the file.
+bool Filtered(bool isReply) { return !isReply && textHits != nullptr; }
 
 // The text bytes of the message as LoadMessageText would read them; valid until the next
 // read of the message file.
@@ -160,6 +88,7 @@ class SearchWindow {
     window_.WriteText(1, 1, "Finding: " + TheFindState.text, Attr());
     window_.WriteText(5, 1, "% Done: " + std::string(kBarWidth, kBarEmpty), Attr());
     ui::FlushScreen();
+    lastShown_ = std::chrono::steady_clock::now();
   }
 
   void ShowConference(int index) {
@@ -172,6 +101,9 @@ class SearchWindow {
   // Draws the progress now and then and looks for Esc; true when the user asked to abort.
   bool Tick(int position, int count, bool forward) {
     if (++examined_ % kMessagesPerTick != 0) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastShown_ < kProgressInterval) return false;
+    lastShown_ = now;
     window_.WriteText(3, 30, "Message: " + ui::IntToStr(position, 3), Attr());
     const int done = static_cast<int>(static_cast<int64_t>(position) * kBarWidth / std::max(count, 1));
     std::string bar = forward ? std::string(static_cast<size_t>(done), kBarFull) + std::string(static_cast<size_t>(kBarWidth - done), kBarEmpty)
@@ -189,6 +121,7 @@ class SearchWindow {
 
   ui::PanelWindow window_;
   int examined_ = 0;
+  std::chrono::steady_clock::time_point lastShown_;
 };
 
 int MessageCount(int index) { return qwk::ConferenceTable[index]->MessageCount; }
@@ -215,8 +148,13 @@ void SetFindText(const std::string& text) {
 }
 
 bool MessageTest(const qwk::MessageEntry& message, bool isReply) {
+  if (Filtered(isReply) && !textHits->MayHoldAnywhere(message)) {
+    FindHit = {};
+    return false;
+  }
   std::string_view text;
   bool textRead = false;
+  const bool textMayHold = !Filtered(isReply) || textHits->MayHoldInText(message);
   for (const SearchWord& word : searchWords) {
     if (FindWord(message.From, word) != std::string_view::npos) {
       FindHit = {HitField::kFrom, 0};
@@ -230,6 +168,7 @@ bool MessageTest(const qwk::MessageEntry& message, bool isReply) {
       FindHit = {HitField::kSubject, 0};
       return true;
     }
+    if (!textMayHold) continue;
     if (!textRead) {
       text = MessageBytes(message, isReply);
       textRead = true;
@@ -253,6 +192,13 @@ bool SearchMessages(int start, bool forward) {
   int position = start + step;
   SearchWindow window;
   window.Open();
+  // Through every conference the lists visit messages all over the file: one read of it
+  // in file order first tells which texts need reading at all.
+  TextHits hits;
+  if (state.allConferences) {
+    hits.Collect(searchWords);
+    textHits = &hits;
+  }
   bool found = false;
   bool aborted = false;
   while (InTable(index)) {
@@ -268,6 +214,7 @@ bool SearchMessages(int start, bool forward) {
     index += step;
     if (InTable(index)) position = forward ? 0 : MessageCount(index) - 1;
   }
+  textHits = nullptr;
   state.searchConference = index;
   if (found) {
     qwk::CurrentConference = static_cast<int16_t>(index);

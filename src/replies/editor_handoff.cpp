@@ -15,6 +15,7 @@
 #include "ui/file_utilities.h"
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
+#include "ui/program_errors.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
 
@@ -54,8 +55,7 @@ bool RunSucceeded(int result, int exitCode, const std::string& editorTemplate) {
     return false;
   }
   if (result > 0) {
-    ui::ShowMessage("The following DOS error has occurred:~" + ui::IoErrorText(result) +
-                        "~ORVO cannot execute your editor.",
+    ui::ShowMessage(ui::ProgramNotStartedText(editorTemplate, result) + "~ORVO cannot execute your editor.",
                     ui::kErrorTitle);
     return false;
   }

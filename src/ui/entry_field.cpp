@@ -1,6 +1,7 @@
 #include "ui/entry_field.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/choice_menu.h"
@@ -60,6 +61,13 @@ bool ClickedOn(const Window& window, int row, int col, int width) {
 // Editing keys of the field; false for keys that end editing.
 bool HandleEditingKey(EntryField& field, KeyCode code) {
   std::string& text = *field.text;
+  // Behind the last character, Left and Backspace first come back onto it.
+  const bool pastEnd = std::exchange(field.pastEnd, false);
+  if (pastEnd && code == key::kLeft) return true;
+  if (pastEnd && code == key::kBackspace) {
+    text.erase(static_cast<size_t>(field.cursor - 1), 1);
+    return true;
+  }
   switch (code) {
     case key::kHome: field.cursor = 1; break;
     case key::kLeft:
@@ -76,7 +84,9 @@ bool HandleEditingKey(EntryField& field, KeyCode code) {
     case key::kBackspace:
       if (field.cursor > 1) text.erase(static_cast<size_t>(--field.cursor - 1), 1);
       break;
-    default: return false;
+    default:
+      field.pastEnd = pastEnd;
+      return false;
   }
   DropReplace(field);
   return true;
@@ -100,6 +110,7 @@ void StartEntryField(EntryField& field, Window& window, int row, int col, std::s
   if ((flags & kUpperCase) != 0) text = UpperCase(text);
   field.cursor = (flags & kReplace) != 0 ? 1 : CursorBehindText(field);
   field.insertMode = false;
+  field.pastEnd = false;
   field.width = 0;
   field.offset = 0;
 }
@@ -108,11 +119,14 @@ void SetEntryFieldText(EntryField& field, const std::string& text) {
   *field.text = text.substr(0, static_cast<size_t>(field.maxLen));
   if ((field.flags & kUpperCase) != 0) *field.text = UpperCase(*field.text);
   field.cursor = CursorBehindText(field);
+  field.pastEnd = false;
   field.flags |= kReplace;
 }
 
 void TypeIntoEntryField(EntryField& field, char ch) {
   std::string& text = *field.text;
+  if ((field.flags & kDigitsOnly) != 0 && (ch < '0' || ch > '9')) return;
+  if (field.pastEnd) return;  // a full field takes no more, rather than overwrite its last character
   if ((field.flags & kReplace) != 0) {
     text.clear();
     field.cursor = 1;
@@ -128,7 +142,11 @@ void TypeIntoEntryField(EntryField& field, char ch) {
   } else {
     text.push_back(ch);
   }
-  if (field.cursor < field.maxLen) ++field.cursor;
+  if (field.cursor < field.maxLen) {
+    ++field.cursor;
+  } else {
+    field.pastEnd = true;
+  }
 }
 
 KeyCode EditEntryField(EntryField& field) {
@@ -231,7 +249,7 @@ KeyCode EditNumber(Window& window, int row, int col, uint16_t& value, uint16_t m
   std::string text = std::to_string(value).substr(0, kNumberDigits);
   KeyCode code = 0;
   for (;;) {
-    code = EditString(window, row, col, text, width, kReplace, helpTopic);
+    code = EditString(window, row, col, text, width, kReplace | kDigitsOnly, helpTopic);
     int32_t number = 0;
     bool valid = StrToLong(text, number) && number >= minimum && number <= maximum;
     if (valid || code == key::kEsc) break;

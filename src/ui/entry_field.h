@@ -15,6 +15,7 @@ enum EntryFlags : int {
   kReplace = 2,         // the first typed character clears the text; dropped after the first key
   kPickAsStored = 4,    // pick-list entries taken without macro expansion (EditWithPickList)
   kKeepBlanks = 8,      // the initial text is not trimmed
+  kDigitsOnly = 16,     // only the digits 0-9 can be typed
   kReturnSpace = 0x80,  // a Space typed while kReplace is still set is returned
 };
 
@@ -29,6 +30,7 @@ struct EntryField {
   std::string* text = nullptr;
   int cursor = 1;  // 1-based, 1..maxLen
   bool insertMode = false;
+  bool pastEnd = false;  // a character was typed at the last place: the cursor stands behind it
   int width = 0;   // columns shown; 0 shows maxLen columns
   int offset = 0;  // characters scrolled out at the left when the text is wider than width
 };

@@ -388,10 +388,11 @@ const char* const kHelpTexts[] = {
     "SWAP\n"
     "\n"
     "Yes lets ORVO make room in memory before it runs another\n"
-    "program.",
+    "program. It has no effect on Linux.",
     "SWAPXMSEMS\n"
     "\n"
-    "Yes allows swapping to extended or expanded memory.",
+    "Yes allows swapping to extended or expanded memory.\n"
+    "It has no effect on Linux.",
     "CLEARSHELL\n"
     "\n"
     "Yes clears the screen before a shell or program runs.",
@@ -412,7 +413,8 @@ const char* const kHelpTexts[] = {
     "Yes lets windows open with a growing animation and tones.",
     "SNOW\n"
     "\n"
-    "Yes avoids snow on old CGA screens; leave it off elsewhere.",
+    "Yes avoids snow on old CGA screens. It has no effect on\n"
+    "Linux.",
     "ENABLETAGS\n"
     "\n"
     "How taglines are chosen for replies: off, one after the\n"
@@ -519,7 +521,8 @@ const char* const kHelpTexts[] = {
     "The ! marks where the file names go.",
     "SWAPDRIVE\n"
     "\n"
-    "The drive for the swap file; blank for the default.",
+    "The drive for the swap file. It has no effect on Linux,\n"
+    "where only a blank is taken.",
     "QUOTEDFILE\n"
     "\n"
     "The file that holds the quoted message for the editor.",

@@ -25,6 +25,8 @@ TEST(ItemDescriptions, EveryItemHasAPrintableLineThatFitsTheWindow) {
   EXPECT_EQ(ItemDescription(71), ItemDescription(kFunctionKeyDescription)) << "the function keys share one";
   EXPECT_NE(ItemDescription(64), ItemDescription(kFunctionKeyDescription));
   EXPECT_EQ(ItemDescription(72), "");
+  // Swapping, XMS/EMS, the swap drive and snow checking do nothing on this platform.
+  for (int number : {3, 4, 5, 16}) EXPECT_NE(ItemDescription(number).find("(no effect on Linux"), std::string::npos);
 }
 
 TEST(ConfigItems, PagesHoldTheirItemsInWalkingOrder) {

@@ -67,6 +67,9 @@ TEST(ConfigParser, ValueRules) {
       {"PERSONAL=whatever", [](S) { return true; }, ""},
       {"REP", [](S s) { return s.REP.empty(); }, "Missing \"=\""},
       {"  \tPOSTPRINT =\t ^L^M  ", [](S s) { return s.POSTPRINT == "^L^M"; }, ""},
+      // Comments of either kind, even ones that hold a keyword.
+      {"# EDITOR=vi", [](S s) { return s.EDITOR == "ORVE"; }, ""},
+      {"  ; EDITOR=vi", [](S s) { return s.EDITOR == "ORVE"; }, ""},
   };
   for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.line);

@@ -111,5 +111,48 @@ TEST(ConfigWriter, WrittenFileReadsBackToTheSameSettings) {
   EXPECT_EQ(reread.SWAPDRIVE, ' ');
 }
 
+// Rewriting keeps what the user wrote around the settings, in place.
+TEST(ConfigWriter, CommentsAndUnknownLinesKeepTheirPlaces) {
+  ui::Settings settings;
+  ui::ApplyColourDefaults(settings.colours, true);
+  settings.EDITOR = "vi";
+  const std::string old =
+      "# my settings\r\n"
+      "EDITOR=joe\r\n"
+      "\r\n"
+      "; packers below\r\n"
+      "NEWOPTION = 3\r\n"
+      "PERSONAL=kept\n"
+      "editor = again\r\n";
+  const std::string merged = MergeConfiguration(old, settings);
+  const std::string defaults = FormatConfiguration(settings);
+  const std::string editorLine = "EDITOR       = vi\r\n";
+  ASSERT_EQ(defaults.rfind(editorLine, 0), 0u);
+  EXPECT_EQ(merged, "# my settings\r\n" + editorLine + "\r\n; packers below\r\nNEWOPTION = 3\r\nPERSONAL=kept\r\n" +
+                        defaults.substr(editorLine.size()));
+  // Writing it again changes nothing.
+  EXPECT_EQ(MergeConfiguration(merged, settings), merged);
+}
+
+// Blanks at either end of a text value survive the file; a quoted value that the program
+// did not quote (an older file's) is read as it stands.
+TEST(ConfigWriter, OuterBlanksOfATextValueAreKept) {
+  struct Case {
+    std::string value;
+    std::string written;
+  };
+  const Case cases[] = {{" > ", "\" > \""}, {"> ", "\"> \""}, {" >", "\" >\""}, {">", ">"}, {"\"x\"", "\"x\""}};
+  for (const Case& c : cases) {
+    ui::Settings settings;
+    settings.QSTRING = c.value;
+    const std::string written = FormatConfiguration(settings);
+    EXPECT_NE(written.find("QSTRING      = " + c.written + "\r\n"), std::string::npos) << c.value;
+    ui::Settings reread;
+    std::vector<ConfigProblem> problems;
+    ParseConfiguration(written, reread, problems);
+    EXPECT_EQ(reread.QSTRING, c.value);
+  }
+}
+
 }  // namespace
 }  // namespace config

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "config/config_location.h"
+#include "config/config_writer.h"
 #include "platform/environment.h"
 #include "ui/settings.h"
 
@@ -113,15 +114,30 @@ TEST_F(ConfigurationFiles, ReadsTheFileAndFillsColourDefaults) {
             "EDITOR=vi\r\nTEXT=2F\r\nBORDER=4x\r\nREP\r\n");
 }
 
+// A monochrome terminal shows the monochrome defaults for colours the file leaves out,
+// but saving writes the colour values, and keeps the file's comments.
+TEST_F(ConfigurationFiles, SavingOnAMonochromeScreenKeepsColourValuesAndComments) {
+  WriteFile(root_ / "start" / "CONFIG.QX", "# mine\r\nTEXT=2F\r\n");
+  std::vector<ConfigProblem> problems;
+  ASSERT_TRUE(LoadConfiguration("", Dir("start"), false, problems));
+  EXPECT_EQ(ui::TheSettings.colours.BUTTON, 0x70);  // shown in monochrome
+  ASSERT_TRUE(WriteConfiguration());
+  const std::string written = ReadFile(root_ / "start" / "CONFIG.QX");
+  EXPECT_EQ(written.rfind("# mine\r\nTEXT         = 2F\r\n", 0), 0u) << written;
+  EXPECT_NE(written.find("BUTTON       = 3E\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("WINDOW       = 2F\r\n"), std::string::npos) << written;  // follows TEXT
+}
+
 // A named file that does not exist yet is a new one; one that cannot be read is told, not
 // taken silently for an empty file.
 TEST_F(ConfigurationFiles, NamedFileThatCannotBeReadIsTold) {
   struct Case {
     std::string named;
     bool told;
-  } cases[] = {{Dir("env") + "new.qx", false},
-               {Dir("env") + "missing/CONFIG.QX", true},
-               {Dir("env"), true}};  // a directory
+    std::string why;
+  } cases[] = {{Dir("env") + "new.qx", false, ""},
+               {Dir("env") + "missing/CONFIG.QX", true, ""},
+               {Dir("env"), true, ": it is a directory~"}};
   for (const Case& c : cases) {
     std::vector<ConfigProblem> problems;
     EXPECT_TRUE(LoadConfiguration(c.named, Dir("start"), true, problems));
@@ -131,6 +147,7 @@ TEST_F(ConfigurationFiles, NamedFileThatCannotBeReadIsTold) {
       const std::string message = ProblemMessage(problems[0], ConfigFileName);
       EXPECT_EQ(message.find("Could not read "), 0u) << message;
       EXPECT_NE(message.find("~The defaults are used"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.why), std::string::npos) << message;
     }
   }
 }

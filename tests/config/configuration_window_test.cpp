@@ -5,6 +5,7 @@
 #include "config/colour_picker.h"
 #include "config/config_location.h"
 #include "config/config_writer.h"
+#include "config/item_descriptions.h"
 #include <filesystem>
 
 #include "platform/temp_directory.h"
@@ -97,7 +98,7 @@ TEST_F(ConfigWindowTest, ItemAndPageMoves) {
   keys.Keys({kAltC, 'G', key::kEnd});
   Then([this] { EXPECT_NE(Description().find("after printing"), std::string::npos) << Description(); });
   keys.Key(key::kDown);
-  Then([this] { EXPECT_NE(Description().find("Swap ORVO out of memory"), std::string::npos) << Description(); });
+  Then([this] { EXPECT_EQ(Description(), "Swap ORVO out of memory while programs run (no effect on Linux)"); });
   keys.Keys({key::kEsc, 'f', key::kPgDn});
   Then([this] {
     EXPECT_NE(PageLabel().find(" Function keys "), std::string::npos) << "PgDn on the last page stays";
@@ -238,6 +239,30 @@ TEST_F(ConfigWindowTest, RepDirectoryThatCannotBeMadeIsRefused) {
   Finish();
   EXPECT_EQ(ui::TheSettings.REP, dir / "UPLOAD");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "UPLOAD"));
+}
+
+// What the next start would refuse is refused as it is entered: a packer without its "!"
+// and a swap-drive letter (there are no drives here).
+TEST_F(ConfigWindowTest, ValuesTheStartRefusesAreRefusedWhenEntered) {
+  keys.Keys({kAltC, 'P', key::kDown}).Type("zip -j").Key(key::kEnter);
+  Then([this] { EXPECT_TRUE(Shows("An ! is required")) << screen.Dump(); });
+  keys.Key(key::kEnter);
+  Then([this] { EXPECT_EQ(Description(), ItemDescription(33)) << "still on the ZIP packer"; });
+  keys.Key(key::kEnd).Type(" !").Keys({key::kEsc, 'G', key::kDown, key::kDown, 'D'});
+  Then([this] { EXPECT_TRUE(Shows("Invalid swap drive")) << screen.Dump(); });
+  keys.Keys({key::kEnter, key::kF10});
+  Finish();
+  EXPECT_EQ(ui::TheSettings.ZIP, "zip -j !");
+  EXPECT_EQ(ui::TheSettings.SWAPDRIVE, ' ');
+}
+
+TEST_F(ConfigWindowTest, QuickExitLeavesAFieldThatHoldsARefusedValue) {
+  keys.Keys({kAltC, 'P', key::kDown}).Type("zip -j");
+  Then([] { ui::QuickExitRequested = true; });
+  keys.Key(key::kEnter);
+  EXPECT_EQ(ui::WaitKey(nullptr, 0, 0), key::kEsc);
+  EXPECT_FALSE(Shows("An ! is required"));
+  EXPECT_EQ(ui::TheSettings.ZIP, "zip -j -q !");
 }
 
 TEST_F(ConfigWindowTest, QuickExitClosesWithoutAQuestion) {

@@ -22,6 +22,13 @@ for file in bin/orvo bin/orve share/man/man1/orvo.1 share/man/man1/orve.1 share/
     exit 1
   fi
 done
+# Users get the programs stripped; the build keeps its debugging information.
+for program in orvo orve; do
+  if readelf -S "$scratch/opt/orvo/bin/$program" | grep -q '\.debug_info'; then
+    echo "installed with debugging information: bin/$program" >&2
+    exit 1
+  fi
+done
 # The packet generator is for tests and the demo, not for users.
 if [ -e "$scratch/opt/orvo/bin/qwkgen" ]; then
   echo "installed but not a program for users: bin/qwkgen" >&2

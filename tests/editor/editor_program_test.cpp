@@ -114,6 +114,47 @@ TEST_F(EditorProgramTest, TypedTextIsSavedWithF10AsCrLfLines) {
   EXPECT_EQ(ReadFile("NEW.TXT"), "first line\r\nsecond\r\n");
 }
 
+// Each file keeps its own line ends: a Unix file stays LF, a DOS one CR LF, an old Mac one CR.
+TEST_F(EditorProgramTest, AFileKeepsItsLineEndsWhenSaved) {
+  struct Case {
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"one\ntwo\n", "one\ntwo\nadded\n"},
+      {"one\r\ntwo\r\n", "one\r\ntwo\r\nadded\r\n"},
+      {"one\rtwo\r", "one\rtwo\radded\r"},
+      {"one", "one\r\nadded\r\n"},  // no line end to follow: the DOS one
+  };
+  for (const Case& c : cases) {
+    WriteFile("TEXT.TXT", c.before);
+    keyboard.Key(key::kCtrlEnd).Key(key::kEnd).Key(key::kEnter).Type("added").Key(key::kF10);
+    EXPECT_EQ(Run({"TEXT.TXT"}), 0);
+    EXPECT_EQ(ReadFile("TEXT.TXT"), c.after);
+    ui::StopWindowManager();
+  }
+}
+
+// The notice about wrapped lines closes with the first key; only Esc and Enter are spent
+// on it, anything else goes into the text.
+TEST_F(EditorProgramTest, TheFirstKeyTypedAtALoadNoticeGoesIntoTheText) {
+  struct Case {
+    platform::KeyCode first;
+    std::string start;
+  };
+  const Case cases[] = {{'x', "xwww"}, {key::kEnter, "wwww"}, {key::kEsc, "wwww"}};
+  for (const Case& c : cases) {
+    WriteFile("LONG.TXT", std::string(30, 'w') + " " + std::string(90, 'v') + "\n");
+    keyboard.Then([this] { EXPECT_GE(screen.Find("long line wrapped").first, 0) << screen.Dump(); })
+        .Key(c.first)
+        .Key(key::kF10);
+    EXPECT_EQ(Run({"LONG.TXT"}), 0);
+    const std::string text = ReadFile("LONG.TXT");
+    EXPECT_EQ(text.rfind(c.start, 0), 0u) << text;
+    ui::StopWindowManager();
+  }
+}
+
 TEST_F(EditorProgramTest, LeavingAsksOnlyAboutTheChangedWindow) {
   WriteFile("ONE.TXT", "one\r\n");
   WriteFile("TWO.TXT", "two\r\n");
@@ -209,7 +250,7 @@ TEST_F(EditorProgramTest, WhatIsNotARegularFileIsRefusedAtStart) {
   ASSERT_EQ(::mkfifo((dir_ / "PIPE").c_str(), 0600), 0);
   for (const std::string name : {"SUB", "PIPE"}) {
     At([&] { EXPECT_NE(screen.Find(name + " is not a regular file").first, -1) << name; });
-    keyboard.Key(' ').Type("x").Key(key::kF10);
+    keyboard.Key(key::kEnter).Type("x").Key(key::kF10);
     At([&] { EXPECT_NE(screen.Find(editor::kSaveAsTitle).first, -1) << name; });
     keyboard.Keys({key::kEsc, key::kEsc, 'n'});
     EXPECT_EQ(Run({name}), 0);
@@ -226,7 +267,7 @@ TEST_F(EditorProgramTest, WhatDoesNotFitIsToldAtLoadAndF10WithoutAnEditKeepsTheF
   bytes += std::string(90, 'w') + "\n";
   WriteFile("BIG.TXT", bytes);
   At([&] { EXPECT_NE(screen.Find("BIG.TXT: lines past 1000 left out").first, -1); });
-  keyboard.Keys({' ', key::kF10});
+  keyboard.Keys({key::kEnter, key::kF10});
   EXPECT_EQ(Run({"BIG.TXT"}), 0);
   EXPECT_EQ(ReadFile("BIG.TXT"), bytes);
 }
@@ -237,7 +278,7 @@ TEST_F(EditorProgramTest, AnEditedFileLoadedInPartIsSavedOnlyUnderAnotherName) {
   std::string bytes;
   for (int i = 0; i < 1001; ++i) bytes += "line " + std::to_string(i) + "\r\n";
   WriteFile("BIG.TXT", bytes);
-  keyboard.Key(' ').Type("x").Key(key::kF10);
+  keyboard.Key(key::kEnter).Type("x").Key(key::kF10);
   At([&] { EXPECT_NE(screen.Find(std::string("BIG.TXT") + editor::kPartlyLoadedQuestion).first, -1); });
   keyboard.Key('y').Type("big.txt").Key(key::kEnter);
   At([&] { EXPECT_NE(screen.Find(editor::kSameFileRefused).first, -1); });

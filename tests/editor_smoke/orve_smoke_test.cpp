@@ -38,12 +38,8 @@ class OrveInTmux : public ::testing::Test {
     const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orve";
     const std::string script = "cd " + ShellQuoted(dir_.string()) + " && " + ShellQuoted(program) + " " +
                                arguments + "; echo EXIT=$?; sleep 60";
-    // Right after a kill-server the old server may still hold the socket: try again.
-    for (int attempt = 0; attempt < 40 && Tmux("list-sessions").find("orve:") == std::string::npos; ++attempt) {
-      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      Tmux("-f /dev/null -u new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
-           " -s orve " + ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(script)));
-    }
+    Tmux("-f /dev/null -u new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
+         " -s orve " + ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(script)));
   }
   std::string Tmux(const std::string& arguments) const {
     return ShellOutput("tmux -S " + ShellQuoted(socket_) + " " + arguments + " 2>/dev/null");
@@ -89,6 +85,16 @@ TEST_F(OrveInTmux, ShowsTheHeaderTakesTypedTextAndSavesItWithF10) {
   EXPECT_EQ(ReadFile("NOTE.TXT"), "Typed in tmux\r\nsecond line\r\n");
 }
 
+// A Unix text file stays one: no CR byte after a line is added and saved.
+TEST_F(OrveInTmux, AnLfFileIsSavedWithLfLineEnds) {
+  std::ofstream(dir_ / "UNIX.TXT", std::ios::binary) << "first\nsecond\n";
+  Start("UNIX.TXT");
+  ASSERT_TRUE(WaitFor("F10-Save&Exit")) << Capture();
+  Send("C-End End Enter 'added line' F10");
+  ASSERT_TRUE(WaitFor("EXIT=0")) << Capture();
+  EXPECT_EQ(ReadFile("UNIX.TXT"), "first\nsecond\nadded line\n");
+}
+
 // A wider terminal is fine (the editor keeps its 80 columns); a smaller one is refused.
 TEST_F(OrveInTmux, RunsOnAWideTerminalAndNamesATooSmallOne) {
   Start("NOTE.TXT", 132, 43);
@@ -97,7 +103,7 @@ TEST_F(OrveInTmux, RunsOnAWideTerminalAndNamesATooSmallOne) {
   ASSERT_TRUE(WaitFor("EXIT=0")) << Capture();
   EXPECT_EQ(ReadFile("NOTE.TXT"), "wide\r\n");
   Tmux("kill-server");
-
+  socket_ += "-small";  // a server of its own, as the one killed may still be dying
   Start("NOTE.TXT", 60, 20);
   ASSERT_TRUE(WaitFor("EXIT=")) << Capture();
   const std::string screen = Capture();
@@ -123,10 +129,12 @@ TEST_F(OrveInTmux, ATermOrAHangUpKeepsTheTypedTextBesideTheFile) {
   EXPECT_EQ(ReadFile("NOTE.TXT.SAVE"), "typed before TERM old\r\n");
   EXPECT_EQ(ReadFile("NOTE.TXT"), "old\r\n");
 
+  // A server of its own: a new session on the socket of one being killed can find it dying.
   Tmux("kill-server");
+  socket_ += "-again";
   Start("NOTE.TXT");
   ASSERT_TRUE(WaitFor("NOTE.TXT.SAVE holds text of an edit that was stopped")) << Capture();
-  Send("Space 'after hang-up '");
+  Send("Enter 'after hang-up '");
   ASSERT_TRUE(WaitFor("after hang-up")) << Capture();
   Tmux("kill-server");  // the pane's programs get SIGHUP
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

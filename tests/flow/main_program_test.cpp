@@ -105,8 +105,13 @@ TEST_F(MainProgramTest, RelativePacketPathIsTakenFromTheStartUpDirectory) {
   EXPECT_TRUE(Exists("IN/TESTBBS.QXB"));
 }
 
-TEST_F(MainProgramTest, MissingCommandLinePacketIsIgnored) {
-  keys.Key(kEsc);
+TEST_F(MainProgramTest, MissingCommandLinePacketIsToldThenThePacketWindowOpens) {
+  keys.Then([&] {
+        EXPECT_TRUE(Shows("NOSUCH.QWK"));
+        EXPECT_TRUE(Shows("was not found."));
+      })
+      .Key(kEnter)
+      .Key(kEsc);
   EXPECT_EQ(RunMain(Args("NOSUCH")), kExitNormal);
   EXPECT_TRUE(readMenuBoards.empty());
 }

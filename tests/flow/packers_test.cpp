@@ -48,10 +48,10 @@ TEST(PackerReportTest, EveryOutcomeHasItsMessage) {
       // Ctrl-C: the run failed, whatever code the archiver chose to end with.
       {0, 130, "un", ArchiverResult::kFailed, "unzip -o !~was interrupted.~ORVO cannot unpack the file.",
        " Error "},
-      {2, 0, "un", ArchiverResult::kFailed,
-       "The following DOS error has occurred:~" + ui::IoErrorText(2) +
-           "~ORVO cannot unpack the file.",
+      {2, 0, "un", ArchiverResult::kFailed, "unzip is not installed (Debian package unzip).~ORVO cannot unpack the file.",
        " Error "},
+      {5, 0, "un", ArchiverResult::kFailed,
+       "unzip could not be started:~" + ui::IoErrorText(5) + "~ORVO cannot unpack the file.", " Error "},
       {-5, 0, "", ArchiverResult::kFailed,
        "There is not enough memory to execute the~unzip -o !~command line.  ORVO cannot pack the "
        "file.",
@@ -98,11 +98,10 @@ class PackersTest : public ScreenProgramsTest {
   }
 };
 
-TEST_F(PackersTest, MissingUnpackerIsReportedAsDosError) {
+TEST_F(PackersTest, MissingUnpackerIsNamed) {
   ui::TheSettings.UNZIP = "NOSWAP:no-such-unzip !";
   WriteZip(root / "MYBBS.QWK", {"CONTROL.DAT"});
-  ExpectBox({"Error", "The following DOS error has occurred:", ui::IoErrorText(2),
-             "ORVO cannot unpack the file."});
+  ExpectBox({"Error", "no-such-unzip is not installed.", "ORVO cannot unpack the file."});
   EXPECT_FALSE(Unpack(root / "MYBBS.QWK", "ZIP", root / "WORK"));
   EXPECT_TRUE(keyboard.Exhausted());
 }
@@ -117,14 +116,16 @@ TEST_F(PackersTest, ErrorlevelGivesAWarningButCountsAsDone) {
   EXPECT_TRUE(keyboard.Exhausted());
 }
 
-// unzip's disk-full errorlevel: the packet is not opened.
-TEST_F(PackersTest, UnpackerThatCouldNotWriteEverythingHasFailed) {
-  WriteScript("BIN/fullunzip", "read answer; exit 50");  // it would ask to continue
+// unzip's disk-full errorlevel: the packet is not opened, and what the unpacker wrote
+// before it stopped is removed at once.
+TEST_F(PackersTest, UnpackerThatCouldNotWriteEverythingHasFailedAndLeavesNothing) {
+  WriteScript("BIN/fullunzip", "echo part > MESSAGES.DAT; mkdir SUB; read answer; exit 50");  // it would ask
   ui::TheSettings.UNZIP = "fullunzip !";
   WriteZip(root / "MYBBS.QWK", {"CONTROL.DAT"});
   ExpectBox({"Error", "fullunzip !", "has returned the errorlevel code 50.", "ORVO cannot unpack the file."});
   EXPECT_FALSE(Unpack(root / "MYBBS.QWK", "ZIP", root / "WORK"));
   EXPECT_TRUE(keyboard.Exhausted());
+  EXPECT_TRUE(std::filesystem::is_empty(root / "WORK"));
 }
 
 TEST_F(PackersTest, FamiliesWithoutUnpackerAreRefused) {
@@ -200,7 +201,9 @@ TEST_P(HostilePacketTest, HostileMembersStayInsideTheTargetAndOddOnesAreRemoved)
   ASSERT_EQ(symlink("/etc", (root / "ETC").c_str()), 0);
   ASSERT_EQ(system(("cd '" + root.Path() + "' && zip -q -y EVIL.QWK ETC").c_str()), 0);
 
-  ExpectBox({"Warning"});  // both report the names they had to strip or leave out
+  // Both report the names they had to strip or leave out.
+  const bool builtIn = GetParam()[0] == '\0';
+  ExpectBox({"Warning", builtIn ? "has 4 members with a link, hidden or climbing name;" : "has returned the errorlevel code 1."});
   EXPECT_TRUE(Unpack(root / "EVIL.QWK", "ZIP", root / "WORK"));
 
   EXPECT_EQ(root.Read("OUTSIDE.TXT"), "untouched");

@@ -232,6 +232,17 @@ TEST_F(PacketWindowFlowTest, DirectoryThatCannotBeReadKeepsTheOldListing) {
   PacketWindow();
 }
 
+// A directory without packets says so and where to change it, in a row that cannot be chosen.
+TEST_F(PacketWindowFlowTest, DirectoryWithoutPacketsShowsAHint) {
+  WriteFile("NOTE.TXT", 100, packetStamp);
+  keys.Then([&] { Where("No packets here (Alt-C, Directories: QWK)"); })
+      .Keys({key::kEnd, kAltD})  // the last row that can be chosen is "..", and it stays
+      .Then([&] { Where("No packets here"); })
+      .Key(key::kEsc);
+  PacketWindow();
+  EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(PacketWindowFlowTest, MissingQwkDirectoryShowsAnEmptyList) {
   ui::TheSettings.QWK = dir / "GONE";
   keys.Keys({key::kEnter, kAltD, kAltR, key::kEsc});

@@ -1,6 +1,9 @@
 // The open-packet cycle on bad packets, odd packet names and board profiles.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "packet_test_support.h"
 #include "flow/program_services.h"
 #include "platform/file_lock.h"
@@ -120,6 +123,33 @@ TEST_F(ReadPacketTest, BoardWhoseRepliesAnotherCopyHoldsIsNotOpened) {
   EXPECT_EQ(readMenuBoards, std::vector<std::string>{"TESTBBS"});
   EXPECT_TRUE(Exists("TESTBBS.REP"));
   EXPECT_FALSE(Exists("TESTBBS.LCK"));
+}
+
+// A reader killed while it rewrote the reply packet left its hidden temporary copy; the
+// next open removes the board's own copies that are older than its lock, nothing else.
+TEST_F(ReadPacketTest, StaleTemporaryCopiesOfTheBoardsFilesAreRemovedAtOpen) {
+  WritePacket(Board("TESTBBS"), "TESTBBS.QWK");
+  const auto now = std::filesystem::file_time_type::clock::now();
+  struct Case {
+    const char* name;
+    std::chrono::hours age;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".TESTBBS.REP.a1B2c3", std::chrono::hours(2), true},
+      {".TESTBBS.QXB.zZ9y8x", std::chrono::hours(2), true},
+      {".TESTBBS.REP.a1B2c4", std::chrono::hours(-2), false},  // newer than the lock
+      {".OTHERBBS.REP.a1B2c3", std::chrono::hours(2), false},
+      {".TESTBBS.notes", std::chrono::hours(2), false},
+  };
+  for (const Case& c : cases) {
+    root.Write(c.name, "part of a packet");
+    std::filesystem::last_write_time(root / c.name, now - c.age);
+  }
+  keys.Idle().Key(kEnter);
+  ReadPacket(root / "TESTBBS.QWK", "");
+  EXPECT_EQ(readMenuBoards, std::vector<std::string>{"TESTBBS"});
+  for (const Case& c : cases) EXPECT_EQ(Exists(c.name), !c.removed) << c.name;
 }
 
 // One Enter used to delete the reply packet of a user whose upload had failed.

@@ -32,4 +32,17 @@ TEST(CommandLineInTmux, EditorAnswersHelpAndVersion) {
   EXPECT_NE(screen.find("Usage: orve [options] file [second-file]"), std::string::npos) << screen;
 }
 
+// A dumb terminal cannot move the cursor: both programs say so instead of drawing.
+TEST(CommandLineInTmux, DumbTerminalIsRefusedWithAMessage) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  for (const std::string name : {"orvo", "orve"}) {
+    testing_support::TmuxSession tmux(name + "-dumb");
+    tmux.Start("TERM=dumb " + ShellQuoted(Program(name)) + " x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=1")) << tmux.Capture();
+    const std::string screen = tmux.Capture();
+    EXPECT_NE(screen.find(name + " needs a terminal that can move the cursor; TERM=dumb cannot."), std::string::npos)
+        << screen;
+  }
+}
+
 }  // namespace

@@ -33,6 +33,21 @@ TEST(OrvoInTmux, OpeningScreenThenQuickExitRemovesTheWorkDirectory) {
   EXPECT_FALSE(fs::exists(dir / "QX$WORK"));
 }
 
+// A packet named on the command line that is not there is told, then the packet window shows.
+TEST(OrvoInTmux, MissingCommandLinePacketIsTold) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  testing_support::TmuxSession tmux("orvo-nosuch");
+  const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orvo";
+  tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && " + ShellQuoted(program) + " nosuch");
+
+  ASSERT_TRUE(tmux.WaitFor("was not found.")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("nosuch.QWK"), std::string::npos) << tmux.Capture();
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor(" Packets ")) << tmux.Capture();
+  QuickExit(tmux);
+}
+
 TEST(OrvoInTmux, PacketWindowListsLongNamesWithBlanksInAnyCase) {
   if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   testing_support::TempDirectory dir;

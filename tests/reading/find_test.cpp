@@ -89,6 +89,35 @@ TEST_F(FindTest, FindNextInAllConferencesGoesOnToTheNextConference) {
   EXPECT_EQ(Position(General()), 2);
 }
 
+// Through every conference the search reads the file first to skip messages: it must stop
+// where testing every message in list order stops, header fields and texts alike.
+TEST_F(FindTest, FindInAllConferencesStopsWhereTestingEveryMessageStops) {
+  OpenBoard();
+  for (const char* text : {"roe", "someone", "dOgMa", "barks", "cats", "hello;first"}) {
+    SetFindText(text);
+    int conference = qwk::kRepliesIndex;
+    int position = -1;
+    HitField field = HitField::kNowhere;
+    for (int index = qwk::kRepliesIndex; index <= qwk::LastConference && position < 0; ++index) {
+      for (int i = 0; i < qwk::ConferenceTable[index]->MessageCount; ++i) {
+        if (MessageTest(*qwk::ConferenceTable[index]->Messages[static_cast<size_t>(i)], index == qwk::kRepliesIndex)) {
+          conference = index;
+          position = i;
+          field = FindHit.field;
+          break;
+        }
+      }
+    }
+    ASSERT_GE(position, 0) << text;
+    TheFindState.allConferences = true;
+    TheFindState.searchConference = qwk::kRepliesIndex;
+    ASSERT_TRUE(SearchMessages(-1, true)) << text;
+    EXPECT_EQ(qwk::CurrentConference, conference) << text;
+    EXPECT_EQ(Position(conference), position) << text;
+    EXPECT_EQ(FindHit.field, field) << text;
+  }
+}
+
 TEST_F(FindTest, NothingFoundSaysSoAndFindAgainWithoutTextDoesNothing) {
   OpenBoard();
   EXPECT_FALSE(FindAgain(true));

@@ -177,7 +177,7 @@ TEST_F(RunEditorTest, FailuresOfTheRunAreReported) {
     const char* shown;
   } cases[] = {
       {-8, 0, true, false, "There is not enough memory to execute the"},
-      {2, 0, true, false, "ORVO cannot execute your editor."},
+      {2, 0, true, false, "is not installed."},
       {0, 3, true, true, "has returned the errorlevel code 3."},
       {0, 0, false, false, "This is the file that should contain your reply text."},
   };

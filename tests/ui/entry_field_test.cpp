@@ -62,6 +62,30 @@ TEST_F(EntryFieldTest, InsertModeStopsAtMaxLenWithTheCursorOnTheLastPosition) {
   EXPECT_EQ(text, "zbcdx");
 }
 
+// A full field refuses what is typed past its end instead of overwriting its last
+// character; Backspace and Left then come back onto that character.
+TEST_F(EntryFieldTest, AFullFieldRefusesMoreInsteadOfOverwritingItsLastCharacter) {
+  struct Case {
+    const char* typed;
+    std::vector<platform::KeyCode> then;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"Tuesday", {}, "Tuesd"},
+      {"Tuesday", {key::kBackspace, 'y'}, "Tuesy"},
+      {"Tuesd", {key::kLeft, 'y'}, "Tuesy"},
+      {"Tuesd", {key::kHome, 'M'}, "Muesd"},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    keys.Type(c.typed);
+    for (auto k : c.then) keys.Key(k);
+    keys.Key(key::kEnter);
+    EXPECT_EQ(EditString(form, 1, 2, text, 5, 0, 0), key::kEnter) << c.typed;
+    EXPECT_EQ(text, c.result) << c.typed;
+  }
+}
+
 TEST_F(EntryFieldTest, UpperCaseKeepBlanksAndCutting) {
   std::string text = " mixed Case text ";
   keys.Keys({'q', key::kWaitKeyTab});
@@ -92,21 +116,21 @@ TEST_F(EntryFieldTest, ReturnSpaceFlagHandsBackASpaceOnlyAsFirstKey) {
 TEST_F(EntryFieldTest, EditNumberRefusesOutOfRangeAndNonNumbers) {
   uint16_t value = 7;
   // Each refused entry shows the message, which a key closes; the field is edited again.
-  for (const char* bad : {"0", "100", "1x"}) {
+  for (const char* bad : {"0", "100"}) {
     keys.Type(bad).Key(key::kEnter).Then([&] {
       EXPECT_NE(screen.Find("Invalid number or number out of range").first, -1) << bad;
     }).Key(key::kEnter);
   }
-  keys.Type("42").Key(key::kEnter);
+  keys.Type("4x-2").Key(key::kEnter);  // letters and signs are refused as they are typed
   EXPECT_EQ(EditNumber(form, 1, 2, value, 1, 99, 5, 0), key::kEnter);
   EXPECT_EQ(value, 42);
 }
 
 TEST_F(EntryFieldTest, EditNumberStoresTheTextEvenOnEsc) {
   uint16_t value = 7;
-  keys.Type("1x").Key(key::kEsc);
+  keys.Type("100").Key(key::kEsc);
   EXPECT_EQ(EditNumber(form, 1, 2, value, 1, 99, 5, 0), key::kEsc);
-  EXPECT_EQ(value, 0);
+  EXPECT_EQ(value, 100);
   EXPECT_EQ(screen.Find("Invalid number").first, -1);
 }
 

@@ -55,6 +55,11 @@ TEST(HelpTexts, SayWhatTheProgramDoes) {
       {9, "P    Print this file", "DOS"},
       {1, "Alt-S Shell (command line)", "Shell to DOS"},
       {1, "Alt-V View a file", "DOS file"},
+      // Settings kept for old files that change nothing here say so.
+      {57, "no effect on Linux", "DOS"},
+      {58, "no effect on", "DOS"},
+      {65, "no effect on", "DOS"},
+      {92, "no effect on Linux", "DOS"},
   };
   for (const Case& c : cases) {
     const std::string text = ContextText(c.context);
