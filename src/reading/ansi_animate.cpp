@@ -43,11 +43,12 @@ void PlayLine(const std::string& line, char substitute, int delayMs, ui::Window&
 
 void AnsiAnimate(int delayMs) {
   const char substitute = qwk::DetectEscapeCharacter();
-  ui::Window screen;
-  if (!screen.Open(0, 0, ui::ScreenRows(), 80, kPlainAttr, ui::kNoFrame, kPlainAttr, "", kPlainAttr)) {
+  ui::AnsiScreenWindow place;
+  if (!place.Open(ui::ScreenRows(), kPlainAttr)) {
     ui::FatalError(ui::kNoWindowMemory);
     return;
   }
+  ui::Window& screen = place.screen;
   ui::AnsiReset();
   ui::CurrentTextAttr = kPlainAttr;
   screen.ShowCursorAt(0, 0);
@@ -64,7 +65,6 @@ void AnsiAnimate(int delayMs) {
     ui::WaitKey(&screen, 0, 0);
     ui::WaitForMouseRelease();
   }
-  screen.Close();
 }
 
 }  // namespace reading

@@ -1,5 +1,7 @@
 #include "reading/colour_line.h"
 
+#include <algorithm>
+
 namespace reading {
 
 namespace {
@@ -40,7 +42,10 @@ ui::Attr ApplySgr(int parameter, ui::Attr attr) {
 
 class RowWriter {
  public:
-  RowWriter(std::string_view line, ui::Attr attr) : line_(line) { row_.endAttr = attr; }
+  RowWriter(std::string_view line, ui::Attr attr, int columns)
+      : line_(line), columns_(std::clamp(columns, 1, platform::kMaxScreenColumns)) {
+    row_.endAttr = attr;
+  }
 
   RenderedRow Run() {
     while (pos_ < line_.size()) {
@@ -54,13 +59,13 @@ class RowWriter {
       Put(static_cast<uint8_t>(ch));
       ++pos_;
     }
-    for (int col = used_; col < kViewerColumns; ++col) row_.cells[col] = {' ', row_.endAttr};
+    for (int col = used_; col < columns_; ++col) row_.cells[col] = {' ', row_.endAttr};
     row_.next = pos_;
     return row_;
   }
 
  private:
-  bool Full() const { return used_ >= kViewerColumns; }
+  bool Full() const { return used_ >= columns_; }
   void Put(uint8_t ch) { row_.cells[used_++] = {ch, row_.endAttr}; }
 
   // ESC [ parameters ... ; an unknown final character ends the sequence without effect.
@@ -118,6 +123,7 @@ class RowWriter {
   }
 
   std::string_view line_;
+  int columns_;
   RenderedRow row_;
   size_t pos_ = 0;
   int used_ = 0;
@@ -125,8 +131,16 @@ class RowWriter {
 
 }  // namespace
 
-RenderedRow RenderColourLine(std::string_view line, ui::Attr attr) {
-  return RowWriter(line, attr).Run();
+RenderedRow RenderColourLine(std::string_view line, ui::Attr attr, int columns) {
+  return RowWriter(line, attr, columns).Run();
+}
+
+bool HasColourCodes(std::string_view text) {
+  if (text.find("\x1B[") != std::string_view::npos) return true;
+  for (size_t at = text.find("@X"); at != std::string_view::npos; at = text.find("@X", at + 1)) {
+    if (at + 3 < text.size() && HexValue(text[at + 2]) >= 0 && HexValue(text[at + 3]) >= 0) return true;
+  }
+  return false;
 }
 
 }  // namespace reading

@@ -85,17 +85,18 @@ class Viewer {
 
   void OpenWindows(const std::string& name) {
     const ui::ColourSet& colours = ui::TheSettings.colours;
-    if (!title_.Open(0, 0, 1, 80, colours.BORDER, ui::kNoFrame, colours.BORDER, "",
+    const int width = ui::ScreenColumns();
+    if (!title_.Open(0, 0, 1, width, colours.BORDER, ui::kNoFrame, colours.BORDER, "",
                      colours.BORDER) ||
-        !page_.Open(1, 0, ui::ScreenRows() - 2, 80, colours.WINDOW, ui::kNoFrame, colours.WINDOW,
+        !page_.Open(1, 0, ui::ScreenRows() - 2, width, colours.WINDOW, ui::kNoFrame, colours.WINDOW,
                     "", colours.WINDOW, 0, 0, 0)) {
       ui::FatalError(ui::kNoWindowMemory);
       return;
     }
-    title_.FillChars(0, 0, kTitleRule, colours.BORDER, 80);
+    title_.FillChars(0, 0, kTitleRule, colours.BORDER, width);
     title_.WriteText(0, 1, " View File ", colours.HEADER);
     const std::string label = " " + name + " ";
-    title_.WriteText(0, std::max(12, 80 - static_cast<int>(label.size())), label, colours.HEADER);
+    title_.WriteText(0, std::max(12, width - static_cast<int>(label.size())), label, colours.HEADER);
   }
 
   void Draw() {
@@ -103,18 +104,21 @@ class Viewer {
     for (int row = 0; row < Height(); ++row) {
       const int line = top_ + row;
       if (line >= Lines()) {
-        page_.FillChars(row, 0, ' ', colours.WINDOW, 80);
+        page_.FillChars(row, 0, ' ', colours.WINDOW, page_.Width());
         continue;
       }
       const RenderedRow rendered =
-          RenderColourLine(text_.LineFrom(index_[line].position), index_[line].attr);
+          RenderColourLine(text_.LineFrom(index_[line].position), index_[line].attr, text_.Columns());
       std::string cells;
-      cells.reserve(2 * kViewerColumns);
-      for (const platform::Cell& cell : rendered.cells) {
+      cells.reserve(2 * static_cast<size_t>(text_.Columns()));
+      for (int col = 0; col < text_.Columns(); ++col) {
+        const platform::Cell& cell = rendered.cells[static_cast<size_t>(col)];
         cells.push_back(static_cast<char>(cell.ch));
         cells.push_back(static_cast<char>(line == found_ ? colours.HIGHLIGHT : cell.attr));
       }
       page_.WriteCells(row, 0, cells);
+      const int rest = page_.Width() - text_.Columns();
+      if (rest > 0) page_.FillChars(row, text_.Columns(), ' ', colours.WINDOW, rest);
     }
   }
 
@@ -204,7 +208,9 @@ int FileViewer(const std::string& fileName, bool savingAllowed) {
   }
   const bool wasOpen = ui::FileViewerOpen;
   ui::FileViewerOpen = true;
-  const ViewText text(std::move(contents));
+  // Files with colour codes are screens drawn for 80 columns; plain text takes the width.
+  const int columns = HasColourCodes(contents) ? kViewerColumns : ui::ScreenColumns();
+  const ViewText text(std::move(contents), columns);
   // A long path is shortened so that the scanning box and the title fit the screen.
   const std::string shown = ui::ShortenMiddle(platform::ShownFileName(fileName), kShownNameMax);
   Viewer viewer(text, IndexWithScanningBox(text, shown, capacity), savingAllowed);

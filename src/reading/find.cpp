@@ -49,12 +49,17 @@ bool Filtered(bool isReply) { return !isReply && textHits != nullptr; }
 // read of the message file.
 std::string_view MessageBytes(const qwk::MessageEntry& message, bool isReply) {
   size_t length = static_cast<size_t>(std::max(message.Blocks - 1, 0)) * qwk::kBlockSize;
-  length = std::min<size_t>(length, qwk::kTextBufferSize);
+  length = std::min(length, qwk::kMaxMessageText);
   if (isReply) {
     const std::string& text = static_cast<const qwk::ReplyEntry&>(message).Text;
     return std::string_view(text).substr(0, length);
   }
-  return qwk::ViewMessageBytes(message.TextOffset, length);
+  const std::string_view view = qwk::ViewMessageBytes(message.TextOffset, length);
+  if (!view.empty() || length == 0) return view;
+  // Longer than the file window: read on its own.
+  static std::string longText;
+  qwk::ReadMessageBytes(message.TextOffset, length, longText);
+  return longText;
 }
 
 bool AskFindText(std::string& text) {

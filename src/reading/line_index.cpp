@@ -16,8 +16,10 @@ int LineIndexCapacity(long freeBytes) {
       std::min<long>(kMaxViewerLines, (freeBytes - kViewerReserveBytes) / kLineIndexEntryBytes));
 }
 
-ViewText::ViewText(std::string contents)
-    : contents_(std::move(contents)), end_(std::min(contents_.find(kCtrlZ), contents_.size())) {}
+ViewText::ViewText(std::string contents, int columns)
+    : contents_(std::move(contents)),
+      end_(std::min(contents_.find(kCtrlZ), contents_.size())),
+      columns_(columns) {}
 
 size_t ViewText::LineEnd(size_t pos) const {
   return std::min(contents_.find_first_of("\r\n", pos), end_);
@@ -42,7 +44,7 @@ std::vector<LineStart> BuildLineIndex(const ViewText& text, ui::Attr startAttr, 
   while (pos < text.Size() && static_cast<int>(index.size()) < capacity) {
     index.push_back({static_cast<uint32_t>(pos), attr});
     const std::string_view line(text.Contents().data() + pos, lineEnd - pos);
-    const RenderedRow row = RenderColourLine(line, attr);
+    const RenderedRow row = RenderColourLine(line, attr, text.Columns());
     attr = row.endAttr;
     if (row.next < line.size()) {
       pos += row.next;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reading/colour_line.h"
 #include "ui/window.h"
 
 namespace reading {
@@ -19,10 +20,11 @@ constexpr long kLineIndexEntryBytes = 5;
 int LineIndexCapacity(long freeBytes);
 
 // The text of a file as the viewer reads it: DOS text lines ended by CR LF, LF or CR; a
-// Ctrl-Z ends the text.
+// Ctrl-Z ends the text. It is shown in rows of columns cells.
 class ViewText {
  public:
-  explicit ViewText(std::string contents);
+  explicit ViewText(std::string contents, int columns = kViewerColumns);
+  int Columns() const { return columns_; }
   // The text from pos to the end of its line (without the line end).
   std::string_view LineFrom(size_t pos) const;
   // Where the line holding pos ends (its line end, or the end of the text).
@@ -35,6 +37,7 @@ class ViewText {
  private:
   std::string contents_;
   size_t end_;
+  int columns_;
 };
 
 struct LineStart {

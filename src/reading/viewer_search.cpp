@@ -47,7 +47,7 @@ size_t ScreenLineEnd(const ViewText& text, const std::vector<LineStart>& index, 
   // Its file line may run on for megabytes, so only what one row can take is looked at.
   std::string_view rest = std::string_view(text.Contents()).substr(pos, kLongestScreenLineBytes);
   rest = rest.substr(0, std::min(rest.find_first_of("\r\n"), text.Size() - pos));
-  return pos + std::min(RenderColourLine(rest, index[static_cast<size_t>(line)].attr).next,
+  return pos + std::min(RenderColourLine(rest, index[static_cast<size_t>(line)].attr, text.Columns()).next,
                         rest.size());
 }
 

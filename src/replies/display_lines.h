@@ -1,6 +1,6 @@
-// A message's text as display lines: split as the message window splits it (lines of at
-// most 80 characters, at most 149), trailing blanks removed. The message window's own
-// buffers are left as they were.
+// A message's text as display lines: split as the message window loads it (the text's own
+// lines, whole, every one), trailing blanks removed. The message window's own buffers are
+// left as they were.
 #pragma once
 #include <string>
 #include <string_view>

@@ -13,6 +13,8 @@ namespace {
 constexpr char kEsc = 27;
 constexpr char kFormFeed = 12;
 constexpr int kMaxParams = 99;
+// ANSI screens are drawn for 80 columns, whatever the terminal's width.
+constexpr int kAnsiColumns = platform::kMinScreenColumns;
 // ANSI colour numbers 0-7 as PC colours (red and blue swap places).
 constexpr uint8_t kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
@@ -68,7 +70,7 @@ void RunCommand(char letter, Window& window) {
   switch (letter) {
     case 'A': window.ShowCursorAt(row - n, col); break;
     case 'B': window.ShowCursorAt(std::min(row + n, ScreenRows() - 1 - window.Row()), col); break;
-    case 'C': window.ShowCursorAt(row, std::min(col + n, 79 - window.Col())); break;
+    case 'C': window.ShowCursorAt(row, std::min(col + n, kAnsiColumns - 1 - window.Col())); break;
     case 'D': window.ShowCursorAt(row, col - n); break;
     case 'H':
     case 'f': {
@@ -82,7 +84,7 @@ void RunCommand(char letter, Window& window) {
       break;
     case 'K':
       if (ansi.count == 0) {
-        window.FillChars(row, col, ' ', CurrentTextAttr, 80 - (window.Col() + col));
+        window.FillChars(row, col, ' ', CurrentTextAttr, kAnsiColumns - (window.Col() + col));
       }
       break;
     case 'm':
@@ -171,6 +173,21 @@ void AnsiReset() {
   ansi.count = 0;
   ansi.savedCol = 0;
   ansi.savedRow = 0;
+}
+
+bool AnsiScreenWindow::Open(int rows, Attr attr) {
+  return backdrop.Open(0, 0, rows, ScreenColumns(), attr, kNoFrame, attr, "", attr) &&
+         screen.Open(0, 0, rows, kAnsiColumns, attr, kNoFrame, attr, "", attr);
+}
+
+void AnsiScreenWindow::Hide() {
+  screen.Hide();
+  backdrop.Hide();
+}
+
+void AnsiScreenWindow::Show() {
+  backdrop.Show();
+  screen.Show();
 }
 
 void AnsiShow(const std::string& text, Window& window) {

@@ -22,4 +22,16 @@ void AnsiReset();
 // Feeds a whole text through AnsiWrite, writing the characters it does not consume.
 void AnsiShow(const std::string& text, Window& window);
 
+// The place of an ANSI screen: rows from the top, blank across the terminal's width, with
+// the screen drawn in its left 80 columns (ANSI screens are drawn for 80 columns and are
+// never reflowed to a wider terminal). Closed when destroyed.
+struct AnsiScreenWindow {
+  Window backdrop;
+  Window screen;
+
+  bool Open(int rows, Attr attr);
+  void Hide();
+  void Show();
+};
+
 }  // namespace ui

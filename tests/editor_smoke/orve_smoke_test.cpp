@@ -34,12 +34,12 @@ class OrveInTmux : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  void Start(const std::string& arguments) {
+  void Start(const std::string& arguments, int columns = 80, int rows = 25) {
     const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orve";
     const std::string script = "cd " + ShellQuoted(dir_.string()) + " && " + ShellQuoted(program) + " " +
                                arguments + "; echo EXIT=$?; sleep 60";
-    Tmux("-f /dev/null -u new-session -d -x 80 -y 25 -s orve " +
-         ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(script)));
+    Tmux("-f /dev/null -u new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
+         " -s orve " + ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(script)));
   }
   std::string Tmux(const std::string& arguments) const {
     return ShellOutput("tmux -S " + ShellQuoted(socket_) + " " + arguments + " 2>/dev/null");
@@ -93,6 +93,22 @@ TEST_F(OrveInTmux, AnLfFileIsSavedWithLfLineEnds) {
   Send("C-End End Enter 'added line' F10");
   ASSERT_TRUE(WaitFor("EXIT=0")) << Capture();
   EXPECT_EQ(ReadFile("UNIX.TXT"), "first\nsecond\nadded line\n");
+}
+
+// A wider terminal is fine (the editor keeps its 80 columns); a smaller one is refused.
+TEST_F(OrveInTmux, RunsOnAWideTerminalAndNamesATooSmallOne) {
+  Start("NOTE.TXT", 132, 43);
+  ASSERT_TRUE(WaitFor("F10-Save&Exit")) << Capture();
+  Send("'wide' F10");
+  ASSERT_TRUE(WaitFor("EXIT=0")) << Capture();
+  EXPECT_EQ(ReadFile("NOTE.TXT"), "wide\r\n");
+  Tmux("kill-server");
+  socket_ += "-small";  // a server of its own, as the one killed may still be dying
+  Start("NOTE.TXT", 60, 20);
+  ASSERT_TRUE(WaitFor("EXIT=")) << Capture();
+  const std::string screen = Capture();
+  EXPECT_NE(screen.find("ORVE needs a terminal of at least 80x25; this one is 60x20"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("EXIT=1"), std::string::npos) << screen;
 }
 
 // A TERM or a hang-up while text is typed: ORVE keeps the text beside the file

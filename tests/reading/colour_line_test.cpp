@@ -9,9 +9,10 @@
 namespace reading {
 namespace {
 
-std::string RowText(const RenderedRow& row) {
+// The first columns cells of the row as text.
+std::string RowText(const RenderedRow& row, int columns = kViewerColumns) {
   std::string text;
-  for (const platform::Cell& cell : row.cells) text.push_back(static_cast<char>(cell.ch));
+  for (int col = 0; col < columns; ++col) text.push_back(static_cast<char>(row.cells[static_cast<size_t>(col)].ch));
   return text;
 }
 
@@ -63,6 +64,20 @@ TEST(RenderColourLine, LongLineSplitsAtEightyCells) {
   EXPECT_EQ(row.next, 80u);
   row = RenderColourLine(std::string_view(line).substr(160), 0x07);
   EXPECT_EQ(RowText(row), std::string(40, 'c') + std::string(40, ' '));
+}
+
+// Plain text in a wider viewer takes its width; text with colour codes stays 80 wide.
+TEST(RenderColourLine, PlainTextTakesTheWidthGiven) {
+  const std::string line = std::string(150, 'a') + std::string(50, 'b');
+  const RenderedRow row = RenderColourLine(line, 0x07, 132);
+  EXPECT_EQ(RowText(row, 132), std::string(132, 'a'));
+  EXPECT_EQ(row.next, 132u);
+  const ViewText text(line, 132);
+  EXPECT_EQ(BuildLineIndex(text, 0x07, kMaxViewerLines).size(), 2u);
+  EXPECT_FALSE(HasColourCodes(line));
+  EXPECT_TRUE(HasColourCodes("art \x1B[1;31mred"));
+  EXPECT_TRUE(HasColourCodes("@X1Fbright"));
+  EXPECT_FALSE(HasColourCodes("mail joe@Xanadu.com"));
 }
 
 TEST(RenderColourLine, CodesAfterAFullRowDoNotMakeAnEmptyRow) {

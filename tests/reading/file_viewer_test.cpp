@@ -39,6 +39,29 @@ TEST_F(FileViewerTest, ShowsAtSignAndAnsiColoursCarriedToTheNextLine) {
   EXPECT_FALSE(ui::FileViewerOpen);
 }
 
+// At 132 columns a plain text file takes the width, a file with colour codes stays 80 wide.
+TEST_F(FileViewerTest, PlainTextUsesTheWidthAndColourScreensStayEightyWide) {
+  UseScreen(43, 132);
+  const std::string line(120, 'p');
+  const std::string plain = Make(line + "\r\n");
+  keys.Then([&] {
+    EXPECT_EQ(Row(1), line);
+    EXPECT_EQ(Row(2), "");
+    EXPECT_EQ(CharAt(0, 79), 0xCD);  // the title rule goes on past 80 columns
+    EXPECT_EQ(CharAt(0, 130), 'T');  // to the name at the right edge
+  });
+  keys.Key(key::kEsc);
+  EXPECT_EQ(FileViewer(plain, true), 0);
+
+  dir.Write("ART.ANS", "\x1b[1;31m" + line + "\r\n");
+  keys.Then([&] {
+    EXPECT_EQ(Row(1), std::string(80, 'p'));
+    EXPECT_EQ(Row(2), std::string(40, 'p'));
+  });
+  keys.Key(key::kEsc);
+  EXPECT_EQ(FileViewer(dir / "ART.ANS", true), 0);
+}
+
 TEST_F(FileViewerTest, MissingFileReturnsItsIoResult) {
   EXPECT_EQ(FileViewer(dir / "NONE.TXT", true), 2);
 }

@@ -54,6 +54,17 @@ TEST_F(FindTest, MessageTestFindsEitherWordInHeaderOrTextAndCountsLineEnds) {
   EXPECT_EQ(FindHit.field, HitField::kFrom);
 }
 
+// A message longer than the file window (over 1,000 blocks) is searched to its end.
+TEST_F(FindTest, TheWholeTextOfAVeryLongMessageIsSearched) {
+  std::vector<std::string> lines(3000, std::string(60, 'x'));
+  lines.push_back("the needle at the very end");
+  Open(Board({Text(lines)}));
+  SetFindText("needle");
+  ASSERT_TRUE(Test(General(), 0));
+  EXPECT_EQ(FindHit.field, HitField::kTextLine);
+  EXPECT_EQ(FindHit.line, 3000);
+}
+
 TEST_F(FindTest, FindInTheConferenceStartsAtItsFirstMessage) {
   OpenBoard();
   qwk::CurrentConference = static_cast<int16_t>(General());

@@ -113,5 +113,26 @@ TEST_F(AnsiTest, LongParameterListsStayInBounds) {
   EXPECT_EQ(CurrentTextAttr, 0x0C);
 }
 
+// On a wide terminal an ANSI screen is drawn 80 columns wide on a blank backdrop: a row of
+// 100 characters wraps after 80, whatever was on the screen before is covered.
+TEST(AnsiScreenWindowTest, DrawsEightyColumnsWideOnABlankBackdrop) {
+  platform::MemoryScreen screen(43, 132);
+  std::string message;
+  ASSERT_TRUE(StartWindowManager(screen, message));
+  ScreenWindow().WriteText(0, 100, "underneath", 0x07);
+  {
+    AnsiScreenWindow place;
+    ASSERT_TRUE(place.Open(42, 0x07));
+    AnsiReset();
+    CurrentTextAttr = 0x07;
+    place.screen.ShowCursorAt(0, 0);
+    AnsiShow("\x1b[1m" + std::string(100, 'a'), place.screen);
+    EXPECT_EQ(screen.TrimmedRowText(0), std::string(80, 'a'));
+    EXPECT_EQ(screen.TrimmedRowText(1), std::string(20, 'a'));
+  }
+  EXPECT_EQ(screen.TrimmedRowText(0).substr(100), "underneath");
+  StopWindowManager();
+}
+
 }  // namespace
 }  // namespace ui
