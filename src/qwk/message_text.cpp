@@ -75,10 +75,12 @@ bool LoadMessageText(const MessageEntry& entry, bool isReply) {
   return ok;
 }
 
-char DetectEscapeCharacter() {
+char DetectEscapeCharacter() { return DetectEscapeCharacter(MessageLines.data(), static_cast<size_t>(LineCount)); }
+
+char DetectEscapeCharacter(const std::string* lines, size_t count) {
   std::array<int, 256> counts{};
-  for (int i = 0; i < LineCount; ++i) {
-    const std::string& line = MessageLines[static_cast<size_t>(i)];
+  for (size_t i = 0; i < count; ++i) {
+    const std::string& line = lines[i];
     for (size_t column = 1; column < line.size(); ++column) {
       if (line[column] == '[') ++counts[static_cast<uint8_t>(line[column - 1])];
     }

@@ -42,5 +42,7 @@ void SplitMessageText(std::string_view text);
 // tie, 0 when there is none); ESC when that is a printable character that cannot be an
 // escape stand-in.
 char DetectEscapeCharacter();
+// The same for count lines from lines.
+char DetectEscapeCharacter(const std::string* lines, size_t count);
 
 }  // namespace qwk

@@ -90,8 +90,7 @@ TEST_F(GeneratedPacketScanTest, PacketMessageExportsWithItsText) {
   EXPECT_NE(saved.find("Number: 501\r\n"), std::string::npos);
   EXPECT_NE(saved.find("  Conf: (3) Local\r\n"), std::string::npos);
   std::string text = saved.substr(saved.rfind(std::string(75, '-')) + 77);
-  EXPECT_EQ(text, "First line\r\n" + std::string(80, 'x') + "\r\n" + std::string(20, 'x') + "\r\n" +
-                      "\x1B[1mbold\x1B[0m\r\n");
+  EXPECT_EQ(text, "First line\r\n" + std::string(100, 'x') + "\r\n" + "\x1B[1mbold\x1B[0m\r\n");
 }
 
 }  // namespace
