@@ -54,7 +54,7 @@ std::string EncodeBoardProfile() {
   for (int index = 0; index <= LastConference; ++index) {
     const ConferenceEntry& conference = *ConferenceTable[index];
     AppendInt16(profile, conference.Number);
-    AppendText(profile, conference.Name, kConferenceNameMax);
+    AppendText(profile, conference.Name, kProfileNameMax);
   }
   return profile;
 }
@@ -86,7 +86,7 @@ bool ReadBoardProfile(const std::string& path) {
     int16_t number = 0;
     std::string name;
     reader.Int16(number);
-    reader.Text(kConferenceNameMax, name);
+    reader.Text(kProfileNameMax, name);
     AddConference(number, name);
   }
   return true;

@@ -11,6 +11,8 @@ namespace qwk {
 
 constexpr size_t kPacketInfoBlockSize = 263;
 constexpr size_t kProfileRecordSize = 13;
+// A conference name in the profile: its first 10 characters (the record is fixed).
+constexpr size_t kProfileNameMax = 10;
 
 // The 263-byte block of the packet's identity.
 std::string EncodePacketInfo(const PacketInfo& info);

@@ -38,7 +38,7 @@ TEST_F(ControlFileTest, ReadsIdentityAndBuildsTable) {
   EXPECT_EQ(LastConference, 2);
   EXPECT_EQ(ConferenceTable[-2]->Name, "Replies");
   EXPECT_EQ(ConferenceTable[-1]->Name, "Personal");
-  EXPECT_EQ(ConferenceTable[1]->Name, "A very lon");
+  EXPECT_EQ(ConferenceTable[1]->Name, "A very long name");
   EXPECT_EQ(ConferenceTable[2]->Number, 7);
   EXPECT_TRUE(messages.empty());
 }
