@@ -56,6 +56,8 @@ std::string EncodeBoardProfile() {
     AppendInt16(profile, conference.Number);
     AppendText(profile, conference.Name, kProfileNameMax);
   }
+  // The whole names after the fixed records, where a reader of the fixed layout stops.
+  for (int index = 0; index <= LastConference; ++index) AppendLongText(profile, ConferenceTable[index]->Name);
   return profile;
 }
 
@@ -89,6 +91,9 @@ bool ReadBoardProfile(const std::string& path) {
     reader.Text(kProfileNameMax, name);
     AddConference(number, name);
   }
+  // A profile of the fixed layout only keeps its cut names.
+  std::string whole;
+  for (int index = 0; index <= last && reader.LongText(whole); ++index) ConferenceTable[index]->Name = whole;
   return true;
 }
 
