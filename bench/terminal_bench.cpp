@@ -10,9 +10,8 @@
 namespace {
 
 using platform::Cell;
-using platform::kScreenColumns;
-
 constexpr int kRows = 50;
+constexpr int kScreenColumns = platform::kMinScreenColumns;
 
 std::vector<Cell> TextFrame(int variant) {
   std::vector<Cell> frame(kRows * kScreenColumns);
@@ -25,7 +24,7 @@ std::vector<Cell> TextFrame(int variant) {
 // Every cell differs: a full repaint, as after a resize.
 void BM_RenderFullRepaint(benchmark::State& state) {
   std::vector<Cell> frame = TextFrame(0);
-  platform::FrameWriter writer(kRows, {});
+  platform::FrameWriter writer(kRows, kScreenColumns, {});
   for (auto _ : state) {
     writer.Invalidate();
     benchmark::DoNotOptimize(writer.Render(frame, {}));
@@ -36,7 +35,7 @@ BENCHMARK(BM_RenderFullRepaint);
 // A list scrolled by a line: every row changes (two frames alternate).
 void BM_RenderScroll(benchmark::State& state) {
   std::vector<Cell> frames[2] = {TextFrame(0), TextFrame(kScreenColumns)};
-  platform::FrameWriter writer(kRows, {});
+  platform::FrameWriter writer(kRows, kScreenColumns, {});
   int which = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(writer.Render(frames[which], {}));
@@ -48,7 +47,7 @@ BENCHMARK(BM_RenderScroll);
 // A highlight bar moving in a menu: two rows change.
 void BM_RenderMovingBar(benchmark::State& state) {
   std::vector<Cell> frame = TextFrame(0);
-  platform::FrameWriter writer(kRows, {});
+  platform::FrameWriter writer(kRows, kScreenColumns, {});
   writer.Render(frame, {});
   int row = 0;
   for (auto _ : state) {

@@ -1,4 +1,5 @@
-// A program run in a detached tmux session (80x25, private socket) for end-to-end tests:
+// A program run in a detached tmux session (80x25 unless told, private socket) for
+// end-to-end tests:
 // keys are sent with send-keys and the pane is polled with capture-pane until a text
 // shows or a deadline passes.
 #pragma once
@@ -38,10 +39,11 @@ class TmuxSession {
 
   static bool Available() { return !ShellOutput("command -v tmux").empty(); }
 
-  // Runs the shell script in a UTF-8 pane of 80x25; "EXIT=<code>" is shown after it.
-  void Start(const std::string& script) {
+  // Runs the shell script in a UTF-8 pane of columns x rows; "EXIT=<code>" is shown after it.
+  void Start(const std::string& script, int columns = 80, int rows = 25) {
     std::string full = script + "; echo EXIT=$?; sleep 60";
-    Tmux("-f /dev/null -u new-session -d -x 80 -y 25 -s " + name_ + " " +
+    Tmux("-f /dev/null -u new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
+         " -s " + name_ + " " +
          ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(full)));
   }
   std::string Capture() const { return Tmux("capture-pane -p -t " + name_); }

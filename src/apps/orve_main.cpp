@@ -29,6 +29,6 @@ int main(int argc, char** argv) {
     exitCode = editor::RunEditor(*screen, *keyboard, commandLine.files,
                                  [&screen] { editor::RunDosShell(*screen); }, message);
   }  // the terminal is given back here
-  if (!message.empty()) std::puts(message.c_str());
+  if (!message.empty()) std::fprintf(stderr, "ORVE %s\n", message.c_str());
   return exitCode;
 }

@@ -45,6 +45,6 @@ int main(int argc, char** argv) {
       ui::ExitProgram(flow::Main(args));
     }
   }  // the terminal is given back here
-  std::puts(message.c_str());
+  std::fprintf(stderr, "ORVO %s\n", message.c_str());
   return ui::kStartFailureExitCode;
 }

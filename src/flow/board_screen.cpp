@@ -116,6 +116,22 @@ class BoardPager {
 
 }  // namespace
 
+bool BoardWindow::Open(ui::Attr attr) {
+  int rows = ui::ScreenRows() - 1;
+  return backdrop.Open(0, 0, rows, ui::ScreenColumns(), attr, ui::kNoFrame, attr, "", attr) &&
+         screen.Open(0, 0, rows, platform::kMinScreenColumns, attr, ui::kNoFrame, attr, "", attr);
+}
+
+void BoardWindow::Hide() {
+  screen.Hide();
+  backdrop.Hide();
+}
+
+void BoardWindow::Show() {
+  backdrop.Show();
+  screen.Show();
+}
+
 void ShowBoardScreen(ui::Window& window, const std::string& fileName, bool waitAtEnd) {
   std::vector<std::string> lines;
   if (!ReadScreenLines(fileName, lines)) return;

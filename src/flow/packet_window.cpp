@@ -11,7 +11,6 @@
 #include "flow/packet_listing.h"
 #include "platform/file_name_text.h"
 #include "platform/files.h"
-#include "platform/screen.h"
 #include "reading/item_list.h"
 #include "reading/list_window.h"
 #include "ui/fatal_error.h"
@@ -51,7 +50,7 @@ std::string DirectoryLabel(const std::string& directory, int listWidth) {
 
 // The widest name column the screen leaves room for.
 size_t NameColumnsMax() {
-  return static_cast<size_t>(platform::kScreenColumns - kScreenMargin) - kPacketDetailColumns;
+  return static_cast<size_t>(ui::ScreenColumns() - kScreenMargin) - kPacketDetailColumns;
 }
 
 // The list's left column: today's for today's width, a wider list spreading to both sides.

@@ -49,7 +49,7 @@ struct OpenPacket {
   bool resuming = false;
   bool profileMode = false;
   std::string archiveType;
-  ui::Window board;  // the welcome and goodbye screens are shown in it
+  BoardWindow board;  // the welcome and goodbye screens are shown in it
   platform::FileLock boardLock;  // held from before the old replies are read until the end
 
   std::string BoardFile(const char* extension) const { return path.directory + path.name + extension; }
@@ -59,9 +59,8 @@ bool IsProfile(const PacketPath& path) { return ui::UpperCase(path.extension) ==
 
 // The board window covers the screen above the status line, which stays in view for
 // the prompts of the pager and the read menu.
-bool OpenBoardWindow(ui::Window& board) {
-  if (!board.Open(0, 0, ui::ScreenRows() - 1, platform::kScreenColumns, kBoardAttr, ui::kNoFrame,
-                  kBoardAttr, "", kBoardAttr)) {
+bool OpenBoardWindow(BoardWindow& board) {
+  if (!board.Open(kBoardAttr)) {
     ui::FatalError(ui::kNoWindowMemory);
     return false;
   }
@@ -195,7 +194,7 @@ bool OpenPacketFiles(OpenPacket& packet, const std::string& newPackerType) {
 
 void ClosePacket(OpenPacket& packet) {
   qwk::CloseMessageFile();
-  ShowBoardScreen(packet.board, qwk::ThePacketInfo.GoodbyeFile, true);
+  ShowBoardScreen(packet.board.screen, qwk::ThePacketInfo.GoodbyeFile, true);
   qwk::FinishReplyPacket(packet.archiveType);
   SortConferences(kSortByNumber);
   if (!packet.profileMode && ui::TheSettings.BOOKMARKS) {
@@ -219,7 +218,7 @@ void ReadPacket(const std::string& packetPath, const std::string& newPackerType)
   }
 
   packet.board.Show();
-  ShowBoardScreen(packet.board, qwk::ThePacketInfo.WelcomeFile, false);
+  ShowBoardScreen(packet.board.screen, qwk::ThePacketInfo.WelcomeFile, false);
   replies::TellKeptRecoveries();
   if (qwk::OpenMessageFile("MESSAGES.DAT") != platform::kIoOk) {
     ui::ClearIoErrors();

@@ -54,8 +54,8 @@ const char* DefaultCursorShapeSequence(CursorShapes shapes) {
   return "";
 }
 
-FrameWriter::FrameWriter(int rows, TerminalTraits traits)
-    : rows_(rows), traits_(traits), last_(static_cast<size_t>(rows) * kScreenColumns) {}
+FrameWriter::FrameWriter(int rows, int columns, TerminalTraits traits)
+    : rows_(rows), columns_(columns), traits_(traits), last_(static_cast<size_t>(rows) * columns) {}
 
 void FrameWriter::Repaint(std::string& out) {
   out += "\x1b[0m";
@@ -73,7 +73,7 @@ void FrameWriter::MoveTo(std::string& out, const std::vector<Cell>& frame, int r
   if (termRow_ == row && termCol_ == col) return;
   if (termRow_ == row && termCol_ >= 0 && termCol_ < col) {
     int gap = col - termCol_;
-    size_t first = static_cast<size_t>(row) * kScreenColumns + termCol_;
+    size_t first = static_cast<size_t>(row) * columns_ + termCol_;
     bool rewrite = gap <= kMaxRewrite;
     for (int i = 0; rewrite && i < gap; ++i) rewrite = frame[first + i].attr == attr_;
     if (rewrite) {
@@ -112,11 +112,11 @@ void FrameWriter::PutCell(std::string& out, Cell cell) {
   PutGlyph(out, cell.ch);
   // Autowrap is off, but terminals differ about where the cursor sits after the last
   // column: find it again with an absolute move.
-  if (++termCol_ >= kScreenColumns) termRow_ = termCol_ = -1;
+  if (++termCol_ >= columns_) termRow_ = termCol_ = -1;
 }
 
 void FrameWriter::PlaceCursor(std::string& out, const CursorState& cursor) {
-  bool inside = cursor.row >= 0 && cursor.row < rows_ && cursor.col >= 0 && cursor.col < kScreenColumns;
+  bool inside = cursor.row >= 0 && cursor.row < rows_ && cursor.col >= 0 && cursor.col < columns_;
   int visible = inside && !IsHidden(cursor.shape) ? 1 : 0;
   if (visible) {
     if (termRow_ != cursor.row || termCol_ != cursor.col) {
@@ -140,8 +140,8 @@ std::string FrameWriter::Render(const std::vector<Cell>& frame, const CursorStat
   std::string out;
   if (!valid_) Repaint(out);
   for (int row = 0; row < rows_; ++row) {
-    size_t start = static_cast<size_t>(row) * kScreenColumns;
-    for (int col = 0; col < kScreenColumns; ++col) {
+    size_t start = static_cast<size_t>(row) * columns_;
+    for (int col = 0; col < columns_; ++col) {
       size_t i = start + col;
       if (valid_ && frame[i] == last_[i]) continue;
       MoveTo(out, frame, row, col);

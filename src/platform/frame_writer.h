@@ -35,10 +35,10 @@ struct CursorState {
 
 class FrameWriter {
  public:
-  FrameWriter(int rows, TerminalTraits traits);
+  FrameWriter(int rows, int columns, TerminalTraits traits);
 
-  // The bytes that turn what the terminal shows into frame (rows x 80 cells, row by
-  // row) with the cursor as given. The frame becomes the last one sent.
+  // The bytes that turn what the terminal shows into frame (rows x columns cells,
+  // row by row) with the cursor as given. The frame becomes the last one sent.
   std::string Render(const std::vector<Cell>& frame, const CursorState& cursor);
 
   // The terminal's contents are unknown (start, resize, resume): the next Render clears
@@ -54,6 +54,7 @@ class FrameWriter {
   void PlaceCursor(std::string& out, const CursorState& cursor);
 
   int rows_;
+  int columns_;
   TerminalTraits traits_;
   std::vector<Cell> last_;
   bool valid_ = false;

@@ -6,16 +6,16 @@ namespace platform {
 
 MemoryScreen::MemoryScreen(int rows, int columns, bool colour)
     : rows_(rows), columns_(columns), colour_(colour),
-      cells_(static_cast<size_t>(std::max(rows, 0)) * kScreenColumns) {}
+      cells_(static_cast<size_t>(std::max(rows, 0)) * std::max(columns, 0)) {}
 
 void MemoryScreen::Put(int row, int col, Cell cell) {
-  if (row < 0 || row >= rows_ || col < 0 || col >= kScreenColumns) return;
-  cells_[static_cast<size_t>(row) * kScreenColumns + col] = cell;
+  if (row < 0 || row >= rows_ || col < 0 || col >= columns_) return;
+  cells_[static_cast<size_t>(row) * columns_ + col] = cell;
 }
 
 Cell MemoryScreen::Get(int row, int col) const {
-  if (row < 0 || row >= rows_ || col < 0 || col >= kScreenColumns) return Cell{};
-  return cells_[static_cast<size_t>(row) * kScreenColumns + col];
+  if (row < 0 || row >= rows_ || col < 0 || col >= columns_) return Cell{};
+  return cells_[static_cast<size_t>(row) * columns_ + col];
 }
 
 void MemoryScreen::SetCursor(int row, int col) {
@@ -38,13 +38,13 @@ void MemoryScreen::NoSound() { soundHertz_ = 0; }
 
 std::string MemoryScreen::RowText(int row) const {
   std::string text;
-  for (int col = 0; col < kScreenColumns; ++col) text += static_cast<char>(Get(row, col).ch);
+  for (int col = 0; col < columns_; ++col) text += static_cast<char>(Get(row, col).ch);
   return text;
 }
 
 std::vector<uint8_t> MemoryScreen::RowAttrs(int row) const {
   std::vector<uint8_t> attrs;
-  for (int col = 0; col < kScreenColumns; ++col) attrs.push_back(Get(row, col).attr);
+  for (int col = 0; col < columns_; ++col) attrs.push_back(Get(row, col).attr);
   return attrs;
 }
 

@@ -15,7 +15,7 @@ struct Tone {
 
 class MemoryScreen : public Screen {
  public:
-  explicit MemoryScreen(int rows = 25, int columns = kScreenColumns, bool colour = true);
+  explicit MemoryScreen(int rows = 25, int columns = kMinScreenColumns, bool colour = true);
 
   int Rows() const override { return rows_; }
   int Columns() const override { return columns_; }
@@ -35,7 +35,7 @@ class MemoryScreen : public Screen {
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
 
-  // Row as CP437 text (80 characters) and as one attribute byte per column.
+  // Row as CP437 text (Columns() characters) and as one attribute byte per column.
   std::string RowText(int row) const;
   std::vector<uint8_t> RowAttrs(int row) const;
   // Row text with trailing blanks removed.

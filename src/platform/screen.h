@@ -1,13 +1,18 @@
-// The text screen: an 80-column array of CP437 cells with PC attributes, the hardware
-// cursor, the speaker and a millisecond delay. Two backends: the real terminal and an
+// The text screen: a W x R array of CP437 cells with PC attributes (W and R the terminal's
+// size at start, within the limits below), the hardware cursor, the speaker and a
+// millisecond delay. Two backends: the real terminal and an
 // in-memory one for tests.
 #pragma once
 #include <cstdint>
 
 namespace platform {
 
-constexpr int kScreenColumns = 80;
-constexpr int kMaxScreenRows = 66;
+// The smallest terminal the programs run in, and the largest part of a bigger one they use
+// (its top-left corner).
+constexpr int kMinScreenColumns = 80;
+constexpr int kMinScreenRows = 25;
+constexpr int kMaxScreenColumns = 300;
+constexpr int kMaxScreenRows = 100;
 
 struct Cell {
   uint8_t ch = ' ';
@@ -24,12 +29,13 @@ class Screen {
  public:
   virtual ~Screen() = default;
 
-  // Size the terminal reports; the program uses min(Rows(), 66) rows and 80 columns.
+  // Size of the cell array: the terminal's size at start, at most kMaxScreenRows x
+  // kMaxScreenColumns (a smaller terminal reports its own size, which the program refuses).
   virtual int Rows() const = 0;
   virtual int Columns() const = 0;
   virtual bool IsColour() const = 0;
 
-  // Cells outside 0..Rows()-1 x 0..79 are ignored on write and read as blank.
+  // Cells outside 0..Rows()-1 x 0..Columns()-1 are ignored on write and read as blank.
   virtual void Put(int row, int col, Cell cell) = 0;
   virtual Cell Get(int row, int col) const = 0;
 

@@ -33,8 +33,8 @@ int EscDelayFromEnvironment() {
   return static_cast<int>(value);
 }
 
-TerminalKeyboard::TerminalKeyboard(TerminalPort& port, int rows, int escDelayMs)
-    : port_(port), rows_(rows), options_(port.KeyOptions()), escDelayMs_(escDelayMs),
+TerminalKeyboard::TerminalKeyboard(TerminalPort& port, int rows, int columns, int escDelayMs)
+    : port_(port), rows_(rows), columns_(columns), options_(port.KeyOptions()), escDelayMs_(escDelayMs),
       takenBack_(port.TakenBackCount()) {}
 
 TerminalKeyboard::~TerminalKeyboard() { port_.SetMouseReporting(false); }
@@ -75,12 +75,12 @@ bool TerminalKeyboard::Accept(const DecodedInput& decoded, InputEvent& event) {
   }
   if (decoded.kind != DecodedInput::Kind::Mouse) return false;
   MouseEvent mouse = decoded.mouse;
-  bool inside = mouse.row < rows_ && mouse.col < kScreenColumns;
+  bool inside = mouse.row < rows_ && mouse.col < columns_;
   // Presses beyond the screen are dropped; releases and drags are kept (clamped) so a
   // held button is never left down.
   if (!inside && mouse.kind == MouseEvent::Kind::Press) return false;
   mouse.row = std::min(mouse.row, rows_ - 1);
-  mouse.col = std::min(mouse.col, kScreenColumns - 1);
+  mouse.col = std::min(mouse.col, columns_ - 1);
   Track(mouse);
   event = {};
   event.kind = InputEvent::Kind::Mouse;
@@ -178,6 +178,7 @@ std::unique_ptr<Keyboard> OpenTerminalKeyboard() {
   TerminalSession* session = TerminalSession::Current();
   if (session == nullptr) return nullptr;
   return std::make_unique<TerminalKeyboard>(*session, std::min(session->Rows(), kMaxScreenRows),
+                                            std::min(session->Columns(), kMaxScreenColumns),
                                             EscDelayFromEnvironment());
 }
 

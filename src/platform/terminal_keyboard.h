@@ -14,9 +14,9 @@ namespace platform {
 
 class TerminalKeyboard : public Keyboard {
  public:
-  // rows: the screen rows in use; presses outside rows x 80 are not reported.
+  // rows x columns: the screen in use; presses outside it are not reported.
   // escDelayMs: how long a lone Esc (or any started sequence) waits for more bytes.
-  TerminalKeyboard(TerminalPort& port, int rows, int escDelayMs);
+  TerminalKeyboard(TerminalPort& port, int rows, int columns, int escDelayMs);
   ~TerminalKeyboard() override;
 
   InputEvent Read(int timeoutMs) override;
@@ -41,6 +41,7 @@ class TerminalKeyboard : public Keyboard {
 
   TerminalPort& port_;
   int rows_;
+  int columns_;
   DecoderOptions options_;
   int escDelayMs_;
   std::string buffer_;

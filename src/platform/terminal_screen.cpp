@@ -9,11 +9,11 @@ namespace platform {
 
 TerminalScreen::TerminalScreen(TerminalSession& session)
     : session_(session),
-      // The row count is fixed at start; a later resize only repaints.
+      // The size is fixed at start; a later resize repaints it.
       rows_(std::min(session.Rows(), kMaxScreenRows)),
-      columns_(session.Columns()),
-      cells_(static_cast<size_t>(rows_) * kScreenColumns),
-      writer_(rows_, session.Traits()) {
+      columns_(std::min(session.Columns(), kMaxScreenColumns)),
+      cells_(static_cast<size_t>(rows_) * columns_),
+      writer_(rows_, columns_, session.Traits()) {
   session_.SetRepaint([this] {
     writer_.Invalidate();
     Flush();
@@ -28,13 +28,13 @@ TerminalScreen::~TerminalScreen() {
 bool TerminalScreen::IsColour() const { return session_.Traits().depth != ColourDepth::Mono; }
 
 void TerminalScreen::Put(int row, int col, Cell cell) {
-  if (row < 0 || row >= rows_ || col < 0 || col >= kScreenColumns) return;
-  cells_[static_cast<size_t>(row) * kScreenColumns + col] = cell;
+  if (row < 0 || row >= rows_ || col < 0 || col >= columns_) return;
+  cells_[static_cast<size_t>(row) * columns_ + col] = cell;
 }
 
 Cell TerminalScreen::Get(int row, int col) const {
-  if (row < 0 || row >= rows_ || col < 0 || col >= kScreenColumns) return Cell{};
-  return cells_[static_cast<size_t>(row) * kScreenColumns + col];
+  if (row < 0 || row >= rows_ || col < 0 || col >= columns_) return Cell{};
+  return cells_[static_cast<size_t>(row) * columns_ + col];
 }
 
 void TerminalScreen::SetCursor(int row, int col) {

@@ -17,7 +17,7 @@ constexpr uint16_t kFlagSaved = 16;
 constexpr uint16_t kFlagsRead = kFlagReadInConference | kFlagReadInPersonal;
 
 constexpr int kBlockSize = 128;
-constexpr int kMaxBlocks = 96;  // header included
+constexpr int kMaxBlocks = 96;  // header included: the most a reply part or a header step takes
 constexpr int kSubjectMax = 25;
 constexpr int kNameMax = 25;    // To and From as they stand in a header
 
@@ -35,7 +35,7 @@ struct MessageEntry {
   uint16_t ConfNumber = 0;  // after the conference mask
   uint16_t Flags = 0;
   char Status = ' ';        // header status character
-  uint8_t Blocks = 1;       // header included, 1..96
+  int32_t Blocks = 1;       // header included, as the header states it
 
   bool IsRead() const { return (Flags & kFlagsRead) != 0; }
 };

@@ -1,7 +1,6 @@
 #include "qwk/message_export.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/dates.h"
 #include "platform/file_handle.h"
@@ -10,7 +9,6 @@
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
 #include "qwk/packet_report.h"
-#include "qwk/text_lines.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/utilities.h"
@@ -50,10 +48,10 @@ std::string HeaderLine(const std::string& left, const std::string& right) {
 
 // The loaded message's own lines as written: whole, escape stand-ins made real.
 std::string ExportText() {
-  std::vector<std::string> lines = TextLinesOf(MessageText);
-  const char escape = DetectEscapeCharacter(lines.data(), lines.size());
+  const char escape = DetectEscapeCharacter();
   std::string text;
-  for (std::string& line : lines) {
+  for (int i = 0; i < LineCount; ++i) {
+    std::string line = ui::TrimRight(MessageLines[static_cast<size_t>(i)]);
     if (escape != 0) std::replace(line.begin(), line.end(), escape, kEscape);
     text += line + kCrLf;
   }

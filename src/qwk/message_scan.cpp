@@ -411,7 +411,7 @@ void EntryFromHeader(const char* block, int32_t blockNumber, uint16_t mask, Mess
   entry.Subject = textMemos.subjects.Get(block + 71, TrimmedText<kSubjectMax>);
   entry.ReferTo = NumberField(block, 108, 8);
   const QwkHeader header = HeaderFromBlock(block);
-  entry.Blocks = static_cast<uint8_t>(header.BlockCount());
+  entry.Blocks = header.StatedBlockCount();
   entry.ConfNumber = static_cast<uint16_t>(header.ConferenceWord() & mask);
   entry.Flags = 0;
 }

@@ -1,20 +1,22 @@
 #include "qwk/message_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "qwk/message_file.h"
+#include "ui/long_lines.h"
 
 namespace qwk {
 
 std::string MessageText;
-std::array<std::string, kLineSlots> MessageLines;
+std::vector<std::string> MessageLines;
 int LineCount = 0;
+bool MessageTextCut = false;
 bool MessageTextLoaded = false;
 
 namespace {
 
-constexpr size_t kLookAhead = kLineWidth + 1;
 constexpr int kTabStop = 8;
 
 bool IsBlankLine(std::string_view line) {
@@ -38,31 +40,27 @@ std::string ExpandTabs(std::string_view line) {
 }
 
 void SplitMessageText(std::string_view text) {
-  for (std::string& line : MessageLines) line.assign(kLineWidth, ' ');
-  LineCount = 0;
+  MessageLines.clear();
   size_t position = 0;
-  while (position < text.size() && LineCount < kMaxLoadedLines) {
-    std::string_view ahead = text.substr(position, kLookAhead);
-    size_t end = ahead.find(kLineEnd);
-    bool ended = end != std::string_view::npos;
-    std::string_view line = ahead.substr(0, ended ? end : kLineWidth);
-    std::string& slot = MessageLines[static_cast<size_t>(LineCount++)];
+  while (position < text.size()) {
+    size_t end = text.find(kLineEnd, position);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(position, end - position);
     if (line.find('\t') != std::string_view::npos) {
-      std::string expanded = ExpandTabs(line);
-      slot.replace(0, expanded.size(), expanded);
+      MessageLines.push_back(ui::ExpandAllTabs(line));
     } else {
-      slot.replace(0, line.size(), line);
+      MessageLines.emplace_back(line);
     }
-    position += line.size() + (ended ? 1 : 0);
+    position = end + 1;
   }
-  while (LineCount > 0 && IsBlankLine(MessageLines[static_cast<size_t>(LineCount - 1)])) {
-    --LineCount;
-  }
+  while (!MessageLines.empty() && IsBlankLine(MessageLines.back())) MessageLines.pop_back();
+  LineCount = static_cast<int>(MessageLines.size());
 }
 
 bool LoadMessageText(const MessageEntry& entry, bool isReply) {
   size_t length = static_cast<size_t>(std::max(entry.Blocks - 1, 0)) * kBlockSize;
-  length = std::min<size_t>(length, kTextBufferSize);
+  MessageTextCut = length > kMaxMessageText;
+  length = std::min(length, kMaxMessageText);
   bool ok = true;
   if (isReply) {
     const auto& reply = static_cast<const ReplyEntry&>(entry);
@@ -75,12 +73,10 @@ bool LoadMessageText(const MessageEntry& entry, bool isReply) {
   return ok;
 }
 
-char DetectEscapeCharacter() { return DetectEscapeCharacter(MessageLines.data(), static_cast<size_t>(LineCount)); }
-
-char DetectEscapeCharacter(const std::string* lines, size_t count) {
+char DetectEscapeCharacter() {
   std::array<int, 256> counts{};
-  for (size_t i = 0; i < count; ++i) {
-    const std::string& line = lines[i];
+  for (int i = 0; i < LineCount; ++i) {
+    const std::string& line = MessageLines[static_cast<size_t>(i)];
     for (size_t column = 1; column < line.size(); ++column) {
       if (line[column] == '[') ++counts[static_cast<uint8_t>(line[column - 1])];
     }

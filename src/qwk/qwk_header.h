@@ -28,10 +28,14 @@ struct QwkHeader {
   uint8_t Conference[2];  // 123 little-endian conference number
   char Unused[3];      // 125
 
-  // Blocks the message takes, header included, 1..96. Some software writes the count
-  // left-aligned and some right-aligned in its field, so the whole field is read; when
-  // that is not a number the first 3 characters are tried, then 1 is taken.
-  inline int BlockCount() const;
+  // Blocks the message takes, header included, as the field states it (at least 1). Some
+  // software writes the count left-aligned and some right-aligned in its field, so the
+  // whole field is read; when that is not a number the first 3 characters are tried, then
+  // 1 is taken. A message's text is read as far as this count goes.
+  inline int StatedBlockCount() const;
+  // The stated count, at most 96: the step from header to header when the index files are
+  // rebuilt, which a damaged count cannot make skip more than that.
+  int BlockCount() const { return std::min(StatedBlockCount(), kMaxBlocks); }
 
   uint16_t ConferenceWord() const {
     return static_cast<uint16_t>(Conference[0] | (Conference[1] << 8));
@@ -70,13 +74,13 @@ inline bool HeaderNumber(std::string_view field, int32_t& value) {
 }
 
 // Inline, so that a header taken from a block only to read its count is never copied.
-int QwkHeader::BlockCount() const {
+int QwkHeader::StatedBlockCount() const {
   int32_t count = 0;
   if (!HeaderNumber(std::string_view(Blocks, sizeof Blocks), count) &&
       !HeaderNumber(std::string_view(Blocks, 3), count)) {
     count = 1;
   }
-  return std::clamp<int32_t>(count, 1, kMaxBlocks);
+  return std::max<int32_t>(count, 1);
 }
 
 // Header taken from a raw 128-byte block.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "config/config_writer.h"
-#include "platform/screen.h"
 #include "qwk/conference_table.h"
 #include "qwk/reply_store.h"
 #include "reading/column_list_window.h"
@@ -63,7 +62,7 @@ std::set<int> ConferencesWithReplies() {
   return numbers;
 }
 
-int ConferenceWindowWidth() { return platform::kScreenColumns - 8; }
+int ConferenceWindowWidth() { return ui::ScreenColumns() - 8; }
 
 // Read mode lists Replies and Personal first, then the real conferences in table order:
 // all of them, or (unless SHOWEMPTY) those with messages or replies.

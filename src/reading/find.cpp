@@ -122,7 +122,7 @@ size_t FindWord(std::string_view text, const SearchWord& word) {
 // read of the message file.
 std::string_view MessageBytes(const qwk::MessageEntry& message, bool isReply) {
   size_t length = static_cast<size_t>(std::max(message.Blocks - 1, 0)) * qwk::kBlockSize;
-  length = std::min<size_t>(length, qwk::kTextBufferSize);
+  length = std::min(length, qwk::kMaxMessageText);
   if (isReply) {
     const std::string& text = static_cast<const qwk::ReplyEntry&>(message).Text;
     return std::string_view(text).substr(0, length);

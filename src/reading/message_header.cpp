@@ -85,7 +85,7 @@ std::string HeaderDateTime(const qwk::MessageEntry& message) {
 
 void OpenMessageHeader(ui::PanelWindow& header, bool withButtons) {
   const ui::ColourSet& colours = ui::TheSettings.colours;
-  if (!header.Open(0, 0, kHeaderRows, 80, colours.MHEADER, ui::kNoFrame, colours.MHEADER, "",
+  if (!header.Open(0, 0, kHeaderRows, ui::ScreenColumns(), colours.MHEADER, ui::kNoFrame, colours.MHEADER, "",
                    colours.MHEADER, 0, 0, 0)) {
     ui::FatalError(ui::kNoWindowMemory);
     return;
@@ -96,7 +96,7 @@ void OpenMessageHeader(ui::PanelWindow& header, bool withButtons) {
   const bool toFirst = ui::TheSettings.HDRTOFROM;
   header.WriteText(1, 0, toFirst ? "  To:" : "From:", colours.MHEADER);
   header.WriteText(2, 0, toFirst ? "From:" : "  To:", colours.MHEADER);
-  header.FillChars(4, 0, kRuleChar, colours.BORDER, 80);
+  header.FillChars(4, 0, kRuleChar, colours.BORDER, header.Width());
   if (!withButtons) return;
   for (const Button& button : kButtons) {
     header.AddHotSpot(button.row, button.col, button.text, colours.BUTTON, button.key);

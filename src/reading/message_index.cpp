@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/screen.h"
 #include "qwk/conference_table.h"
 #include "qwk/message_sort.h"
 #include "qwk/reply_store.h"
@@ -103,7 +102,7 @@ void SortReplies(qwk::SortOrder order) {
 }
 
 // The index spans the screen but for its frame.
-int IndexWidth() { return platform::kScreenColumns - 2; }
+int IndexWidth() { return ui::ScreenColumns() - 2; }
 
 class IndexWindow {
  public:

@@ -24,12 +24,10 @@ namespace key = platform::key;
 
 constexpr int kHelpMessages = 21;
 constexpr int kHelpReplies = 22;
-constexpr int kRightStepLimit = 60;  // so the last first column is 65
-constexpr int kColumnStep = 8;
 constexpr int kBeepMs = 15;
 constexpr int kBeepTones[] = {1400, 1500, 1600};
 
-int LineCount() { return qwk::LineCount; }
+int RowCount(const MessageView& view) { return static_cast<int>(view.rows.size()); }
 
 void PersonalBeep() {
   platform::Screen& screen = ui::ManagedScreen();
@@ -38,13 +36,6 @@ void PersonalBeep() {
     ui::Delay(kBeepMs);
   }
   screen.NoSound();
-}
-
-std::string VisiblePart(const std::string& line, int leftColumn, int width) {
-  const size_t from = static_cast<size_t>(leftColumn - 1);
-  std::string part = from < line.size() ? line.substr(from, static_cast<size_t>(width)) : std::string();
-  part.resize(static_cast<size_t>(width), ' ');
-  return part;
 }
 
 // A left click that hit nothing of the text window's bar: a page by the text window's
@@ -72,11 +63,12 @@ void OpenMessageView(MessageView& view) {
   OpenMessageHeader(view.header, ui::KeyboardBound() && ui::TheKeyboard().MousePresent());
   const bool boxed = ui::TheSettings.MESSAGEBOX;
   const int rows = ui::ScreenRows();
+  const int columns = ui::ScreenColumns();
   const bool opened =
-      boxed ? view.text.Open(5, 1, rows - 7, 78, colours.WINDOW, ui::kSingleFrame, colours.BORDER,
-                             "", colours.BORDER, 0, ui::ScrollBarAttr, 0)
-            : view.text.Open(5, 0, rows - 6, 80, colours.WINDOW, ui::kNoFrame, colours.WINDOW, "",
-                             colours.WINDOW, 0, 0, 0);
+      boxed ? view.text.Open(5, 1, rows - 7, columns - 2, colours.WINDOW, ui::kSingleFrame,
+                             colours.BORDER, "", colours.BORDER, 0, ui::ScrollBarAttr, 0)
+            : view.text.Open(5, 0, rows - 6, columns, colours.WINDOW, ui::kNoFrame, colours.WINDOW,
+                             "", colours.WINDOW, 0, 0, 0);
   if (!opened) ui::FatalError(ui::kNoWindowMemory);
 }
 
@@ -92,12 +84,11 @@ platform::KeyCode KeypadDigit(platform::KeyCode code) {
   return code >= '0' && code <= '9' ? kKeypad[code - '0'] : code;
 }
 
-PagingStep PagingKey(platform::KeyCode code, int n, int h, int& topLine, int& leftColumn) {
+PagingStep PagingKey(platform::KeyCode code, int n, int h, int& topLine) {
   const bool canPageDown = n > h - 1 && topLine < n - h;
   switch (code) {
     case key::kHome:
       topLine = 0;
-      leftColumn = 1;
       return {};
     case key::kUp:
       if (topLine > 0) --topLine;
@@ -115,10 +106,7 @@ PagingStep PagingKey(platform::KeyCode code, int n, int h, int& topLine, int& le
       topLine = n > h ? n - h : 0;
       return {};
     case key::kLeft:
-      if (leftColumn > 1) leftColumn -= kColumnStep;
-      return {};
     case key::kRight:
-      if (leftColumn < kRightStepLimit) leftColumn += kColumnStep;
       return {};
     case ' ':
       if (!canPageDown) return {false, ' '};
@@ -140,24 +128,38 @@ PagingStep PagingKey(platform::KeyCode code, int n, int h, int& topLine, int& le
   }
 }
 
+std::vector<MessageRow> MessageRows(int width) {
+  std::vector<MessageRow> rows;
+  rows.reserve(static_cast<size_t>(qwk::LineCount));
+  for (int line = 0; line < qwk::LineCount; ++line) {
+    for (const ui::LinePiece& piece :
+         ui::WordWrapPieces(qwk::MessageLines[static_cast<size_t>(line)], static_cast<size_t>(width))) {
+      rows.push_back({line, piece});
+    }
+  }
+  return rows;
+}
+
 void DrawMessageText(MessageView& view) {
   const ui::ColourSet& colours = ui::TheSettings.colours;
   ui::PanelWindow& text = view.text;
   const int height = text.Height();
   const int width = text.Width();
-  const int n = LineCount();
+  const int n = RowCount(view);
   std::string cells;
-  cells.reserve(static_cast<size_t>(2 * width));
+  cells.reserve(static_cast<size_t>(width));
   for (int row = 0; row < height; ++row) {
-    const int line = view.topLine + row;
-    if (line >= n) {
+    const int at = view.topLine + row;
+    if (at >= n) {
       text.FillChars(row, 0, ' ', colours.TEXT, width);
       continue;
     }
-    const bool hit = FindHit.field == HitField::kTextLine && FindHit.line == line;
-    const uint8_t attr = hit ? colours.HIGHLIGHT : MessageLineColours[static_cast<size_t>(line)];
-    text.WriteText(row, 0, VisiblePart(qwk::MessageLines[static_cast<size_t>(line)], view.leftColumn, width),
-                   attr);
+    const MessageRow& shown = view.rows[static_cast<size_t>(at)];
+    const bool hit = FindHit.field == HitField::kTextLine && FindHit.line == shown.line;
+    const uint8_t attr = hit ? colours.HIGHLIGHT : MessageLineColours[static_cast<size_t>(shown.line)];
+    cells.assign(qwk::MessageLines[static_cast<size_t>(shown.line)], shown.piece.start, shown.piece.length);
+    cells.resize(static_cast<size_t>(width), ' ');
+    text.WriteText(row, 0, cells, attr);
   }
   text.SetVerticalThumb(view.topLine, n > height ? n - height : n);
 }
@@ -166,11 +168,12 @@ void DrawCurrentMessage(MessageView& view, const qwk::MessageEntry& message, boo
                         bool newMessage) {
   QuoteColours();
   WriteMessageHeader(view.header, message, inReplies);
+  view.rows = MessageRows(view.text.Width());
   if (newMessage) {
     view.topLine = 0;
-    view.leftColumn = 1;
     view.beeped = !ui::TheSettings.PERSONALBEEP;
   }
+  view.topLine = std::clamp(view.topLine, 0, std::max(RowCount(view) - 1, 0));
   DrawMessageText(view);
 }
 
@@ -189,7 +192,7 @@ platform::KeyCode ShowCurrentMessage(MessageView& view, qwk::MessageEntry& messa
     platform::KeyCode code =
         KeypadDigit(ui::WaitKey(&view.text, ui::kShowMouse, inReplies ? kHelpReplies : kHelpMessages));
     if (code == key::kMouseLeft) code = ClickKey(view, inReplies);
-    const PagingStep step = PagingKey(code, LineCount(), view.text.Height(), view.topLine, view.leftColumn);
+    const PagingStep step = PagingKey(code, RowCount(view), view.text.Height(), view.topLine);
     if (!step.handled) return step.key;
     DrawMessageText(view);
   }

@@ -1,17 +1,27 @@
 // The text part of the message window: drawing the loaded lines with their colours and
 // the find hit, and the paging loop of ShowCurrentMessage.
 #pragma once
+#include <vector>
+
 #include "qwk/message_entry.h"
+#include "ui/long_lines.h"
 #include "ui/window.h"
 
 namespace reading {
 
-// The two windows of the message window and where the text is scrolled to.
+// A row of the text window: a piece of a loaded line, cut at words to the window's width.
+struct MessageRow {
+  int line;
+  ui::LinePiece piece;
+};
+
+// The two windows of the message window, the loaded text's rows and where they are
+// scrolled to.
 struct MessageView {
   ui::PanelWindow header;
   ui::PanelWindow text;
-  int topLine = 0;     // first line shown, from 0
-  int leftColumn = 1;  // first column shown: 1, 9, ... 65
+  std::vector<MessageRow> rows;
+  int topLine = 0;  // first row shown, from 0
   bool beeped = false;
 };
 
@@ -27,9 +37,12 @@ struct PagingStep {
   platform::KeyCode key = 0;  // the key to return when !handled
 };
 
-// The paging keys over lineCount lines in a window of height rows.
-PagingStep PagingKey(platform::KeyCode key, int lineCount, int height, int& topLine,
-                     int& leftColumn);
+// The paging keys over lineCount rows in a window of height rows. Left and Right move
+// nothing: no line is wider than the window.
+PagingStep PagingKey(platform::KeyCode key, int lineCount, int height, int& topLine);
+
+// The rows of the loaded lines (qwk::MessageLines) in a text window of width columns.
+std::vector<MessageRow> MessageRows(int width);
 
 // The keypad key a digit stands for ('5' stands for none: 0); other keys unchanged.
 platform::KeyCode KeypadDigit(platform::KeyCode key);
@@ -45,7 +58,7 @@ platform::KeyCode ShowCurrentMessage(MessageView& view, qwk::MessageEntry& messa
 void DrawCurrentMessage(MessageView& view, const qwk::MessageEntry& message, bool inReplies,
                         bool newMessage);
 
-// Draws the text rows and the scroll bar of the loaded message.
+// Draws the text rows (view.rows) and the scroll bar of the loaded message.
 void DrawMessageText(MessageView& view);
 
 }  // namespace reading

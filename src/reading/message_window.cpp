@@ -154,6 +154,12 @@ void MessageWindow() {
     const bool isNew = message != shownEntry || message->TextOffset != shownOffset;
     shownEntry = message;
     shownOffset = message->TextOffset;
+    if (isNew && qwk::MessageTextCut) {
+      ui::ShowMessage("This message is longer than " + std::to_string(qwk::kMaxMessageText >> 20) +
+                          " MB;~only its first " + std::to_string(qwk::kMaxMessageText >> 20) +
+                          " MB are shown.",
+                      " Long message ");
+    }
     if (isNew && qwk::LineCount > 0 && qwk::MessageLines[0].find(kAnsiArtMarker) != std::string::npos) {
       AnsiAnimate(kFullSpeed);
     }

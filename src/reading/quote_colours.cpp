@@ -58,7 +58,7 @@ struct ColumnCount {
 };
 
 // Quotes the lines of paragraph [first, end) that carry their column's marker.
-using LineFlags = std::array<bool, qwk::kLineSlots>;
+using LineFlags = std::vector<bool>;
 
 void QuoteParagraph(const std::string* lines, int first, int end, LineFlags& quoted) {
   std::array<ColumnCount, kMarkerColumns> columns{};
@@ -91,9 +91,9 @@ bool IsTearLine(const std::string& line) {
 
 void QuoteColours(const std::string* lines, int count, uint8_t textAttr, uint8_t quoteAttr,
                   LineColours& colours) {
-  count = std::clamp(count, 0, qwk::kLineSlots);
-  LineFlags blank{};
-  LineFlags quote{};
+  count = std::max(count, 0);
+  LineFlags blank(static_cast<size_t>(count));
+  LineFlags quote(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) blank[static_cast<size_t>(i)] = IsBlankText(lines[i]);
 
   for (int i = 0; i < count && !IsTearLine(lines[i]);) {
@@ -130,6 +130,7 @@ void QuoteColours(const std::string* lines, int count, uint8_t textAttr, uint8_t
       runStart = -1;
     }
   }
+  colours.resize(static_cast<size_t>(count));
   for (size_t i = 0; i < colours.size(); ++i) colours[i] = quote[i] ? quoteAttr : textAttr;
 }
 

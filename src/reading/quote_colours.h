@@ -1,18 +1,18 @@
 // Which lines of a message are quoted text: the quote-marker columns of each paragraph,
 // isolated quotes, the blank lines around quotes and the tear line.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "qwk/message_text.h"
 
 namespace reading {
 
-// One colour per line slot of qwk::MessageLines.
-using LineColours = std::array<uint8_t, qwk::kLineSlots>;
+// One colour per line of qwk::MessageLines.
+using LineColours = std::vector<uint8_t>;
 
-// Colours lines[0..count) with textAttr or quoteAttr.
+// Colours lines[0..count) with textAttr or quoteAttr (colours gets count entries).
 void QuoteColours(const std::string* lines, int count, uint8_t textAttr, uint8_t quoteAttr,
                   LineColours& colours);
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "qwk/message_text.h"
-#include "qwk/text_lines.h"
 #include "ui/long_lines.h"
 #include "ui/text_utilities.h"
 
@@ -45,7 +44,10 @@ std::vector<std::string> StoredLinesOf(std::string_view text) {
 std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply) {
   LoadedMessageGuard guard;
   qwk::LoadMessageText(message, isReply);
-  return qwk::TextLinesOf(qwk::MessageText);
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(qwk::LineCount));
+  for (int i = 0; i < qwk::LineCount; ++i) lines.push_back(ui::TrimRight(qwk::MessageLines[static_cast<size_t>(i)]));
+  return lines;
 }
 
 std::vector<std::string> WholeMessageLines(const qwk::MessageEntry& message, bool isReply, size_t width) {

@@ -48,7 +48,7 @@ int NextWithLetter(const MenuLayout& layout, int from, char letter) {
 // to the wanted place as it can be; a menu near an edge would otherwise not open.
 void FitOnScreen(int& row, int& col, int height, int width) {
   row = std::clamp(row, 1, std::max(1, ScreenRows() - 1 - height));
-  col = std::clamp(col, 1, std::max(1, platform::kScreenColumns - 1 - width));
+  col = std::clamp(col, 1, std::max(1, ScreenColumns() - 1 - width));
 }
 
 bool ChoosesHighlighted(KeyCode code) {

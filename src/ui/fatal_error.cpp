@@ -33,7 +33,7 @@ void PrintLine(const std::string& line) {
 
 // Writes a full-width line of the screen, as text output at the bottom would appear.
 void WriteScreenLine(platform::Screen& screen, int row, const std::string& text, uint8_t attr) {
-  for (int col = 0; col < platform::kScreenColumns; ++col) {
+  for (int col = 0; col < screen.Columns(); ++col) {
     bool inText = col < static_cast<int>(text.size());
     screen.Put(row, col, {inText ? static_cast<uint8_t>(text[static_cast<size_t>(col)]) : uint8_t{' '},
                           inText ? attr : uint8_t{0x07}});
@@ -99,7 +99,7 @@ void ExitProgram(int code) {
   if (WindowManagerRunning() && code == 0) {
     platform::Screen& screen = ManagedScreen();
     for (int row = 0; row < ScreenRows(); ++row) {
-      for (int col = 0; col < platform::kScreenColumns; ++col) screen.Put(row, col, {});
+      for (int col = 0; col < ScreenColumns(); ++col) screen.Put(row, col, {});
     }
     screen.SetCursor(0, 0);
     screen.SetCursorShape(NormalCursorShape());

@@ -22,17 +22,28 @@ std::string ExpandAllTabs(std::string_view line) {
   return expanded;
 }
 
-std::vector<std::string> WrapAtWords(std::string_view line, size_t width) {
-  std::string rest = TrimRight(line);
-  std::vector<std::string> pieces;
-  while (rest.size() > width) {
+std::vector<LinePiece> WordWrapPieces(std::string_view line, size_t width) {
+  std::string_view rest = TrimmedRightView(line);
+  std::vector<LinePiece> pieces;
+  size_t start = 0;
+  while (width > 0 && rest.size() > width) {
     const size_t blank = rest.rfind(' ', width);
-    const bool atBlank = blank != std::string::npos && blank > 0;
+    const bool atBlank = blank != std::string_view::npos && blank > 0;
     const size_t cut = atBlank ? blank : width;
-    pieces.push_back(TrimRight(rest.substr(0, cut)));
-    rest.erase(0, atBlank ? cut + 1 : cut);
+    pieces.push_back({start, TrimmedRightView(rest.substr(0, cut)).size()});
+    const size_t skip = atBlank ? cut + 1 : cut;
+    rest.remove_prefix(skip);
+    start += skip;
   }
-  pieces.push_back(std::move(rest));
+  pieces.push_back({start, rest.size()});
+  return pieces;
+}
+
+std::vector<std::string> WrapAtWords(std::string_view line, size_t width) {
+  std::vector<std::string> pieces;
+  for (const LinePiece& piece : WordWrapPieces(line, width)) {
+    pieces.emplace_back(line.substr(piece.start, piece.length));
+  }
   return pieces;
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr size_t kMaxMessageLines = 8;
 // The box stays on the screen: the frame with a column outside it on each side, a blank
 // each side of the text and the one column a line ended by '~' adds.
-constexpr size_t kMaxLineWidth = platform::kScreenColumns - 5;
+constexpr size_t kMaxLineWidth = platform::kMinScreenColumns - 5;
 constexpr int kEnterOkWidth = 12;  // the button and a blank on each side
 
 // Width at which every button, framed, gets its own share of the box.
@@ -110,7 +110,7 @@ void OpenMessageBox(PanelWindow& box, const std::string& message, const std::str
   int count = static_cast<int>(lines.size());
   int width = std::max(static_cast<int>(widest) + 2, minWidth);
   int row = (ScreenRows() - count) / 2 - 2;
-  int col = (platform::kScreenColumns - width) / 2;
+  int col = (ScreenColumns() - width) / 2;
   if (!box.Open(row, col, count + 4, width, attr, kDoubleFrame, attr, title, attr, ExplodeDelay, 0, 0)) {
     FatalError(kNoWindowMemory);
     return;

@@ -23,13 +23,15 @@ StatusClockSource clockSource = PlainClockText;
 std::string shownClockText;
 bool clockShown = false;
 
+int StatusClockColumn() { return ScreenColumns() - kStatusClockWidth; }
+
 void WriteBottomRow(int column, const std::string& text) {
   ScreenWindow().WriteText(ScreenRows() - 1, column, text, TheSettings.colours.STATUS);
 }
 }  // namespace
 
 void ShowStatusText(int column, const std::string& text) {
-  int width = kStatusClockColumn - column;
+  int width = StatusClockColumn() - column;
   if (width <= 0 || !WindowManagerRunning()) return;
   WriteBottomRow(column, PadRight(text, static_cast<size_t>(width)).substr(0, static_cast<size_t>(width)));
   RefreshStatusClock(true);
@@ -46,7 +48,7 @@ void RefreshStatusClock(bool force) {
   if (!force && clockShown && text == shownClockText) return;
   shownClockText = text;
   clockShown = true;
-  WriteBottomRow(kStatusClockColumn, PadRight(text, kStatusClockWidth));
+  WriteBottomRow(StatusClockColumn(), PadRight(text, kStatusClockWidth));
 }
 
 }  // namespace ui

@@ -1,16 +1,16 @@
-// The status line, the bottom screen row: a status text in columns 0-60 and the memory
-// and clock text in columns 61-79, both in the STATUS colour.
+// The status line, the bottom screen row: a status text from column 0 and the memory and
+// clock text in its last 19 columns (61-79 on an 80-column screen), both in the STATUS
+// colour.
 #pragma once
 #include <functional>
 #include <string>
 
 namespace ui {
 
-constexpr int kStatusClockColumn = 61;
 constexpr int kStatusClockWidth = 19;
 
-// Writes text padded to column 61 at that column of the bottom row, then redraws the
-// memory and clock part.
+// Writes text padded to the clock's column at that column of the bottom row, then redraws
+// the memory and clock part.
 void ShowStatusText(int column, const std::string& text);
 
 // Produces the memory and clock text ("Mem: @MEMORY@k @TIME@" with the macros expanded).

@@ -61,11 +61,13 @@ std::string_view TrimmedView(std::string_view text) {
 
 std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
-std::string TrimRight(std::string_view text) {
+std::string_view TrimmedRightView(std::string_view text) {
   size_t last = text.size();
   while (last > 0 && text[last - 1] == ' ') --last;
-  return std::string(text.substr(0, last));
+  return text.substr(0, last);
 }
+
+std::string TrimRight(std::string_view text) { return std::string(TrimmedRightView(text)); }
 
 std::string PadRight(std::string_view text, size_t width) {
   std::string result(text);

@@ -13,6 +13,7 @@ std::string Trim(std::string_view text);
 std::string_view TrimmedView(std::string_view text);
 // Removes trailing spaces.
 std::string TrimRight(std::string_view text);
+std::string_view TrimmedRightView(std::string_view text);  // trailing blanks removed
 // Appends spaces up to width; a longer text is kept whole.
 std::string PadRight(std::string_view text, size_t width);
 // Upper-cases a-z only.

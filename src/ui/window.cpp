@@ -9,6 +9,12 @@ namespace ui {
 namespace {
 constexpr platform::Cell kGreySpace{' ', 0x07};
 constexpr int kBaseToneHertz = 440;
+
+// Reused by every write, so drawing allocates nothing.
+std::vector<bool>& VisibleScratch() {
+  static std::vector<bool> visible;
+  return visible;
+}
 }  // namespace
 
 Window::~Window() {
@@ -180,7 +186,7 @@ void Window::Clear(uint8_t ch, Attr attr) {
 
 void Window::StoreVisibleRun(int row, int col, int count) {
   if (!OnStack(*this, linked_)) return;
-  std::array<bool, 82> visible;
+  std::vector<bool>& visible = VisibleScratch();
   int screenRow = row_ + row;
   WindowStack::VisibleColumns(*this, screenRow, visible);
   platform::Screen& screen = WindowStack::Screen();

@@ -223,8 +223,10 @@ bool WindowManagerRunning();
 // The bottom of the stack (the whole screen) and the top window.
 Window& ScreenWindow();
 Window* TopWindow();
-// Screen rows in use (at most 66).
+// The screen in use: rows x columns, the terminal's size at start (at least 80x25, at most
+// 300x100). Windows that show lists or text size themselves by ScreenColumns().
 int ScreenRows();
+int ScreenColumns();
 platform::Screen& ManagedScreen();
 
 // Recomposes and repaints the whole screen from ScreenWindow up.

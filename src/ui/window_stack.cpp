@@ -9,7 +9,6 @@ Attr ScrollBarAttr = 0;
 
 namespace {
 
-constexpr int kMinRows = 25;
 constexpr platform::Cell kBlank{' ', 0x07};
 
 struct FrameChars {
@@ -30,9 +29,10 @@ struct ManagerState {
   platform::Screen* screen = nullptr;
   platform::Keyboard* keyboard = nullptr;
   int rows = 0;
+  int columns = 0;
   unsigned generation = 0;
   Window* top = nullptr;
-  std::array<platform::Cell, platform::kMaxScreenRows * platform::kScreenColumns> composed{};
+  std::vector<platform::Cell> composed;  // rows x columns
   std::vector<CursorState> cursors;
   uint16_t normalCursor = platform::kCursorNormal;
 };
@@ -48,7 +48,7 @@ Window& TheScreenWindow() {
 }
 
 platform::Cell& ComposedAt(int row, int col) {
-  return State().composed[static_cast<size_t>(row) * platform::kScreenColumns + col];
+  return State().composed[static_cast<size_t>(row) * State().columns + col];
 }
 
 bool Contains(const ScreenRect& rect, int row, int col) {
@@ -119,23 +119,25 @@ bool WindowStack::Running() { return State().screen != nullptr; }
 unsigned WindowStack::Generation() { return State().generation; }
 platform::Screen& WindowStack::Screen() { return *State().screen; }
 int WindowStack::Rows() { return State().rows; }
+int WindowStack::Columns() { return State().columns; }
 Window*& WindowStack::Top() { return State().top; }
 platform::Keyboard* WindowStack::Keyboard() { return State().keyboard; }
 
 bool WindowStack::GeometryFits(int row, int col, int height, int width, int frameStyle) {
   int rows = Rows();
+  int columns = Columns();
   if (row < 0 || col < 0 || height < 0 || width < 0) return false;
   if (frameStyle == kNoFrame) {
-    return row <= rows - 1 && row + height <= rows && col <= 79 && col + width <= 80;
+    return row <= rows - 1 && row + height <= rows && col <= columns - 1 && col + width <= columns;
   }
-  return row >= 1 && row <= rows - 2 && row + height <= rows - 1 && col >= 1 && col <= 78 &&
-         col + width <= 79;
+  return row >= 1 && row <= rows - 2 && row + height <= rows - 1 && col >= 1 &&
+         col <= columns - 2 && col + width <= columns - 1;
 }
 
 void WindowStack::Compose(const Window* start, ScreenRect region, bool withFrame) {
   if (!Running()) return;
   if (withFrame) region = {region.row - 1, region.col - 1, region.height + 2, region.width + 2};
-  const ScreenRect clip = Intersect(region, {0, 0, Rows(), platform::kScreenColumns});
+  const ScreenRect clip = Intersect(region, {0, 0, Rows(), Columns()});
   for (const Window* w = start; w != nullptr; w = w->next_) DrawInto(*w, clip);
   for (int r = clip.row; r < clip.row + clip.height; ++r) {
     for (int c = clip.col; c < clip.col + clip.width; ++c) Screen().Put(r, c, ComposedAt(r, c));
@@ -154,13 +156,13 @@ bool WindowStack::Covered(const Window& w, int row, int col) {
   return false;
 }
 
-void WindowStack::VisibleColumns(const Window& w, int row, std::array<bool, 82>& visible) {
-  visible.fill(true);
+void WindowStack::VisibleColumns(const Window& w, int row, std::vector<bool>& visible) {
+  visible.assign(static_cast<size_t>(Columns()) + 2, true);
   for (const Window* above = w.next_; above != nullptr; above = above->next_) {
     ScreenRect outer = OuterRect(*above);
     if (row < outer.row || row >= outer.row + outer.height) continue;
     int first = std::max(outer.col, -1);
-    int last = std::min(outer.col + outer.width, platform::kScreenColumns + 1);
+    int last = std::min(outer.col + outer.width, Columns() + 1);
     for (int c = first; c < last; ++c) visible[c + 1] = false;
   }
 }
@@ -168,18 +170,18 @@ void WindowStack::VisibleColumns(const Window& w, int row, std::array<bool, 82>&
 bool WindowStack::Start(platform::Screen& screen, std::string& message,
                         platform::Keyboard* keyboard) {
   Stop();
-  if (screen.Columns() < platform::kScreenColumns) {
-    message = "This program will not work with screens other than 80 characters wide.";
-    return false;
-  }
-  if (screen.Rows() < kMinRows) {
-    message = "This program will not work with screens less than 25 lines high.";
+  if (screen.Columns() < platform::kMinScreenColumns || screen.Rows() < platform::kMinScreenRows) {
+    message = "needs a terminal of at least " + std::to_string(platform::kMinScreenColumns) + "x" +
+              std::to_string(platform::kMinScreenRows) + "; this one is " +
+              std::to_string(screen.Columns()) + "x" + std::to_string(screen.Rows());
     return false;
   }
   ManagerState& state = State();
   state.screen = &screen;
   state.keyboard = keyboard;
   state.rows = std::min(screen.Rows(), platform::kMaxScreenRows);
+  state.columns = std::min(screen.Columns(), platform::kMaxScreenColumns);
+  state.composed.assign(static_cast<size_t>(state.rows) * state.columns, kBlank);
   ++state.generation;
   state.cursors.clear();
   screen.SetCursorShape(platform::kCursorNormal);
@@ -189,17 +191,17 @@ bool WindowStack::Start(platform::Screen& screen, std::string& message,
   sw.row_ = 0;
   sw.col_ = 0;
   sw.height_ = state.rows;
-  sw.width_ = platform::kScreenColumns;
+  sw.width_ = state.columns;
   sw.frameStyle_ = kNoFrame;
   sw.frameAttr_ = 0x07;
   sw.titleAttr_ = 0x07;
   sw.title_.clear();
   sw.cursorRow_ = 0;
   sw.cursorCol_ = 0;
-  sw.cells_.assign(static_cast<size_t>(state.rows) * platform::kScreenColumns, kBlank);
+  sw.cells_.assign(static_cast<size_t>(state.rows) * state.columns, kBlank);
   for (int r = 0; r < state.rows; ++r) {
-    for (int c = 0; c < platform::kScreenColumns; ++c) {
-      sw.cells_[static_cast<size_t>(r) * platform::kScreenColumns + c] = screen.Get(r, c);
+    for (int c = 0; c < state.columns; ++c) {
+      sw.cells_[static_cast<size_t>(r) * state.columns + c] = screen.Get(r, c);
     }
   }
   sw.next_ = nullptr;
@@ -229,6 +231,7 @@ void WindowStack::Stop() {
   state.keyboard = nullptr;
   state.top = nullptr;
   state.rows = 0;
+  state.columns = 0;
   state.cursors.clear();
 }
 
@@ -244,10 +247,11 @@ bool WindowManagerRunning() { return WindowStack::Running(); }
 Window& ScreenWindow() { return TheScreenWindow(); }
 Window* TopWindow() { return State().top; }
 int ScreenRows() { return State().rows; }
+int ScreenColumns() { return State().columns; }
 platform::Screen& ManagedScreen() { return *State().screen; }
 
 void WindowStack::ComposeAll() {
-  Compose(&TheScreenWindow(), {0, 0, Rows(), platform::kScreenColumns}, false);
+  Compose(&TheScreenWindow(), {0, 0, Rows(), Columns()}, false);
 }
 
 // Also makes the display repaint everything: callers redraw when it may be garbled.

@@ -21,6 +21,7 @@ class WindowStack {
   static unsigned Generation();
   static platform::Screen& Screen();
   static int Rows();
+  static int Columns();
   static Window*& Top();
   static platform::Keyboard* Keyboard();
 
@@ -33,8 +34,9 @@ class WindowStack {
   static void ComposeWindow(const Window* start, const Window& window);
   // True when a window above w covers screen cell (row, col), frames included.
   static bool Covered(const Window& w, int row, int col);
-  // Marks in visible[0..79] the columns of screen row that no window above w covers.
-  static void VisibleColumns(const Window& w, int row, std::array<bool, 82>& visible);
+  // Marks in visible[c + 1] the columns c of screen row that no window above w covers
+  // (from -1 to Columns()).
+  static void VisibleColumns(const Window& w, int row, std::vector<bool>& visible);
   // The geometry rules of Open and MoveResize.
   static bool GeometryFits(int row, int col, int height, int width, int frameStyle);
 

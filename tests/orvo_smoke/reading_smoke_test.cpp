@@ -191,4 +191,72 @@ TEST(OrvoReadingInTmux, ATermWhileTheEditorRunsKeepsTheTypedReplyBesideThePacket
   QuickExit(again);
 }
 
+// The reader on a packet of one conference holding these messages, in a pane of that size.
+void StartOnMessages(testing_support::TmuxSession& tmux, const testing_support::TempDirectory& dir,
+                     std::vector<qwkgen::GenMessage> messages, int columns, int rows) {
+  qwkgen::PacketDescription packet;
+  packet.conferences = {{0, "Main"}};
+  int number = 1;
+  for (qwkgen::GenMessage& message : messages) {
+    message.number = number++;
+    message.to = "ALL";
+    message.from = "JANE ROE";
+    message.subject = "Long";
+  }
+  packet.messages = std::move(messages);
+  ASSERT_TRUE(qwkgen::WritePacketArchive(packet, dir / "ORVOBBS.QWK"));
+  const std::string apps = std::string(ORVO_BINARY_DIR) + "/src/apps";
+  tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && " + ShellQuoted(apps + "/orvo") + " ORVOBBS",
+             columns, rows);
+}
+
+void OpenFirstMessage(testing_support::TmuxSession& tmux) {
+  ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
+  tmux.Send("m");
+  ASSERT_TRUE(tmux.WaitFor(" Conferences ")) << tmux.Capture();
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
+}
+
+TEST(OrvoTerminalSizeInTmux, A120CharacterLineIsOneRowAt132Columns) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  testing_support::TmuxSession tmux("orvo-wide");
+  std::string line;
+  for (int i = 0; line.size() < 120; ++i) line += "word" + std::to_string(i) + " ";
+  line.resize(120);
+  line.back() = 'z';
+  qwkgen::GenMessage message;
+  message.lines = {"Above", line, "Below"};
+  StartOnMessages(tmux, dir, {message}, 132, 43);
+  OpenFirstMessage(tmux);
+  ASSERT_TRUE(tmux.WaitFor(line)) << tmux.Capture();
+  QuickExit(tmux);
+}
+
+TEST(OrvoTerminalSizeInTmux, TheLastOf200LinesShowsAfterEndAt80Columns) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  testing_support::TmuxSession tmux("orvo-long");
+  qwkgen::GenMessage message;
+  for (int i = 0; i < 200; ++i) message.lines.push_back("Line number " + std::to_string(i));
+  StartOnMessages(tmux, dir, {message}, 80, 25);
+  OpenFirstMessage(tmux);
+  EXPECT_EQ(tmux.Capture().find("Line number 199"), std::string::npos);
+  tmux.Send("End");
+  ASSERT_TRUE(tmux.WaitFor("Line number 199")) << tmux.Capture();
+  QuickExit(tmux);
+}
+
+TEST(OrvoTerminalSizeInTmux, ATooSmallTerminalIsNamedAndRefused) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  testing_support::TmuxSession tmux("orvo-small");
+  StartOnMessages(tmux, dir, {}, 60, 20);
+  ASSERT_TRUE(tmux.WaitFor("EXIT=")) << tmux.Capture();
+  const std::string screen = tmux.Capture();
+  EXPECT_NE(screen.find("ORVO needs a terminal of at least 80x25; this one is 60x20"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("EXIT=1"), std::string::npos) << screen;
+}
+
 }  // namespace

@@ -11,17 +11,17 @@ class FrameWriterTest : public ::testing::Test {
  protected:
   void SetText(int row, int col, const std::string& text, uint8_t attr) {
     for (size_t i = 0; i < text.size(); ++i) {
-      frame_[static_cast<size_t>(row) * kScreenColumns + col + i] = {static_cast<uint8_t>(text[i]), attr};
+      frame_[static_cast<size_t>(row) * kMinScreenColumns + col + i] = {static_cast<uint8_t>(text[i]), attr};
     }
   }
   std::string Render(FrameWriter& writer) { return writer.Render(frame_, cursor_); }
 
-  std::vector<Cell> frame_ = std::vector<Cell>(kRows * kScreenColumns);
+  std::vector<Cell> frame_ = std::vector<Cell>(kRows * kMinScreenColumns);
   CursorState cursor_;
 };
 
 TEST_F(FrameWriterTest, SendsOnlyTheChangedCellsBetweenTwoFrames) {
-  FrameWriter writer(kRows, TerminalTraits{});
+  FrameWriter writer(kRows, kMinScreenColumns, TerminalTraits{});
   SetText(0, 0, "AB", 0x1F);
   std::string first = Render(writer);
   EXPECT_EQ(first.substr(0, 14), "\x1b[0m\x1b[H\x1b[2J\x1b[0");  // cleared, then every cell
@@ -37,7 +37,7 @@ TEST_F(FrameWriterTest, SendsOnlyTheChangedCellsBetweenTwoFrames) {
 }
 
 TEST_F(FrameWriterTest, ShortUnchangedGapsAreRewrittenInsteadOfJumped) {
-  FrameWriter writer(kRows, TerminalTraits{});
+  FrameWriter writer(kRows, kMinScreenColumns, TerminalTraits{});
   SetText(0, 0, "abcdefgh", 0x07);
   Render(writer);
   SetText(0, 0, "X", 0x07);
@@ -47,7 +47,7 @@ TEST_F(FrameWriterTest, ShortUnchangedGapsAreRewrittenInsteadOfJumped) {
 }
 
 TEST_F(FrameWriterTest, CursorShapeAndVisibility) {
-  FrameWriter writer(kRows, TerminalTraits{});
+  FrameWriter writer(kRows, kMinScreenColumns, TerminalTraits{});
   cursor_ = {1, 5, kCursorNormal};
   std::string first = Render(writer);
   EXPECT_NE(first.find("\x1b[2;6H\x1b[3 q\x1b[?25h"), std::string::npos);
@@ -58,7 +58,7 @@ TEST_F(FrameWriterTest, CursorShapeAndVisibility) {
 
   TerminalTraits console;
   console.cursorShapes = CursorShapes::LinuxConsole;
-  FrameWriter consoleWriter(kRows, console);
+  FrameWriter consoleWriter(kRows, kMinScreenColumns, console);
   cursor_.shape = kCursorBig;
   std::string consoleBytes = Render(consoleWriter);
   EXPECT_EQ(consoleBytes.find(" q"), std::string::npos);
@@ -68,21 +68,21 @@ TEST_F(FrameWriterTest, CursorShapeAndVisibility) {
 TEST_F(FrameWriterTest, WithoutUtf8BoxesUseTheLineDrawingSet) {
   TerminalTraits traits;
   traits.utf8 = false;
-  FrameWriter writer(kRows, traits);
+  FrameWriter writer(kRows, kMinScreenColumns, traits);
   Render(writer);
   SetText(0, 0, "\xC9\xCD\xBB \x82", 0x07);
   EXPECT_EQ(Render(writer), "\x1b(0lqk\x1b(B e\x1b[1;1H");
 }
 
 TEST_F(FrameWriterTest, InvalidateRepaintsEverything) {
-  FrameWriter writer(kRows, TerminalTraits{});
+  FrameWriter writer(kRows, kMinScreenColumns, TerminalTraits{});
   SetText(1, 79, "Q", 0x07);
   Render(writer);
   writer.Invalidate();
   std::string again = Render(writer);
   EXPECT_EQ(again.substr(0, 11), "\x1b[0m\x1b[H\x1b[2J");
   EXPECT_NE(again.find('Q'), std::string::npos);
-  EXPECT_GE(again.size(), static_cast<size_t>(kRows * kScreenColumns));
+  EXPECT_GE(again.size(), static_cast<size_t>(kRows * kMinScreenColumns));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/terminal_keyboard.h"
+#include "platform/screen.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ class TerminalKeyboardTest : public ::testing::Test {
   }
 
   PipePort port_;
-  TerminalKeyboard keyboard_{port_, kRows, kEscDelayMs};
+  TerminalKeyboard keyboard_{port_, kRows, kMinScreenColumns, kEscDelayMs};
 };
 
 TEST_F(TerminalKeyboardTest, EscAloneAfterTheDelayAndAsAltPrefixWithinIt) {

@@ -145,12 +145,14 @@ TEST_F(MessageExportTest, TheTextsOwnLinesAreWrittenWhole) {
   }();
   std::vector<std::string> text{longLine};
   for (int i = 0; i < 200; ++i) text.push_back("line " + std::to_string(i));
+  text.push_back(std::string(300, 'w'));
   AddReply(1, "ALL", "JOHN DOE", "Long", 0, text);
   ASSERT_TRUE(ExportMessage(ReplyAt(0), true, dir / "LONG.TXT", false));
   std::vector<std::string> lines = Lines("LONG.TXT");
-  ASSERT_EQ(lines.size(), 7u + 201u);
+  ASSERT_EQ(lines.size(), 7u + 202u);
   EXPECT_EQ(lines[7], longLine);
-  EXPECT_EQ(lines.back(), "line 199");
+  EXPECT_EQ(lines[7 + 200], "line 199");
+  EXPECT_EQ(lines.back(), std::string(300, 'w'));
 }
 
 TEST_F(MessageExportTest, OutputThatCannotBeOpenedWritesNothing) {

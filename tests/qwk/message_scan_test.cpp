@@ -49,12 +49,13 @@ TEST_F(MessageScanTest, BuildsEntriesFromHeaderFields) {
   EXPECT_EQ(entry.ConfNumber, 1);
 }
 
-TEST_F(MessageScanTest, BlockCountFieldIsClamped) {
+// The entry keeps the count the header states, past 96 too: the whole text is read.
+TEST_F(MessageScanTest, BlockCountFieldIsReadAsStated) {
   struct Case {
     std::string field;
     int blocks;
-  } cases[] = {{"12    ", 12}, {"0", 1},       {"ab", 1},      {"-4", 1},     {"150", 96},
-               {"96", 96},     {"     2", 2}, {"    12", 12}, {"  9999", 96}, {"12 abc", 12}};
+  } cases[] = {{"12    ", 12}, {"0", 1},       {"ab", 1},      {"-4", 1},       {"150", 150},
+               {"96", 96},     {"     2", 2}, {"    12", 12}, {"  9999", 9999}, {"12 abc", 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
     TestMessage message;

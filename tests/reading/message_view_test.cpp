@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MessageViewBadInputTest,
     ::testing::Values(
         BadInput{"no text blocks", Lines({}, "1"), 0},
-        BadInput{"more than 149 lines", Lines(Repeat("x", 200)), 149},
-        BadInput{"200 characters without a line end", Lines({std::string(200, 'w')}), 3},
+        BadInput{"200 lines", Lines(Repeat("x", 200)), 200},
+        BadInput{"200 characters without a line end", Lines({std::string(200, 'w')}), 1},
         BadInput{"only ANSI codes", Lines(Repeat("\x1B[1;31m\x1B[0m", 5)), 5},
         BadInput{"tabs", Lines({"a\tb\tc", "\t\t\t\t\t\t\t\t\t\t\t"}), 1},
         BadInput{"NUL bytes", Lines({std::string("a\0b", 3), std::string(5, '\0')}), 2},
@@ -215,6 +215,87 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// Long texts at terminal sizes: whatever the width, every character of every line is on
+// some row of the text window, lines are cut at words, and the last line is reached.
+struct TerminalSize {
+  int rows;
+  int columns;
+};
+
+class MessageViewSizeTest : public MessageViewTest, public ::testing::WithParamInterface<TerminalSize> {
+ protected:
+  void SetUp() override {
+    MessageViewTest::SetUp();
+    UseScreen(GetParam().rows, GetParam().columns);
+  }
+
+  // The text window (MESSAGEBOX on): screen rows 5 to rows - 3, inside the frame.
+  int TextWidth() const { return GetParam().columns - 2; }
+  int TextHeight() const { return GetParam().rows - 7; }
+  std::string WideTextRow(int row) const {
+    return ui::TrimRight(screen.RowText(5 + row).substr(1, static_cast<size_t>(TextWidth())));
+  }
+  std::vector<std::string> TextRows() const {
+    std::vector<std::string> rows;
+    for (int row = 0; row < TextHeight(); ++row) rows.push_back(WideTextRow(row));
+    return rows;
+  }
+};
+
+TEST_P(MessageViewSizeTest, ALineOf900CharactersIsWrappedAtWordsAndShownWhole) {
+  std::string line;
+  for (int i = 0; line.size() < 900; ++i) line += (line.empty() ? "" : " ") + std::string("word") + std::to_string(i);
+  Open(Board({Text({"Before", line, "After"})}));
+  Enter(1, 0);
+  std::vector<std::string> rows;
+  ShowWith([&] { rows = TextRows(); });
+  ASSERT_EQ(rows[0], "Before");
+  std::string joined;
+  size_t row = 1;
+  for (; row < rows.size() && rows[row] != "After"; ++row) {
+    EXPECT_LE(rows[row].size(), static_cast<size_t>(TextWidth()));
+    EXPECT_NE(rows[row].back(), ' ');
+    joined += (joined.empty() ? "" : " ") + rows[row];
+  }
+  EXPECT_EQ(joined, line);
+  ASSERT_LT(row, rows.size()) << "the line after the long one is not shown";
+}
+
+TEST_P(MessageViewSizeTest, TheLastOf200LinesIsShownAfterEnd) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 200; ++i) lines.push_back("Line " + std::to_string(i));
+  Open(Board({Text(lines)}));
+  Enter(1, 0);
+  std::vector<std::string> rows;
+  keys.Key(key::kEnd);
+  ShowWith([&] { rows = TextRows(); });
+  EXPECT_EQ(rows.back(), "Line 199");
+  EXPECT_EQ(rows.front(), "Line " + std::to_string(200 - TextHeight()));
+}
+
+TEST_P(MessageViewSizeTest, AMessageOf150BlocksIsShownToItsTagline) {
+  std::vector<std::string> lines;
+  size_t bytes = 0;
+  for (int i = 0; bytes < 150 * 128; ++i) {
+    lines.push_back("Line " + std::to_string(i) + " of a message much longer than ninety-six blocks");
+    bytes += lines.back().size() + 1;
+  }
+  lines.push_back("... the tagline at its very end");
+  Open(Board({Text(lines)}));
+  Enter(1, 0);
+  std::vector<std::string> rows;
+  keys.Key(key::kEnd);
+  ShowWith([&] { rows = TextRows(); });
+  EXPECT_EQ(qwk::LineCount, static_cast<int>(lines.size()));
+  EXPECT_EQ(rows.back(), "... the tagline at its very end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MessageViewSizeTest,
+                         ::testing::Values(TerminalSize{25, 80}, TerminalSize{43, 132}),
+                         [](const ::testing::TestParamInfo<TerminalSize>& info) {
+                           return std::to_string(info.param.columns) + "x" + std::to_string(info.param.rows);
+                         });
 
 }  // namespace
 }  // namespace reading

@@ -13,8 +13,9 @@ TEST(WindowManagerStart, RefusesNarrowAndShortScreens) {
     const char* message;
   };
   const Case cases[] = {
-      {25, 79, "This program will not work with screens other than 80 characters wide."},
-      {24, 80, "This program will not work with screens less than 25 lines high."},
+      {25, 79, "needs a terminal of at least 80x25; this one is 79x25"},
+      {24, 80, "needs a terminal of at least 80x25; this one is 80x24"},
+      {20, 60, "needs a terminal of at least 80x25; this one is 60x20"},
   };
   for (const Case& c : cases) {
     platform::MemoryScreen screen(c.rows, c.columns);
@@ -25,13 +26,13 @@ TEST(WindowManagerStart, RefusesNarrowAndShortScreens) {
   }
 }
 
-TEST(WindowManagerStart, UsesAtMost66RowsAndKeepsTheScreenContents) {
-  platform::MemoryScreen screen(70);
+TEST(WindowManagerStart, UsesAtMost100RowsAndKeepsTheScreenContents) {
+  platform::MemoryScreen screen(110);
   screen.Put(3, 4, {'Q', 0x1F});
   std::string message;
   ASSERT_TRUE(StartWindowManager(screen, message));
-  EXPECT_EQ(ScreenRows(), 66);
-  EXPECT_EQ(ScreenWindow().Height(), 66);
+  EXPECT_EQ(ScreenRows(), 100);
+  EXPECT_EQ(ScreenWindow().Height(), 100);
   EXPECT_EQ(TopWindow(), &ScreenWindow());
   Window w;
   ASSERT_TRUE(w.Open(2, 2, 5, 10, 0x70, kSingleFrame, 0x70, "", 0x70));

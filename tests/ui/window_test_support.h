@@ -15,6 +15,14 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override { StopWindowManager(); }
 
+  // Starts the manager again on a fresh screen of that size.
+  void UseScreen(int rows, int columns) {
+    StopWindowManager();
+    screen = platform::MemoryScreen(rows, columns);
+    std::string message;
+    ASSERT_TRUE(StartWindowManager(screen, message));
+  }
+
   uint8_t CharAt(int row, int col) const { return screen.Get(row, col).ch; }
   uint8_t AttrAt(int row, int col) const { return screen.Get(row, col).attr; }
 
