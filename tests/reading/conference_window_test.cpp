@@ -110,6 +110,14 @@ TEST_F(ConferenceWindowTest, SeventyTwoLongNetworkNamesAreShownWholeAndDistinct)
   for (const std::string& name : shown) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(name.back()))) << name;
   EXPECT_EQ(shown.count("Fidonet [FidoNet] General Chat 100"), 1u);
   EXPECT_EQ(shown.count("Fidonet [FidoNet] General Chat 171"), 1u);
+
+  // A wider terminal has room for two columns of whole names.
+  UseScreen(43, 132);
+  std::string row;
+  keys.Then([&] { row = Row(3); }).Key(key::kEsc);
+  EXPECT_FALSE(RunReadMode(qwk::kRepliesIndex));
+  EXPECT_NE(row.find("Replies"), std::string::npos) << row;
+  EXPECT_NE(row.find("Fidonet [FidoNet] General Chat 1"), std::string::npos) << row;
 }
 
 TEST_F(ConferenceWindowTest, ConferencesWithoutMessagesOrRepliesAreHiddenUntilHIsPressed) {
