@@ -43,6 +43,7 @@ std::vector<Keyword> BuildKeywords() {
       FlagKey("HDRTOFROM", &S::HDRTOFROM),
       FlagKey("READAGAIN", &S::READAGAIN),
       FlagKey("BOOKMARKS", &S::BOOKMARKS),
+      FlagKey("SHOWEMPTY", &S::SHOWEMPTY),
       ChoiceKey("REPEDIT", &S::REPEDIT),
       ChoiceKey("QSTYLE", &S::QSTYLE),
       ChoiceKey("PACKETSORT", &S::PACKETSORT),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/packet_path.h"
+#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "ui/io_errors.h"
 #include "ui/settings.h"
@@ -32,7 +33,7 @@ uint32_t ShownMinute(uint32_t stamp) { return stamp >> 5; }
 
 bool NameOrder(const PacketListRow& a, const PacketListRow& b) {
   if (KindRank(a) != KindRank(b)) return KindRank(a) < KindRank(b);
-  return ui::CompareText(a.text, b.text) < 0;
+  return ui::CompareText(platform::ShownFileName(a.name), platform::ShownFileName(b.name)) < 0;
 }
 
 bool DateOrder(const PacketListRow& a, const PacketListRow& b) {

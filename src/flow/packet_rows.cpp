@@ -1,5 +1,7 @@
 #include "flow/packet_rows.h"
 
+#include <algorithm>
+
 #include "config/config_location.h"
 #include "flow/packet_path.h"
 #include "platform/dates.h"
@@ -11,7 +13,6 @@
 namespace flow {
 namespace {
 
-constexpr size_t kNameColumns = 13;
 constexpr int kSizeColumns = 5;
 constexpr int kShareColumns = 3;
 constexpr const char* kNoShare = "     ";
@@ -40,10 +41,10 @@ std::string DateAndTime(uint32_t stamp) { return StampDateText(stamp) + " " + St
 
 // The name in its column with a blank after it: a longer name keeps its start and its
 // extension and marks the cut with "~". Widths count shown characters.
-std::string NameColumn(const std::string& fileName) {
-  constexpr size_t width = kNameColumns - 1;
+std::string NameColumn(const std::string& fileName, size_t columns) {
+  const size_t width = columns - 1;
   const std::string name = platform::ShownFileName(fileName);
-  if (name.size() <= width) return ui::PadRight(name, kNameColumns);
+  if (name.size() <= width) return ui::PadRight(name, columns);
   const PacketPath parts = SplitPacketPath(name);
   const std::string tail = "~" + parts.extension.substr(0, width / 2);
   return parts.name.substr(0, width - tail.size()) + tail + " ";
@@ -77,7 +78,7 @@ PacketListRow PacketRow(const std::string& directory, const platform::DirEntry& 
   row.isNew = !FileStampedLike(bookmarks, file.stamp);
   const std::string share =
       row.isNew ? kNoShare : ui::IntToStr(qwk::ReadShare(bookmarks), kShareColumns) + "% ";
-  row.text = NameColumn(file.name) + ui::IntToStr((file.size + 1023) / 1024, kSizeColumns) +
+  row.details = ui::IntToStr((file.size + 1023) / 1024, kSizeColumns) +
              "k " + DateAndTime(file.stamp) + " " + share +
              (ReplyPacketWaits(directory, base) ? kReplyMark : "");
   return row;
@@ -88,8 +89,18 @@ PacketListRow DirectoryRow(const platform::DirEntry& entry) {
   row.kind = PacketRowKind::kDirectory;
   row.name = entry.name;
   row.stamp = entry.stamp;
-  row.text = NameColumn(entry.name) + "<dir>  " + DateAndTime(entry.stamp);
+  row.details = "<dir>  " + DateAndTime(entry.stamp);
   return row;
+}
+
+size_t PacketNameColumns(const std::vector<PacketListRow>& rows, size_t maxColumns) {
+  size_t columns = kPacketNameColumns;
+  for (const PacketListRow& row : rows) columns = std::max(columns, platform::ShownFileName(row.name).size() + 1);
+  return std::max(kPacketNameColumns, std::min(columns, maxColumns));
+}
+
+std::string PacketRowText(const PacketListRow& row, size_t nameColumns) {
+  return NameColumn(row.name, nameColumns) + row.details;
 }
 
 }  // namespace flow

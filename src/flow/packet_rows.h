@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -15,17 +16,29 @@ struct PacketListRow {
   PacketRowKind kind = PacketRowKind::kPacket;
   std::string name;    // file or directory name, without directory
   uint32_t stamp = 0;  // DOS date and time
-  std::string text;
+  std::string details;  // the columns after the name
   bool isNew = false;  // packets only: no bookmark file stamped like the packet
 };
 
-// The 43-column row of a packet in directory (with its trailing "/"): name, size in KB,
+// The name column at least (12 characters and a blank) and the 30 columns after it.
+constexpr size_t kPacketNameColumns = 13;
+constexpr size_t kPacketDetailColumns = 30;
+
+// The row of a packet in directory (with its trailing "/"): after the name, size in KB,
 // date in the configured order, time, read share and "REP" when a reply packet waits
 // beside it or in the REP directory.
 PacketListRow PacketRow(const std::string& directory, const platform::DirEntry& file);
 
-// A subdirectory's row: name padded to 13, "<dir>  ", date, a blank and the time.
+// A subdirectory's row: after the name, "<dir>  ", date, a blank and the time.
 PacketListRow DirectoryRow(const platform::DirEntry& entry);
+
+// The width of the name column that shows every row's name whole with a blank after
+// it: at least kPacketNameColumns, at most maxColumns.
+size_t PacketNameColumns(const std::vector<PacketListRow>& rows, size_t maxColumns);
+
+// The row as listed with a name column of nameColumns: a longer name keeps its start and
+// its extension and marks the cut with "~".
+std::string PacketRowText(const PacketListRow& row, size_t nameColumns);
 
 // The date of a DOS stamp in the configured date order ("dd-mm-yy" ...) and its time as
 // "hh:mm" (24-hour).

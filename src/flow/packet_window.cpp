@@ -32,10 +32,10 @@ constexpr const char* kReadingNotice = "Please wait, reading files...";
 constexpr const char* kNoPacketsHint = "No packets here (Alt-C, Directories: QWK)";
 constexpr int kListRow = 12;
 constexpr int kListCol = 17;
-constexpr int kListWidth = 43;
+constexpr int kListWidth = static_cast<int>(kPacketNameColumns + kPacketDetailColumns);
 constexpr int kRowsBelowAndAbove = 14;
-// Room for the directory in the bottom frame line, blanks included.
-constexpr size_t kDirectoryLabelWidth = kListWidth - 2;
+// The frame's two columns and a column beside it on each side.
+constexpr int kScreenMargin = 4;
 
 PacketOpener& InstalledOpener() {
   static PacketOpener opener;
@@ -44,10 +44,19 @@ PacketOpener& InstalledOpener() {
 
 bool IsPacketRow(const PacketListRow& row) { return row.kind == PacketRowKind::kPacket; }
 
-// The listed directory as the frame shows it, a long path shortened in its middle.
-std::string DirectoryLabel(const std::string& directory) {
-  return " " + ui::ShortenMiddle(platform::ShownFileName(directory), kDirectoryLabelWidth - 2) + " ";
+// The listed directory as the frame of a list listWidth wide shows it, a long path
+// shortened in its middle.
+std::string DirectoryLabel(const std::string& directory, int listWidth) {
+  return " " + ui::ShortenMiddle(platform::ShownFileName(directory), static_cast<size_t>(listWidth) - 4) + " ";
 }
+
+// The widest name column the screen leaves room for.
+size_t NameColumnsMax() {
+  return static_cast<size_t>(ui::ScreenColumns() - kScreenMargin) - kPacketDetailColumns;
+}
+
+// The list's left column: today's for today's width, a wider list spreading to both sides.
+int ListColumn(int listWidth) { return std::max(kScreenMargin / 2, kListCol - (listWidth - kListWidth) / 2); }
 
 class PacketWindowLoop {
  public:
@@ -156,7 +165,7 @@ class PacketWindowLoop {
       return false;
     }
     row = PacketRow(listing_.directory, {row.name, info.size, info.stamp, false});
-    items_.Replace(index, true, row.isNew, row.name[0], row.text);
+    items_.Replace(index, true, row.isNew, row.name[0], PacketRowText(row, nameColumns_));
     Redraw(index);
     return true;
   }
@@ -219,22 +228,24 @@ class PacketWindowLoop {
 
   void FillItems() {
     items_.Clear();
+    nameColumns_ = PacketNameColumns(rows_, NameColumnsMax());
     for (const PacketListRow& row : rows_) {
       const bool packet = IsPacketRow(row);
-      items_.Add(true, packet && row.isNew, packet ? row.name[0] : 0, row.text);
+      items_.Add(true, packet && row.isNew, packet ? row.name[0] : 0, PacketRowText(row, nameColumns_));
     }
     if (std::none_of(rows_.begin(), rows_.end(), IsPacketRow)) items_.Add(false, false, 0, kNoPacketsHint);
   }
 
-  // Opens the list the first time; afterwards re-fits its height to the rows and shows
-  // the listed directory in the frame.
+  // Opens the list the first time; afterwards re-fits its height to the rows and its width
+  // to the names, and shows the listed directory in the frame.
   void Redraw(int highlighted) {
     // An opened packet leaves its own texts on the status line.
     ui::ShowStatusText(0, kVersionStatus);
     const int wanted = std::max(1, std::min(ui::ScreenRows() - kRowsBelowAndAbove, items_.Count()));
-    if (list_.Panel().IsOpen() && list_.Height() != wanted) list_.Close();
+    const int width = static_cast<int>(nameColumns_ + kPacketDetailColumns);
+    if (list_.Panel().IsOpen() && (list_.Height() != wanted || list_.Panel().Width() != width)) list_.Close();
     if (!list_.Panel().IsOpen()) {
-      if (!list_.Open(kListRow, kListCol, ui::ScreenRows() - kRowsBelowAndAbove, kListWidth,
+      if (!list_.Open(kListRow, ListColumn(width), ui::ScreenRows() - kRowsBelowAndAbove, width,
                       reading::SettingsListColours(), ui::kSingleFrame, " Packets ", highlighted)) {
         ui::FatalError(ui::kNoWindowMemory);
         return;
@@ -243,7 +254,7 @@ class PacketWindowLoop {
       list_.SetHighlighted(highlighted);
     }
     list_.Panel().RemoveFrameLabels();
-    list_.Panel().AddFrameLabel(DirectoryLabel(listing_.directory), ui::TheSettings.colours.HEADER,
+    list_.Panel().AddFrameLabel(DirectoryLabel(listing_.directory, width), ui::TheSettings.colours.HEADER,
                                 ui::FrameLabel::kBottomCentre);
     list_.Draw();
   }
@@ -253,6 +264,7 @@ class PacketWindowLoop {
   bool waiting_ = false;      // inside the window's own key wait
   bool newSettings_ = false;  // saved settings not yet taken
   std::vector<PacketListRow> rows_;
+  size_t nameColumns_ = kPacketNameColumns;
   reading::ItemList items_{kMaxPacketRows};
   reading::ListWindow list_{items_};
 };

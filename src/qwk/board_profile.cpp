@@ -54,8 +54,10 @@ std::string EncodeBoardProfile() {
   for (int index = 0; index <= LastConference; ++index) {
     const ConferenceEntry& conference = *ConferenceTable[index];
     AppendInt16(profile, conference.Number);
-    AppendText(profile, conference.Name, kConferenceNameMax);
+    AppendText(profile, conference.Name, kProfileNameMax);
   }
+  // The whole names after the fixed records, where a reader of the fixed layout stops.
+  for (int index = 0; index <= LastConference; ++index) AppendLongText(profile, ConferenceTable[index]->Name);
   return profile;
 }
 
@@ -86,9 +88,12 @@ bool ReadBoardProfile(const std::string& path) {
     int16_t number = 0;
     std::string name;
     reader.Int16(number);
-    reader.Text(kConferenceNameMax, name);
+    reader.Text(kProfileNameMax, name);
     AddConference(number, name);
   }
+  // A profile of the fixed layout only keeps its cut names.
+  std::string whole;
+  for (int index = 0; index <= last && reader.LongText(whole); ++index) ConferenceTable[index]->Name = whole;
   return true;
 }
 

@@ -11,6 +11,9 @@ namespace qwk {
 
 constexpr size_t kPacketInfoBlockSize = 263;
 constexpr size_t kProfileRecordSize = 13;
+// A conference name in the fixed record: its first 10 characters. The whole names
+// follow the records, each as a 2-byte length and its bytes.
+constexpr size_t kProfileNameMax = 10;
 
 // The 263-byte block of the packet's identity.
 std::string EncodePacketInfo(const PacketInfo& info);

@@ -1,6 +1,7 @@
 #include "qwk/byte_fields.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace qwk {
 namespace {
@@ -32,6 +33,12 @@ void AppendInt32(std::string& out, int32_t value) {
   AppendLittleEndian(out, static_cast<uint32_t>(value), 4);
 }
 
+void AppendLongText(std::string& out, std::string_view text) {
+  std::string_view kept = text.substr(0, INT16_MAX);
+  AppendInt16(out, static_cast<int16_t>(kept.size()));
+  out.append(kept);
+}
+
 bool FieldReader::Take(size_t length, std::string_view& bytes) {
   if (!ok_ || data_.size() - position_ < length) {
     ok_ = false;
@@ -54,6 +61,14 @@ bool FieldReader::Int16(int16_t& value) {
   std::string_view bytes;
   if (!Take(2, bytes)) return false;
   value = static_cast<int16_t>(LittleEndian(bytes));
+  return true;
+}
+
+bool FieldReader::LongText(std::string& text) {
+  int16_t length = 0;
+  std::string_view bytes;
+  if (!Int16(length) || length < 0 || !Take(static_cast<size_t>(length), bytes)) return false;
+  text.assign(bytes);
   return true;
 }
 

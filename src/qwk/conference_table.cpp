@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "qwk/message_text.h"
+#include "ui/text_utilities.h"
 
 namespace qwk {
 
@@ -37,7 +38,7 @@ void AddConference(int16_t number, const std::string& name) {
   if (!ConferenceTable.Contains(insertionIndex)) return;
   auto entry = std::make_unique<ConferenceEntry>();
   entry->Number = number;
-  entry->Name = name.substr(0, kConferenceNameMax);
+  entry->Name = ui::TrimRight(name);
   ConferenceTable[insertionIndex] = std::move(entry);
   ++insertionIndex;
 }

@@ -17,11 +17,10 @@ constexpr int kPersonalIndex = -1;
 constexpr int16_t kMaxLastConference = 16000;
 constexpr int kMaxReplies = 1000;
 constexpr int kMaxListMessages = 10000;
-constexpr int kConferenceNameMax = 10;
 
 struct ConferenceEntry {
   int16_t Number = 0;           // -2 Replies, -1 Personal
-  std::string Name;             // max 10
+  std::string Name;             // whole, as CONTROL.DAT has it
   uint16_t MessageCount = 0;    // used slots of Messages
   uint16_t PersonalCount = 0;   // messages also on Personal; for Personal its length
   uint16_t ReadCount = 0;
@@ -60,8 +59,8 @@ extern int16_t CurrentConference;  // index of the conference being read
 // Personal in place; the insertion index then stands at 0.
 void StartConferenceTable(int16_t lastConference);
 
-// Appends a conference at the insertion index and advances it. The name is cut to 10
-// characters. Ignored when the table is full.
+// Appends a conference at the insertion index and advances it. The name is kept whole
+// (trailing blanks dropped). Ignored when the table is full.
 void AddConference(int16_t number, const std::string& name);
 
 // Number of real conferences added so far (the insertion index).

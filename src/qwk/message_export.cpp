@@ -1,5 +1,7 @@
 #include "qwk/message_export.h"
 
+#include <algorithm>
+
 #include "platform/dates.h"
 #include "platform/file_handle.h"
 #include "platform/io_errors.h"
@@ -44,18 +46,14 @@ std::string HeaderLine(const std::string& left, const std::string& right) {
   return ui::PadRight(left, kLeftColumn) + right + kCrLf;
 }
 
-// The loaded lines as written: escape stand-ins made real, trailing blanks removed.
+// The loaded message's own lines as written: whole, escape stand-ins made real.
 std::string ExportText() {
-  char escape = DetectEscapeCharacter();
+  const char escape = DetectEscapeCharacter();
   std::string text;
   for (int i = 0; i < LineCount; ++i) {
-    std::string line = MessageLines[static_cast<size_t>(i)];
-    if (escape != 0) {
-      for (char& ch : line) {
-        if (ch == escape) ch = kEscape;
-      }
-    }
-    text += ui::TrimRight(line) + kCrLf;
+    std::string line = ui::TrimRight(MessageLines[static_cast<size_t>(i)]);
+    if (escape != 0) std::replace(line.begin(), line.end(), escape, kEscape);
+    text += line + kCrLf;
   }
   return text;
 }

@@ -201,10 +201,20 @@ size_t ListLength(size_t bytes) {
   return std::min<size_t>(bytes / kIndexRecordSize, kMaxListMessages);
 }
 
-void ShowListName(const std::string& text) { ReportStatus(kStatusNameColumn, text); }
+// The list's name, whole: a long one moves the count right of it, and the blanks written
+// after a name cover what the name and count before it left.
+int statusCountColumn = kStatusCountColumn;
+constexpr int kStatusCountRoom = 6;
+
+void ShowListName(const std::string& text) {
+  const int length = static_cast<int>(text.size());
+  const int covered = statusCountColumn + kStatusCountRoom - kStatusNameColumn;
+  ReportStatus(kStatusNameColumn, ui::PadRight(text, static_cast<size_t>(std::max(length, covered))));
+  statusCountColumn = std::max(kStatusCountColumn, kStatusNameColumn + length + 1);
+}
 
 void ShowListLength(size_t length) {
-  ReportStatus(kStatusCountColumn, ui::IntToStr(static_cast<int64_t>(length)));
+  ReportStatus(statusCountColumn, ui::IntToStr(static_cast<int64_t>(length)));
 }
 
 // Conference number named by an index file, -1 when the name is not a number >= 0.

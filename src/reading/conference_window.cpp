@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <vector>
 
+#include "config/config_writer.h"
 #include "qwk/conference_table.h"
+#include "qwk/reply_store.h"
 #include "reading/column_list_window.h"
 #include "reading/conference_moves.h"
 #include "reading/dialog_window.h"
@@ -33,6 +36,10 @@ constexpr int kNextButtonRow = 3;
 constexpr int kNextButtonCol = 64;
 constexpr char kPersonalMarker = 0x04;
 constexpr char kMessagesMarker = 0x07;
+// An item: number and marker, the name with a blank after it, the message count.
+constexpr int kNumberWidth = 6;
+constexpr int kCountWidth = 7;
+constexpr int kNameWidthMax = 41;  // a longer name takes a column of its own
 
 enum ConferenceOrder { kByNumber = 1, kByName = 2, kByTotal = 3 };
 
@@ -48,39 +55,59 @@ int CompareConferences(const qwk::ConferenceEntry& a, const qwk::ConferenceEntry
 
 bool HasMessages(int index) { return qwk::ConferenceTable[index]->MessageCount > 0; }
 
-// Read mode lists Replies and Personal first, so item k is table index k - 2.
+// The conference numbers that stored replies are written to.
+std::set<int> ConferencesWithReplies() {
+  std::set<int> numbers;
+  for (int i = 0; i < qwk::ReplyCount(); ++i) numbers.insert(qwk::ReplyAt(i).ConfNumber);
+  return numbers;
+}
+
+int ConferenceWindowWidth() { return ui::ScreenColumns() - 8; }
+
+// Read mode lists Replies and Personal first, then the real conferences in table order:
+// all of them, or (unless SHOWEMPTY) those with messages or replies.
 class ConferenceList {
  public:
   explicit ConferenceList(bool readMode)
       : readMode_(readMode), items_(qwk::LastConference + 4), list_(items_) {}
 
   void Fill() {
-    items_.Clear();
+    indexes_.clear();
+    const bool all = !readMode_ || ui::TheSettings.SHOWEMPTY;
+    const std::set<int> replied = all ? std::set<int>() : ConferencesWithReplies();
+    size_t longest = 0;
     for (int index = FirstIndex(); index <= qwk::LastConference; ++index) {
-      items_.Add(true, HasMessages(index), 0, ConferenceItemText(index));
+      const qwk::ConferenceEntry& conference = *qwk::ConferenceTable[index];
+      if (index >= 0 && !all && !HasMessages(index) && replied.count(conference.Number) == 0) continue;
+      indexes_.push_back(index);
+      longest = std::max(longest, ConferenceName(index).size());
     }
+    nameWidth_ = ConferenceNameWidth(longest, ConferenceWindowWidth());
+    items_.Clear();
+    for (int index : indexes_) items_.Add(true, HasMessages(index), 0, ConferenceItemText(index, nameWidth_));
   }
 
   void RefreshReplies() {
     if (!readMode_) return;
-    items_.Replace(0, true, HasMessages(qwk::kRepliesIndex), 0, ConferenceItemText(qwk::kRepliesIndex));
+    items_.Replace(0, true, HasMessages(qwk::kRepliesIndex), 0,
+                   ConferenceItemText(qwk::kRepliesIndex, nameWidth_));
     list_.Draw();
   }
 
   void Open(int highlightedIndex) {
     const int height = std::min(ui::ScreenRows() - 6, items_.Count());
-    if (!list_.Open(3, 7, std::max(1, height), 72, SettingsListColours(), ui::kDoubleFrame,
-                    " Conferences ", highlightedIndex - FirstIndex())) {
+    if (!list_.Open(3, 7, std::max(1, height), ConferenceWindowWidth(), SettingsListColours(), ui::kDoubleFrame,
+                    " Conferences ", ItemOf(highlightedIndex))) {
       ui::FatalError(ui::kNoWindowMemory);
     }
     PointAtHighlighted();
   }
 
-  void Rebuilt() {
+  // Lists again after a sort or a change of what is shown, highlighting highlightedIndex.
+  void Rebuilt(int highlightedIndex) {
+    list_.Close();
     Fill();
-    list_.SetHighlighted(readMode_ ? 2 : 0);
-    list_.Draw();
-    PointAtHighlighted();
+    Open(highlightedIndex);
   }
 
   void PointAtHighlighted() {
@@ -89,14 +116,26 @@ class ConferenceList {
     list_.Panel().PlaceMouse(shown % height, shown / height * list_.ColumnWidth());
   }
 
-  int Highlighted() const { return list_.Highlighted() + FirstIndex(); }
+  int Highlighted() const {
+    const size_t item = static_cast<size_t>(list_.Highlighted());
+    return item < indexes_.size() ? indexes_[item] : FirstIndex();
+  }
   ColumnListWindow& List() { return list_; }
   void Close() { list_.Close(); }
 
  private:
   int FirstIndex() const { return readMode_ ? qwk::kRepliesIndex : 0; }
 
+  // The item of a table index; a hidden conference gives the next one shown.
+  int ItemOf(int index) const {
+    const auto at = std::lower_bound(indexes_.begin(), indexes_.end(), index);
+    if (at == indexes_.end()) return std::max(0, static_cast<int>(indexes_.size()) - 1);
+    return static_cast<int>(at - indexes_.begin());
+  }
+
   bool readMode_;
+  std::vector<int> indexes_;  // table index of each item, ascending
+  int nameWidth_ = kTodaysNameWidth;
   ItemList items_;
   ColumnListWindow list_;
 };
@@ -166,8 +205,13 @@ Outcome ReadModeCommand(ConferenceList& list, platform::KeyCode code) {
     case 'N': chosen = FindAgain(true); break;
     case 'I':
     case key::kIns: chosen = EnterThroughIndex(index); break;
+    case 'H':
+      ui::TheSettings.SHOWEMPTY = !ui::TheSettings.SHOWEMPTY;
+      config::WriteConfiguration();
+      list.Rebuilt(index);
+      break;
     case 'O':
-      if (ConferenceSortMenu()) list.Rebuilt();
+      if (ConferenceSortMenu()) list.Rebuilt(0);
       break;
     case 'R':
       if (index >= 0) ResetPointer(index);
@@ -181,19 +225,31 @@ Outcome ReadModeCommand(ConferenceList& list, platform::KeyCode code) {
 
 }  // namespace
 
-std::string ConferenceItemText(int index) {
+std::string ConferenceName(int index) {
+  if (index == qwk::kRepliesIndex) return "Replies";
+  if (index == qwk::kPersonalIndex) return "Personal";
+  return qwk::ConferenceTable[index]->Name;
+}
+
+int ConferenceNameWidth(size_t longestName, int windowWidth) {
+  const size_t wanted = std::clamp<size_t>(longestName, kTodaysNameWidth - 1, kNameWidthMax - 1) + 1;
+  const int columns = std::max(1, windowWidth / (kNumberWidth + static_cast<int>(wanted) + kCountWidth));
+  return std::max(kTodaysNameWidth, windowWidth / columns - kNumberWidth - kCountWidth);
+}
+
+std::string ConferenceItemText(int index, int nameWidth) {
   const qwk::ConferenceEntry& conference = *qwk::ConferenceTable[index];
   const bool pseudo = index < 0;
-  std::string line = pseudo ? std::string(6, ' ') : ui::PadRight(ui::IntToStr(conference.Number, 4), 6);
+  std::string line = pseudo ? std::string(kNumberWidth, ' ') : ui::PadRight(ui::IntToStr(conference.Number, 4), kNumberWidth);
   if (conference.PersonalCount > 0) {
-    line[5] = kPersonalMarker;
+    line[kNumberWidth - 1] = kPersonalMarker;
   } else if (conference.MessageCount > 0) {
-    line[5] = kMessagesMarker;
+    line[kNumberWidth - 1] = kMessagesMarker;
   }
-  const std::string name = index == qwk::kRepliesIndex ? "Replies" : index == qwk::kPersonalIndex ? "Personal" : conference.Name;
-  line += ui::PadRight(name, 11);
+  const size_t room = static_cast<size_t>(nameWidth);
+  line += ui::PadRight(ConferenceName(index).substr(0, room - 1), room);
   const std::string count = conference.MessageCount > 0 ? "(" + std::to_string(conference.MessageCount) + ")" : "";
-  line += ui::PadRight(count, 7);
+  line += ui::PadRight(count, kCountWidth);
   return line;
 }
 

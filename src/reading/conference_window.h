@@ -1,7 +1,10 @@
-// The conference window: the conferences of the open packet in three columns, from which
-// the reader enters one (read mode) or a reply picks its conference (pick mode). Also the
+// The conference window: the conferences of the open packet in columns wide enough for
+// their names, from which the reader enters one (read mode; conferences without messages
+// or replies only with SHOWEMPTY, which H toggles) or a reply picks its conference (pick
+// mode, every conference). Also the
 // conference sort and the door's reset-pointer command.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,8 +19,20 @@ constexpr int kNoReturnTo = -3;
 // returnTo positions on its last visible message. False on Esc.
 bool ConferenceWindow(bool readMode, int returnTo, int16_t& current);
 
-// The 24-character line of the conference at a table index (-2 and -1 included).
-std::string ConferenceItemText(int conferenceIndex);
+// The name width of the conference window at 80 columns: 10 characters and a blank.
+constexpr int kTodaysNameWidth = 11;
+
+// The name of the conference at a table index: "Replies" and "Personal" for -2 and -1.
+std::string ConferenceName(int conferenceIndex);
+
+// The room for a name (with the blank after it) in a window of windowWidth columns:
+// columns as wide as the longest name needs (up to 40 characters) and as many as fit,
+// at least one, the room left over shared among them; never less than today's 11.
+int ConferenceNameWidth(size_t longestName, int windowWidth);
+
+// The line of the conference at a table index (-2 and -1 included): number and marker,
+// the name cut only where nameWidth has no room for it, the message count.
+std::string ConferenceItemText(int conferenceIndex, int nameWidth = kTodaysNameWidth);
 
 // Reorders the real conferences: 1 by number, 2 by name, 3 by message count (busiest
 // first). Positions stay with the table indexes.

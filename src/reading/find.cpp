@@ -31,6 +31,7 @@ namespace key = platform::key;
 constexpr int kHelpFind = 38;
 constexpr ui::PickListPlacement kFindListPlacement{6, 15, 12, 50};
 constexpr int kBarWidth = 50;
+constexpr size_t kShownNameMax = 16;
 constexpr char kBarEmpty = '\xB0';
 constexpr char kBarFull = '\xDB';
 // The clock is looked at once every so many messages; the progress window is redrawn and
@@ -95,7 +96,8 @@ class SearchWindow {
     const std::string name = index == qwk::kRepliesIndex    ? "Replies"
                              : index == qwk::kPersonalIndex ? "Personal"
                                                             : qwk::ConferenceTable[index]->Name;
-    window_.WriteText(3, 1, "Conference: " + ui::PadRight(name, qwk::kConferenceNameMax), Attr());
+    // The name has the room up to the message number.
+    window_.WriteText(3, 1, "Conference: " + ui::PadRight(name.substr(0, kShownNameMax), kShownNameMax), Attr());
   }
 
   // Draws the progress now and then and looks for Esc; true when the user asked to abort.

@@ -65,7 +65,9 @@ uint8_t NameColour(HitField field, uint8_t normal) {
 std::string ConferenceText(int number) {
   const int index = qwk::ConferenceIndex(number);
   const std::string name = index >= 0 ? qwk::ConferenceTable[index]->Name : std::string();
-  return ui::PadRight("(" + std::to_string(number) + ") " + name, 17);
+  // The room up to the Prev button: a long name is cut there.
+  constexpr size_t kRoom = 18;
+  return ui::PadRight(("(" + std::to_string(number) + ") " + name).substr(0, kRoom), kRoom);
 }
 
 void WriteName(ui::PanelWindow& header, int row, const std::string& name, HitField field,

@@ -29,23 +29,14 @@ namespace key = platform::key;
 constexpr int kHelpMessages = 33;
 constexpr int kHelpReplies = 34;
 constexpr int kHelpMessageSort = 40;
-constexpr int kLineWidth = 78;
-constexpr size_t kNameWidth = 19;
+// The number, private mark and blanks before the names; the three marks after the subject.
+constexpr size_t kLeadColumns = 10;
+constexpr size_t kTrailColumns = 3;
 constexpr char kPrivateMark = '\x9E';
 constexpr char kMarkedMark = '\xFB';
 constexpr char kGroupTop = '\xBF';
 constexpr char kGroupMiddle = '\xB3';
 constexpr char kGroupBottom = '\xD9';
-
-// Captions of the bottom frame line; '=' stands for the double line.
-constexpr const char* kMessageCaption =
-    "== Num === From ============== To ================ Subject ============== Rep ";
-constexpr const char* kMessageCaptionToFirst =
-    "== Num === To ================ From ============== Subject ============== Rep ";
-constexpr const char* kReplyCaption =
-    "= Conf === From ============== To ================ Subject ============== Rep ";
-constexpr const char* kReplyCaptionToFirst =
-    "= Conf === To ================ From ============== Subject ============== Rep ";
 
 qwk::ConferenceEntry& Conference(int index) { return *qwk::ConferenceTable[index]; }
 
@@ -68,30 +59,23 @@ char GroupBracket(int position) {
   return position == last ? kGroupBottom : kGroupMiddle;
 }
 
-std::string Caption(bool replies) {
-  const bool toFirst = ui::TheSettings.HDRTOFROM;
-  std::string caption = replies ? (toFirst ? kReplyCaptionToFirst : kReplyCaption)
-                                : (toFirst ? kMessageCaptionToFirst : kMessageCaption);
-  std::replace(caption.begin(), caption.end(), '=', '\xCD');
-  return caption;
-}
-
 // The lines are made when drawn, so opening costs the same for any conference size.
 class IndexLines : public ListSource {
  public:
-  explicit IndexLines(int conferenceIndex) : index_(conferenceIndex) {}
+  IndexLines(int conferenceIndex, int lineWidth) : index_(conferenceIndex), lineWidth_(lineWidth) {}
 
   int Count() const override { return Conference(index_).MessageCount; }
   bool Selectable(int) const override { return true; }
   bool SecondFlag(int position) const override { return !EntryAt(index_, position).IsRead(); }
   char HotKey(int) const override { return 0; }
-  std::string Text(int position) const override { return MessageIndexLine(index_, position); }
+  std::string Text(int position) const override { return MessageIndexLine(index_, position, lineWidth_); }
   bool Changed() const override { return changed_; }
   void ClearChanged() override { changed_ = false; }
   void MarkChanged() { changed_ = true; }
 
  private:
   int index_;
+  int lineWidth_;
   bool changed_ = true;
 };
 
@@ -117,22 +101,25 @@ void SortReplies(qwk::SortOrder order) {
   qwk::ReorderReplies(newOrder);
 }
 
+// The index spans the screen but for its frame.
+int IndexWidth() { return ui::ScreenColumns() - 2; }
+
 class IndexWindow {
  public:
   explicit IndexWindow(int conferenceIndex)
-      : index_(conferenceIndex), replies_(conferenceIndex == qwk::kRepliesIndex), lines_(conferenceIndex),
+      : index_(conferenceIndex), replies_(conferenceIndex == qwk::kRepliesIndex), lines_(conferenceIndex, IndexWidth()),
         list_(lines_) {}
 
   void Open() {
     const ui::ColourSet& colours = ui::TheSettings.colours;
-    if (!list_.Open(3, 1, ui::ScreenRows() - 5, kLineWidth, SettingsListColours(), ui::kDoubleFrame,
+    if (!list_.Open(3, 1, ui::ScreenRows() - 5, IndexWidth(), SettingsListColours(), ui::kDoubleFrame,
                     " Message Index ", qwk::CurrentPosition[index_])) {
       ui::FatalError(ui::kNoWindowMemory);
       return;
     }
     ui::PanelWindow& panel = list_.Panel();
     panel.AddFrameLabel(" Conference: " + Conference(index_).Name + " ", colours.HEADER, ui::FrameLabel::kTopRight);
-    panel.AddFrameLabel(Caption(replies_), colours.BORDER, ui::FrameLabel::kBottomLeft);
+    panel.AddFrameLabel(IndexCaption(replies_, IndexWidth()), colours.BORDER, ui::FrameLabel::kBottomLeft);
   }
 
   // Runs the keys until a message is chosen (true) or the index is left.
@@ -214,20 +201,44 @@ class IndexWindow {
 
 }  // namespace
 
-std::string MessageIndexLine(int conferenceIndex, int position) {
+IndexColumns IndexColumnsFor(int lineWidth) {
+  IndexColumns columns;
+  const size_t extra = static_cast<size_t>(std::max(lineWidth, kIndexLineWidth) - kIndexLineWidth);
+  columns.name = std::min(columns.name + extra / 4, static_cast<size_t>(qwk::kNameMax) + 1);
+  columns.subject = static_cast<size_t>(std::max(lineWidth, kIndexLineWidth)) - kLeadColumns - kTrailColumns -
+                    2 * columns.name;
+  return columns;
+}
+
+std::string IndexCaption(bool replies, int lineWidth) {
+  const IndexColumns columns = IndexColumnsFor(lineWidth);
+  const bool toFirst = ui::TheSettings.HDRTOFROM;
+  // A column's word and a double line to the column's end.
+  auto label = [](const std::string& word, size_t width) {
+    return word + " " + std::string(width - word.size() - 2, '\xCD') + " ";
+  };
+  std::string caption = replies ? "\xCD Conf \xCD\xCD\xCD " : "\xCD\xCD Num \xCD\xCD\xCD ";
+  caption += label(toFirst ? "To" : "From", columns.name);
+  caption += label(toFirst ? "From" : "To", columns.name);
+  caption += label("Subject", columns.subject - 2);
+  return caption + "Rep ";
+}
+
+std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth) {
   const qwk::MessageEntry& message = EntryAt(conferenceIndex, position);
   const bool toFirst = ui::TheSettings.HDRTOFROM;
+  const IndexColumns columns = IndexColumnsFor(lineWidth);
   std::string number = ui::IntToStr(message.MsgNumber, 6);
   std::string line;
-  line.reserve(kLineWidth);
+  line.reserve(static_cast<size_t>(lineWidth));
   line += message.IsRead() ? '*' : ' ';
   line += number.substr(number.size() - 6);
   line += ' ';
   line += IsPrivate(message.Status) ? kPrivateMark : ' ';
   line += ' ';
-  line += Field(toFirst ? message.To : message.From, kNameWidth, kNameWidth + 1);
-  line += Field(toFirst ? message.From : message.To, kNameWidth, kNameWidth + 1);
-  line += Field(message.Subject, qwk::kSubjectMax, qwk::kSubjectMax);
+  line += Field(toFirst ? message.To : message.From, columns.name - 1, columns.name);
+  line += Field(toFirst ? message.From : message.To, columns.name - 1, columns.name);
+  line += Field(message.Subject, columns.subject, columns.subject);
   line += conferenceIndex == qwk::kRepliesIndex ? GroupBracket(position) : ' ';
   line += (message.Flags & qwk::kFlagRepliedTo) != 0 ? 'R' : ' ';
   line += (message.Flags & qwk::kFlagMarked) != 0 ? kMarkedMark : ' ';

@@ -195,7 +195,8 @@ bool NewMessage(int conference) {
 void ReplyToMessage() {
   qwk::MessageEntry* message = qwk::CurrentMessageEntry();
   if (!message || StoreIsFull()) return;
-  const std::vector<std::string> lines = CurrentMessageDisplayLines(*message);
+  const std::vector<std::string> lines =
+      MessageTextLines(*message, qwk::CurrentConference == qwk::kRepliesIndex);
   StartBuffer(message->MsgNumber, qwk::ThePacketInfo.UserName, ReplyAddressee(*message, lines),
               SubjectWithoutPartMarker(message->Subject), static_cast<int16_t>(message->ConfNumber),
               IsPrivate(message->Status), TaglineChoice());

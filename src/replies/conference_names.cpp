@@ -17,11 +17,16 @@ bool OpenEndedConferences() {
          qwk::ConferenceTable[last]->Number == kOpenEndedNumber;
 }
 
-std::string ConferenceLabel(int number) {
-  constexpr size_t kWidth = 10;
-  if (OpenEndedConferences()) return std::string(kWidth, ' ');
-  if (qwk::ConferenceIndex(number) < 0) return "(invalid) ";
-  return ui::PadRight(ConferenceNameOf(number), kWidth);
+std::string ConferenceLabel(int number, size_t width) {
+  std::string label;
+  if (OpenEndedConferences()) {
+    label = "";
+  } else if (qwk::ConferenceIndex(number) < 0) {
+    label = "(invalid)";
+  } else {
+    label = ConferenceNameOf(number);
+  }
+  return ui::PadRight(label.substr(0, width), width);
 }
 
 }  // namespace replies

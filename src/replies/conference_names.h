@@ -1,5 +1,6 @@
 // Conference numbers as the reply dialogs show and check them.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace replies {
@@ -11,8 +12,9 @@ std::string ConferenceNameOf(int number);
 // last conference has number 32767, so any number goes.
 bool OpenEndedConferences();
 
-// The 10 characters shown beside a conference number: its name, blanks when the table is
-// open-ended, "(invalid) " when no conference has the number.
-std::string ConferenceLabel(int number);
+// What is shown beside a conference number, exactly width characters: its name (cut
+// only where width has no room for it), blanks when the table is open-ended, "(invalid)"
+// when no conference has the number.
+std::string ConferenceLabel(int number, size_t width);
 
 }  // namespace replies

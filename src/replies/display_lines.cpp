@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "qwk/conference_table.h"
 #include "qwk/message_text.h"
 #include "ui/long_lines.h"
 #include "ui/text_utilities.h"
@@ -28,19 +27,7 @@ class LoadedMessageGuard {
   int count_;
 };
 
-std::vector<std::string> TrimmedLoadedLines() {
-  std::vector<std::string> lines;
-  for (int i = 0; i < qwk::LineCount; ++i) lines.push_back(ui::TrimRight(qwk::MessageLines[static_cast<size_t>(i)]));
-  return lines;
-}
-
 }  // namespace
-
-std::vector<std::string> DisplayLinesOf(std::string_view text) {
-  LoadedMessageGuard guard;
-  qwk::SplitMessageText(text);
-  return TrimmedLoadedLines();
-}
 
 std::vector<std::string> StoredLinesOf(std::string_view text) {
   std::vector<std::string> lines;
@@ -54,33 +41,20 @@ std::vector<std::string> StoredLinesOf(std::string_view text) {
   return lines;
 }
 
-std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message, bool isReply) {
+std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply) {
   LoadedMessageGuard guard;
   qwk::LoadMessageText(message, isReply);
-  return TrimmedLoadedLines();
-}
-
-std::vector<std::string> CurrentMessageDisplayLines(const qwk::MessageEntry& message) {
-  return MessageDisplayLines(message, qwk::CurrentConference == qwk::kRepliesIndex);
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(qwk::LineCount));
+  for (int i = 0; i < qwk::LineCount; ++i) lines.push_back(ui::TrimRight(qwk::MessageLines[static_cast<size_t>(i)]));
+  return lines;
 }
 
 std::vector<std::string> WholeMessageLines(const qwk::MessageEntry& message, bool isReply, size_t width) {
-  std::string text;
-  {
-    LoadedMessageGuard guard;
-    qwk::LoadMessageText(message, isReply);
-    text = std::move(qwk::MessageText);
-  }
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = std::min(text.find(qwk::kLineEnd, start), text.size());
-    for (std::string& piece : ui::WrapAtWords(ui::ExpandAllTabs(std::string_view(text).substr(start, end - start)), width)) {
-      lines.push_back(std::move(piece));
-    }
-    start = end + 1;
+  for (const std::string& line : MessageTextLines(message, isReply)) {
+    for (std::string& piece : ui::WrapAtWords(line, width)) lines.push_back(std::move(piece));
   }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }
 

@@ -1,6 +1,5 @@
-// A message's text as display lines: split as the message window loads it (the text's own
-// lines, whole, every one), trailing blanks removed. The message window's own buffers are
-// left as they were.
+// A message's text as lines for quoting and forwarding: the text's own lines, whole, every
+// one, trailing blanks removed. The message window's own buffers are left as they were.
 #pragma once
 #include <string>
 #include <string_view>
@@ -10,18 +9,13 @@
 
 namespace replies {
 
-// The lines of a text in QWK form (lines ended by 0xE3).
-std::vector<std::string> DisplayLinesOf(std::string_view text);
-
 // The lines of a stored reply's text as they were stored: split at 0xE3 only (never cut to
 // 80 characters or to 149 lines), trailing blanks removed, the blank fill at its end dropped.
 std::vector<std::string> StoredLinesOf(std::string_view text);
 
-// The lines of a packet message, or of a stored reply when isReply is set.
-std::vector<std::string> MessageDisplayLines(const qwk::MessageEntry& message, bool isReply);
-
-// The lines of the current message of the current conference.
-std::vector<std::string> CurrentMessageDisplayLines(const qwk::MessageEntry& message);
+// The message's own lines, whole (a packet message, or a stored reply when isReply is
+// set): what quoting works from.
+std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply);
 
 // Every line of a message's text, not only what the message window shows: tabs
 // expanded, lines longer than width wrapped at words, trailing blank lines left out.

@@ -26,6 +26,7 @@ enum Field { kFrom, kTo, kSubject, kPrivate, kCopies, kReceipt, kConference, kTa
 constexpr int kValueColumn = 13;
 constexpr int kToggleColumn = 59;
 constexpr int kConferenceNameColumn = 19;
+constexpr size_t kConferenceNameRoom = 50;  // to the frame
 constexpr int kButtonRow = 9;
 constexpr int kFieldHelp[] = {23, 24, 25, 27, 28, 29, 26, 30};
 constexpr const ui::PickListPlacement kToPlacement{1, 20, 14, 30};
@@ -113,7 +114,7 @@ class Form {
     window_.WriteText(2, kToggleColumn, ui::YesNoText(buffer.SiliconCopies), attr);
     if (Shown(kReceipt)) window_.WriteText(3, kToggleColumn, ui::YesNoText(buffer.ReturnReceipt), attr);
     window_.WriteText(5, kValueColumn, ui::PadRight(std::to_string(buffer.Conference), 5), attr);
-    window_.WriteText(5, kConferenceNameColumn, ConferenceLabel(buffer.Conference), attr);
+    window_.WriteText(5, kConferenceNameColumn, ConferenceLabel(buffer.Conference, kConferenceNameRoom), attr);
     if (Shown(kTagline)) window_.WriteText(7, kValueColumn, ui::PadRight(buffer.Tagline, kTaglineMax), attr);
   }
 

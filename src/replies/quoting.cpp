@@ -6,6 +6,7 @@
 #include "qwk/message_export.h"
 #include "qwk/packet_info.h"
 #include "ui/io_errors.h"
+#include "ui/long_lines.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
 
@@ -18,6 +19,9 @@ constexpr size_t kRelayAddressMax = 11;
 constexpr size_t kRelayNameLength = 9;
 constexpr uint8_t kQuoteNone = 1;
 constexpr uint8_t kQuoteSingle = 2;
+// A quoted line with its prefix fits a reply's line, so the editor never wraps a quote.
+constexpr size_t kQuoteWidth = 79;
+constexpr size_t kQuoteTextMin = 20;
 
 // Blank-separated words (runs of blanks count as one separator).
 std::vector<std::string> Words(const std::string& text, const std::string& separators) {
@@ -103,19 +107,22 @@ std::string QuotedLines(const std::vector<std::string>& lines, const std::string
   const ui::Settings& settings = ui::TheSettings;
   const std::string marked = initials + settings.QSTRING;
   const std::string indented = std::string(initials.size(), ' ') + settings.QSTRING;
+  // QSTYLE 2 marks the first line of a paragraph only, 3 every line, 1 none.
+  auto prefix = [&](bool opensParagraph) -> const std::string& {
+    if (settings.QSTYLE == kQuoteNone) return settings.QSTRING;
+    return settings.QSTYLE == kQuoteSingle && !opensParagraph ? indented : marked;
+  };
+  const size_t prefixWidth = prefix(true).size();
+  const size_t room = prefixWidth + kQuoteTextMin < kQuoteWidth ? kQuoteWidth - prefixWidth : kQuoteTextMin;
   std::string out;
   bool afterEmpty = true;
   for (const std::string& line : lines) {
-    if (!line.empty()) {
-      if (settings.QSTYLE == kQuoteNone) {
-        out += settings.QSTRING;
-      } else if (settings.QSTYLE == kQuoteSingle) {
-        out += afterEmpty ? marked : indented;
-      } else {
-        out += marked;
-      }
+    bool opensParagraph = afterEmpty;
+    for (const std::string& piece : ui::WrapAtWords(line, room)) {
+      if (!piece.empty()) out += prefix(opensParagraph);
+      out += piece + kLineEnd;
+      opensParagraph = false;
     }
-    out += line + kLineEnd;
     afterEmpty = line.empty();
   }
   return out;

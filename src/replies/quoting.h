@@ -21,11 +21,12 @@ std::string SenderInitials(const std::string& from, const std::string& sysopName
 // when the message is not relayed mail.
 bool RoutingLine(const std::vector<std::string>& lines, std::string& routing);
 
-// The message's lines with their quote prefixes (QSTYLE, QSTRING), CR LF at each end.
+// The message's lines with their quote prefixes (QSTYLE, QSTRING), CR LF at each end; a
+// line longer than a reply's line is wrapped at words, each piece quoted.
 std::string QuotedLines(const std::vector<std::string>& lines, const std::string& initials);
 
 // Creates fileName with the header (REPLYHEADER), the routing line and the quoted lines
-// of message, whose display lines are lines. False on any I/O error.
+// of message, whose own lines are lines. False on any I/O error.
 bool WriteQuote(const std::string& fileName, const qwk::MessageEntry& message,
                 const std::vector<std::string>& lines);
 

@@ -20,6 +20,7 @@ namespace key = platform::key;
 constexpr int kNameColumn = 0;
 constexpr int kNumberColumn = 26;
 constexpr int kLabelColumn = 32;
+constexpr size_t kLabelRoom = 10;  // what the row has beside the number
 constexpr int kButtonRow = 21;
 constexpr int kHelpName = 31;
 constexpr int kHelpConference = 32;
@@ -63,7 +64,7 @@ class CopiesWindow {
         window_.WriteText(row, kNumberColumn, std::string(16, ' '), ui::TheSettings.colours.WINDOW);
       } else {
         window_.WriteText(row, kNumberColumn, ui::PadRight(std::to_string(copy.Conference), 5), attr);
-        window_.WriteText(row, kLabelColumn, ConferenceLabel(copy.Conference), attr);
+        window_.WriteText(row, kLabelColumn, ConferenceLabel(copy.Conference, kLabelRoom), attr);
       }
     }
   }

@@ -138,6 +138,7 @@ const char* const kHelpTexts[] = {
     "N       Find next occurrence\n"
     "O       Order (sort) the conferences\n"
     "R       Reset the pointer of the conference\n"
+    "H       Hide or show the conferences without messages\n"
     "Enter   Read the conference\n"
     "Tab     Next conference with new messages\n"
     "ESC     Leave the conference window",

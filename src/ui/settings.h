@@ -75,6 +75,7 @@ struct Settings {
   bool HDRTOFROM = false;
   bool READAGAIN = true;
   bool BOOKMARKS = true;
+  bool SHOWEMPTY = false;  // the conference window lists conferences without messages
   std::string EDITOR = "ORVE";          // 45
   std::string QUOTEDFILE = "REPLY.MSG"; // 40
   std::string REPLYFILE = "REPLY.MSG";  // 40

@@ -30,6 +30,7 @@ const char kDefaultFile[] =
     "HDRTOFROM    = N\r\n"
     "READAGAIN    = Y\r\n"
     "BOOKMARKS    = Y\r\n"
+    "SHOWEMPTY    = N\r\n"
     "REPEDIT      = 03\r\n"
     "QSTYLE       = 03\r\n"
     "PACKETSORT   = 01\r\n"

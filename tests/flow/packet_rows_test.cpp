@@ -44,8 +44,8 @@ TEST_F(PacketRowsTest, RowShowsSizeDateTimeReadShareAndReplyMark) {
     if (c.bookmarkStamp != 0) WriteBookmarks(base + ".QXB", c.bookmarkFlags, c.bookmarkStamp);
     if (c.replyBeside) WriteFile(base + ".REP", 10, stamp);
     const PacketListRow row = PacketRow(dir.Path() + "/", {c.name, 1025, stamp, false});
-    EXPECT_EQ(ui::TrimRight(row.text), c.text);
-    EXPECT_LE(row.text.size(), 43u);
+    EXPECT_EQ(ui::TrimRight(PacketRowText(row, kPacketNameColumns)), c.text);
+    EXPECT_LE(PacketRowText(row, kPacketNameColumns).size(), 43u);
     EXPECT_EQ(row.isNew, c.isNew);
   }
 }
@@ -55,7 +55,7 @@ TEST_F(PacketRowsTest, ReplyPacketInTheRepDirectoryMarksTheRow) {
   WriteFile("REPLIES/MYBBS.REP", 10, Stamp(1992, 1, 1, 8, 0));
   ui::TheSettings.REP = dir / "REPLIES";
   const PacketListRow row = PacketRow(dir.Path() + "/", {"MYBBS.QW1", 10, Stamp(1992, 1, 1, 8, 0), false});
-  EXPECT_EQ(row.text.substr(40), "REP");
+  EXPECT_EQ(PacketRowText(row, kPacketNameColumns).substr(40), "REP");
 }
 
 TEST_F(PacketRowsTest, ListingTakesQAnyExtensionThenDirectoriesAndStopsAtOneHundred) {
@@ -70,7 +70,7 @@ TEST_F(PacketRowsTest, ListingTakesQAnyExtensionThenDirectoriesAndStopsAtOneHund
   std::vector<PacketListRow> rows;
   ASSERT_EQ(ReadDirectory(QwkListing(), rows), 0);
   EXPECT_EQ(Names(rows), (std::vector<std::string>{"MYBBS.QW1", "MYBBS.QWK", "..", "SUB"}));
-  EXPECT_EQ(rows[3].text.substr(13, 7), "<dir>  ");
+  EXPECT_EQ(rows[3].details.substr(0, 7), "<dir>  ");
 
   for (int i = 0; i < 120; ++i) {
     WriteFile("P" + std::to_string(100 + i) + ".QWK", 1, Stamp(1992, 1, 1, 8, 0));
@@ -95,10 +95,15 @@ TEST_F(PacketRowsTest, ListsEveryNameEndingInQAndTwoCharactersInAnyCase) {
   std::vector<PacketListRow> rows;
   ASSERT_EQ(ReadDirectory(QwkListing(), rows), 0);
   ASSERT_EQ(Names(rows), (std::vector<std::string>{"a.b.Q01", "longboardname.qwk", "MYBBS (1).QWK", ".."}));
-  for (const PacketListRow& row : rows) EXPECT_LE(row.text.size(), 43u) << row.name;
-  // Names too long for their column keep their start and extension.
-  EXPECT_EQ(rows[1].text.substr(0, 13), "longboa~.qwk ");
-  EXPECT_EQ(rows[2].text.substr(0, 13), "MYBBS (~.QWK ");
+  // The name column fits the longest name, within the room the screen has.
+  const size_t columns = PacketNameColumns(rows, 48);
+  EXPECT_EQ(columns, 18u);
+  EXPECT_EQ(PacketRowText(rows[1], columns).substr(0, 18), "longboardname.qwk ");
+  EXPECT_EQ(PacketRowText(rows[2], columns).substr(0, 18), "MYBBS (1).QWK     ");
+  // Where there is no room, names keep their start and extension.
+  EXPECT_EQ(PacketNameColumns(rows, 10), kPacketNameColumns);
+  EXPECT_EQ(PacketRowText(rows[1], 13).substr(0, 13), "longboa~.qwk ");
+  EXPECT_EQ(PacketRowText(rows[2], 13).substr(0, 13), "MYBBS (~.QWK ");
 }
 
 TEST_F(PacketRowsTest, MissingDirectoryGivesAnEmptyListing) {
@@ -141,7 +146,7 @@ TEST_F(PacketRowsTest, SortsByNameOrNewestFirstWithPacketsBeforeDirectories) {
   ReadDirectory(QwkListing(), rows);
   ASSERT_GE(rows.size(), 4u);
   EXPECT_EQ(Names(rows)[0], "B.QWK");
-  EXPECT_EQ(rows[0].text.substr(20, 8), "01-01-92");
+  EXPECT_EQ(PacketRowText(rows[0], kPacketNameColumns).substr(20, 8), "01-01-92");
   EXPECT_EQ(Names(rows)[1], "A.QWK");
   EXPECT_EQ(Names(rows)[2], "C.QWK");
   EXPECT_EQ(rows[3].kind, PacketRowKind::kDirectory);

@@ -158,10 +158,10 @@ TEST_F(PacketWindowFlowTest, Utf8NamesAreShownAndTypedAsTheLocaleSpellsThem) {
   WriteFile(folder + "Gr\xC3\xB6\xC3\x9F" "enwahnsinn.QWK", 100, packetStamp);  // Größenwahnsinn
   WriteFile(folder + "\xE7\x94\xA8.QWK", 100, packetStamp);  // a CJK name CP437 cannot show
   keys.Then([&] {
-        EXPECT_EQ(ListRow(0).substr(0, 13), "?.QWK        ");
-        // Cut to the column by characters shown, not by bytes.
-        EXPECT_EQ(ListRow(1).substr(0, 13), "Gr\x94\xE1" "enw~.QWK ");
-        EXPECT_EQ(ListRow(2).substr(0, 13), "\x8Erger.QWK    ");
+        // The name column is as wide as the longest name shows, counted in characters.
+        EXPECT_EQ(ListRow(0).substr(0, 19), "?.QWK              ");
+        EXPECT_EQ(ListRow(1).substr(0, 19), "Gr\x94\xE1" "enwahnsinn.QWK ");
+        EXPECT_EQ(ListRow(2).substr(0, 19), "\x8Erger.QWK          ");
         Where(" " + dir.Path() + "/Pakete-\x9A/ ");
       })
       // Unchanged fields give the names back whole and byte for byte: nothing is renamed.
@@ -182,6 +182,18 @@ TEST_F(PacketWindowFlowTest, Utf8NamesAreShownAndTypedAsTheLocaleSpellsThem) {
   EXPECT_TRUE(Exists(folder + "\xE7\x94\xA8.QWK"));
   EXPECT_TRUE(Exists(folder + "Gr\xC3\xB6\xC3\x9F" "enwahnsinn.QWK"));
   EXPECT_FALSE(Exists(folder + "?.QWK"));
+}
+
+TEST_F(PacketWindowFlowTest, NamesLongerThanTheColumnWidenTheListSoEachIsWhole) {
+  WriteFile("MYBBS (1).QWK", 100, packetStamp);
+  WriteFile("MYBBS (2).QWK", 100, packetStamp);
+  keys.Then([&] {
+        EXPECT_EQ(ui::TrimRight(ListRow(0)), "MYBBS (1).QWK     1k 31-12-91 10:30");
+        EXPECT_EQ(ui::TrimRight(ListRow(1)), "MYBBS (2).QWK     1k 31-12-91 10:30");
+        EXPECT_EQ(ListRow(0).size(), 44u);
+      })
+      .Key(key::kEsc);
+  PacketWindow();
 }
 
 TEST_F(PacketWindowFlowTest, SortMenuReordersByNameOrDateWithTheCountryOrder) {

@@ -57,9 +57,15 @@ class PacketWindowTest : public ui::DialogTest {
   bool Exists(const std::string& name) const { return platform::PathExists(dir / name); }
 
   // The text of list row i of the packet window (screen row 12 + i, 43 columns).
-  std::string ListRow(int i) const { return screen.RowText(12 + i).substr(17, 43); }
+  // The text of list row i between the corners of the top frame line (the list widens
+  // for long names).
+  std::string ListRow(int i) const {
+    const std::string top = screen.RowText(11);
+    const size_t left = top.find('\xDA') + 1;
+    return screen.RowText(12 + i).substr(left, top.find('\xBF', left) - left);
+  }
   bool Highlighted(int i) const {
-    return AttrAt(12 + i, 17) == ui::TheSettings.colours.HIGHLIGHT;
+    return AttrAt(12 + i, static_cast<int>(screen.RowText(11).find('\xDA')) + 1) == ui::TheSettings.colours.HIGHLIGHT;
   }
 
   testing_support::TempDirectory dir;

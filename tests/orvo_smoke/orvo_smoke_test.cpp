@@ -52,14 +52,16 @@ TEST(OrvoInTmux, PacketWindowListsLongNamesWithBlanksInAnyCase) {
   if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   testing_support::TempDirectory dir;
   dir.Write("MYBBS (1).QWK", std::string(2048, 'x'));
+  dir.Write("MYBBS (2).QWK", std::string(2048, 'x'));
   dir.Write("longboardname.qwk", std::string(2048, 'x'));
   testing_support::TmuxSession tmux("orvo-names");
   const std::string program = std::string(ORVO_BINARY_DIR) + "/src/apps/orvo";
   tmux.Start("cd " + ShellQuoted(dir.Path()) + " && unset ORVO && " + ShellQuoted(program));
 
-  // Both names are longer than the name column: the start and the extension show.
-  ASSERT_TRUE(tmux.WaitFor("MYBBS (~.QWK")) << tmux.Capture();
-  EXPECT_NE(tmux.Capture().find("longboa~.qwk"), std::string::npos) << tmux.Capture();
+  // The name column widens to the longest name: every name is whole.
+  ASSERT_TRUE(tmux.WaitFor("MYBBS (1).QWK         2k")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("MYBBS (2).QWK         2k"), std::string::npos) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("longboardname.qwk     2k"), std::string::npos) << tmux.Capture();
   QuickExit(tmux);
 }
 

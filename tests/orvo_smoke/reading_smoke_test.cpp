@@ -84,6 +84,9 @@ TEST(OrvoReadingInTmux, MailIndexFindAndSave) {
   StartReader(tmux, dir, 40);
   tmux.Send("m");
   ASSERT_TRUE(tmux.WaitFor(" Conferences ")) << tmux.Capture();
+  // H lists the conferences without messages too: three columns of short names.
+  tmux.Send("h");
+  ASSERT_TRUE(tmux.WaitFor("Echo 28")) << tmux.Capture();
   const std::vector<std::string> row = Columns(LineWith(tmux.Capture(), "Replies"));
   ASSERT_GE(row.size(), 79u) << tmux.Capture();
   for (int column = 0; column < 3; ++column) {

@@ -22,12 +22,12 @@ TEST_F(ConferenceTableTest, StartsWithRepliesAndPersonal) {
   EXPECT_EQ(ConferenceTable[0], nullptr);
 }
 
-TEST_F(ConferenceTableTest, AddCutsNamesAndNeverOverflowsTheTable) {
+TEST_F(ConferenceTableTest, AddKeepsNamesWholeAndNeverOverflowsTheTable) {
   StartConferenceTable(1);
-  AddConference(7, "A very long conference name");
+  AddConference(7, "A very long conference name, of today's network echoes  ");
   AddConference(3, "Three");
   AddConference(9, "No room");
-  EXPECT_EQ(ConferenceTable[0]->Name, "A very lon");
+  EXPECT_EQ(ConferenceTable[0]->Name, "A very long conference name, of today's network echoes");
   EXPECT_EQ(ConferenceTable[1]->Number, 3);
   EXPECT_FALSE(ConferenceTable.Contains(2));
   EXPECT_EQ(AddedConferenceCount(), 2);

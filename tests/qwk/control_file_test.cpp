@@ -38,7 +38,7 @@ TEST_F(ControlFileTest, ReadsIdentityAndBuildsTable) {
   EXPECT_EQ(LastConference, 2);
   EXPECT_EQ(ConferenceTable[-2]->Name, "Replies");
   EXPECT_EQ(ConferenceTable[-1]->Name, "Personal");
-  EXPECT_EQ(ConferenceTable[1]->Name, "A very lon");
+  EXPECT_EQ(ConferenceTable[1]->Name, "A very long name");
   EXPECT_EQ(ConferenceTable[2]->Number, 7);
   EXPECT_TRUE(messages.empty());
 }
@@ -152,17 +152,25 @@ TEST_F(ControlFileTest, WritesTheBoardProfileByteForByte) {
   ASSERT_EQ(expected.size(), kPacketInfoBlockSize);
   expected += LittleEndian(1, 2) + LittleEndian(1, 2) + LengthPrefixed("General", 10) +
               LittleEndian(300, 2) + LengthPrefixed("Very long ", 10);
+  expected += LittleEndian(7, 2) + "General" + LittleEndian(20, 2) + "Very long conference";
   EXPECT_EQ(ReadFile("MYBBS.CNF"), expected);
 }
 
 TEST_F(ControlFileTest, ProfileModeReadsTheProfileAndMakesAnEmptyMessageFile) {
-  WriteFile("CONTROL.DAT", ControlDat({{1, "General"}, {32767, "Netmail"}}));
+  WriteFile("CONTROL.DAT", ControlDat({{1, "Fidonet [FidoNet] General Chat"}, {32767, "Netmail"}}));
   ASSERT_TRUE(ReadControlFile(false, true, "./"));
   std::filesystem::remove("CONTROL.DAT");
+  const std::string profile = ReadFile("MYBBS.CNF");
   ReleaseConferenceTable();
   ThePacketInfo = PacketInfo();
 
   ASSERT_TRUE(ReadControlFile(true, true, "MYBBS"));
+  EXPECT_EQ(ConferenceTable[0]->Name, "Fidonet [FidoNet] General Chat");
+  // A profile written before the whole names followed the records keeps the cut ones.
+  WriteFile("MYBBS.CNF", profile.substr(0, kPacketInfoBlockSize + 2 + 2 * kProfileRecordSize));
+  ReleaseConferenceTable();
+  ASSERT_TRUE(ReadControlFile(true, true, "MYBBS"));
+  EXPECT_EQ(ConferenceTable[0]->Name, "Fidonet [F");
   EXPECT_EQ(ThePacketInfo.BoardId, "MYBBS");
   EXPECT_EQ(ThePacketInfo.UserName, "JOHN DOE");
   EXPECT_EQ(LastConference, 1);

@@ -137,15 +137,21 @@ TEST_F(MessageExportTest, EscapeStandInsBecomeRealEscapes) {
   EXPECT_EQ(lines[8], "\x1B[5mblink");
 }
 
-TEST_F(MessageExportTest, EveryLineIsWrittenWhole) {
-  std::vector<std::string> text;
+TEST_F(MessageExportTest, TheTextsOwnLinesAreWrittenWhole) {
+  const std::string longLine = [] {
+    std::string line;
+    for (int i = 0; line.size() < 900; ++i) line += " word" + std::to_string(i);
+    return line;
+  }();
+  std::vector<std::string> text{longLine};
   for (int i = 0; i < 200; ++i) text.push_back("line " + std::to_string(i));
   text.push_back(std::string(300, 'w'));
   AddReply(1, "ALL", "JOHN DOE", "Long", 0, text);
   ASSERT_TRUE(ExportMessage(ReplyAt(0), true, dir / "LONG.TXT", false));
   std::vector<std::string> lines = Lines("LONG.TXT");
-  ASSERT_EQ(lines.size(), 7u + 201u);
-  EXPECT_EQ(lines[7 + 199], "line 199");
+  ASSERT_EQ(lines.size(), 7u + 202u);
+  EXPECT_EQ(lines[7], longLine);
+  EXPECT_EQ(lines[7 + 200], "line 199");
   EXPECT_EQ(lines.back(), std::string(300, 'w'));
 }
 

@@ -271,7 +271,8 @@ TEST_F(MessageScanTest, ShowsProgressOnTheStatusLine) {
   EXPECT_EQ(statusTexts.front(), "0:Scanning messages:");
   EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), "19:Rebuilding index files:   %"),
             statusTexts.end());
-  EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), "19:(1) One"), statusTexts.end());
+  // The name is followed by blanks over what an earlier, longer one left.
+  EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), "19:(1) One" + std::string(16, ' ')), statusTexts.end());
   EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), "36:1"), statusTexts.end());
 }
 

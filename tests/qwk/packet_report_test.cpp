@@ -31,5 +31,13 @@ TEST_F(PacketScreenTest, ScanShowsItsProgressOnTheStatusLine) {
   EXPECT_EQ(screen.Get(24, 0).attr, ui::TheSettings.colours.STATUS);
 }
 
+TEST_F(PacketScreenTest, ALongConferenceNameIsShownWholeWithTheCountAfterIt) {
+  TestMessage message;
+  message.to = "SOMEONE ELSE";
+  OpenPacket({{1, "Fidonet [FidoNet] General Chat 100"}}, {message});
+  ScanMessages();
+  EXPECT_EQ(screen.RowText(24).substr(19, 41), "(1) Fidonet [FidoNet] General Chat 100 1 ");
+}
+
 }  // namespace
 }  // namespace qwk::testing

@@ -1,5 +1,8 @@
 #include "reading/conference_window.h"
 
+#include <cctype>
+#include <set>
+
 #include "qwk/message_text.h"
 #include "reading/conference_moves.h"
 #include "reading_windows_test_support.h"
@@ -58,6 +61,7 @@ TEST_F(ConferenceWindowTest, ManyConferencesFillThreeColumnsBelowTheTitle) {
   qwkgen::PacketDescription board = Board({In(1, "hi")});
   for (int number = 2; number < 40; ++number) board.conferences.push_back({number, "Conf" + std::to_string(number)});
   Open(board);
+  ui::TheSettings.SHOWEMPTY = true;
   std::vector<std::string> rows;
   keys.Then([&] {
     for (int row = 2; row < 5; ++row) rows.push_back(Row(row));
@@ -67,9 +71,77 @@ TEST_F(ConferenceWindowTest, ManyConferencesFillThreeColumnsBelowTheTitle) {
   EXPECT_EQ(rows[1].substr(7, 72), std::string("      Replies           ") + "  17  Conf17            " + "  36  Conf36            ");
 }
 
+TEST_F(ConferenceWindowTest, NamesGetColumnsAsWideAsTheLongestNeeds) {
+  struct Case {
+    size_t longest;
+    int windowWidth;
+    int nameWidth;
+  } cases[] = {
+      {8, 72, 11},    // today's three columns of 24
+      {10, 72, 11},
+      {12, 72, 23},   // two columns share the room
+      {34, 72, 59},   // one column, the whole row
+      {60, 72, 59},   // cut only where there is no room
+      {10, 124, 11},  // a wider window: more columns
+      {34, 124, 49},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConferenceNameWidth(c.longest, c.windowWidth), c.nameWidth) << c.longest << " " << c.windowWidth;
+  }
+}
+
+TEST_F(ConferenceWindowTest, SeventyTwoLongNetworkNamesAreShownWholeAndDistinct) {
+  std::vector<qwkgen::GenMessage> messages;
+  for (int n = 100; n < 172; ++n) messages.push_back(In(n, "hi"));
+  qwkgen::PacketDescription board = Board(messages);
+  for (int n = 100; n < 172; ++n) board.conferences.push_back({n, "Fidonet [FidoNet] General Chat " + std::to_string(n)});
+  Open(board);
+  std::set<std::string> shown;
+  auto collect = [&] {
+    for (int row = 3; row < 24; ++row) {
+      const std::string line = Row(row);
+      const size_t at = line.find("Fidonet [FidoNet] General Chat ");
+      if (at != std::string::npos) shown.insert(line.substr(at, 34));
+    }
+  };
+  keys.Then(collect).Key(key::kEnd).Then(collect).Key(key::kEsc);
+  EXPECT_FALSE(RunReadMode(qwk::kRepliesIndex));
+  EXPECT_GE(shown.size(), 30u);
+  for (const std::string& name : shown) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(name.back()))) << name;
+  EXPECT_EQ(shown.count("Fidonet [FidoNet] General Chat 100"), 1u);
+  EXPECT_EQ(shown.count("Fidonet [FidoNet] General Chat 171"), 1u);
+
+  // A wider terminal has room for two columns of whole names.
+  UseScreen(43, 132);
+  std::string row;
+  keys.Then([&] { row = Row(3); }).Key(key::kEsc);
+  EXPECT_FALSE(RunReadMode(qwk::kRepliesIndex));
+  EXPECT_NE(row.find("Replies"), std::string::npos) << row;
+  EXPECT_NE(row.find("Fidonet [FidoNet] General Chat 1"), std::string::npos) << row;
+}
+
+TEST_F(ConferenceWindowTest, ConferencesWithoutMessagesOrRepliesAreHiddenUntilHIsPressed) {
+  OpenBoard();
+  AddReply(3, 0, "Re: nothing", "text");  // Empty (3) has a reply: it is listed
+  auto listed = [&](int count) {
+    std::string names;
+    for (int row = 3; row < 3 + count; ++row) names += ui::Trim(Row(row).substr(13, 11)) + ",";
+    return names;
+  };
+  std::string hidden;
+  std::string all;
+  keys.Then([&] { hidden = listed(5); }).Key('h').Then([&] { all = listed(6); }).Key(key::kEsc);
+  EXPECT_FALSE(RunReadMode(qwk::kRepliesIndex));
+  EXPECT_EQ(hidden, "Replies,Personal,General,Chat,Empty,");
+  EXPECT_EQ(all, "Replies,Personal,Main,General,Chat,Empty,");
+  EXPECT_TRUE(ui::TheSettings.SHOWEMPTY);
+  EXPECT_NE(work_.Read("CONFIG.QX").find("SHOWEMPTY    = Y"), std::string::npos);
+}
+
 TEST_F(ConferenceWindowTest, EnterStartsAtTheFirstUnreadMessageAndSkipsEmptyConferences) {
   OpenBoard();
   ui::TheSettings.READAGAIN = false;
+  ui::TheSettings.SHOWEMPTY = true;
   At(Index(2), 0).Flags |= qwk::kFlagReadInConference;
   // Down onto Main (no messages): Enter does nothing; Right moves on to Chat.
   keys.Keys({key::kDown, key::kEnter, key::kDown, key::kDown, key::kEnter});

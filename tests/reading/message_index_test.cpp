@@ -43,6 +43,33 @@ class MessageIndexTest : public ReadingWindowsTest {
   std::string IndexRow(int row) const { return screen.RowText(3 + row).substr(1, 78); }
 };
 
+TEST_F(MessageIndexTest, ColumnsGrowWithTheWidthTheSubjectMost) {
+  struct Case {
+    int width;
+    size_t name;
+    size_t subject;
+  } cases[] = {
+      {78, 20, 25},    // 80 columns: today's columns
+      {130, 26, 65},   // 132: the names whole, the subject takes the rest
+      {90, 23, 31},
+      {298, 26, 233},
+  };
+  for (const Case& c : cases) {
+    const IndexColumns columns = IndexColumnsFor(c.width);
+    EXPECT_EQ(columns.name, c.name) << c.width;
+    EXPECT_EQ(columns.subject, c.subject) << c.width;
+    EXPECT_EQ(IndexCaption(false, c.width).size(), static_cast<size_t>(c.width)) << c.width;
+  }
+  EXPECT_EQ(IndexCaption(false, 78), "\xCD\xCD Num \xCD\xCD\xCD From " + std::string(14, '\xCD') + " To " +
+                                         std::string(16, '\xCD') + " Subject " + std::string(14, '\xCD') + " Rep ");
+
+  OpenBoard();
+  const std::string line = MessageIndexLine(General(), 0, 130);
+  EXPECT_EQ(line.size(), 130u);
+  EXPECT_EQ(line.substr(10, 52), ui::PadRight("AL ABLE", 26) + ui::PadRight("SOMEONE", 26));
+  EXPECT_EQ(line.substr(62, 5), "First");
+}
+
 TEST_F(MessageIndexTest, LinesCarryTheMarksInTheirColumns) {
   OpenBoard();
   At(General(), 0).Flags |= qwk::kFlagMarked;

@@ -77,6 +77,17 @@ TEST_F(MessageViewTest, HeaderShowsEveryFieldInItsPlace) {
   EXPECT_EQ(text, "Hi John.");
 }
 
+TEST_F(MessageViewTest, ALongConferenceNameStopsBeforeThePrevButton) {
+  qwkgen::PacketDescription board = Board({Text({"text"})});
+  board.conferences[1].name = "Fidonet [FidoNet] General Chat 101";
+  Open(board);
+  Enter(1, 0);
+  std::string row3;
+  ShowWith([&] { row3 = screen.RowText(3); });
+  EXPECT_EQ(row3.substr(37, 25), "Conf: (1) Fidonet [FidoN ");
+  EXPECT_EQ(row3.substr(62, 6), " Prev ");
+}
+
 TEST_F(MessageViewTest, HdrToFromSwapsTheNameRowsAndFlagsShowWhenSet) {
   ui::TheSettings.HDRTOFROM = true;
   Open(Board({Text({"text"})}));

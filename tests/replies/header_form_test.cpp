@@ -4,6 +4,7 @@
 
 #include "config/config_location.h"
 #include "replies/compose_buffer.h"
+#include "replies/conference_names.h"
 #include "replies/silicon_copies.h"
 #include "replies/tagline_program.h"
 #include "replies/taglines.h"
@@ -42,6 +43,19 @@ TEST_F(HeaderFormTest, ShowsTheBufferAndAcceptsWithF10) {
   EXPECT_NE(shown.find("Private: No"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Conference: 1     General"), std::string::npos) << shown;
   EXPECT_EQ(screen.Find("Return receipt:").first, -1) << "receipts only when the door takes them";
+}
+
+TEST_F(HeaderFormTest, ALongConferenceNameIsShownWholeAndCutOnlyWhereThereIsNoRoom) {
+  const std::string name = "Fidonet [FidoNet] General Chat 101 and more words";
+  qwk::ConferenceTable[1]->Name = name;
+  std::string shown;
+  keys.Then([&] { shown = Row(RowOf("Conference:")); }).Keys({F(10)});
+  HeaderForm(" New Reply Info ", " Press F10 to edit reply ", false);
+  EXPECT_NE(shown.find("Conference: 1     " + name), std::string::npos) << shown;
+  // Labels are exactly their width, so a shorter name covers a longer one.
+  EXPECT_EQ(ConferenceLabel(5, 12), "Fives       ");
+  EXPECT_EQ(ConferenceLabel(1, 10), "Fidonet [F");
+  EXPECT_EQ(ConferenceLabel(7, 10), "(invalid) ");
 }
 
 TEST_F(HeaderFormTest, FieldOrderSkipsWhatIsNotShown) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "qwk/message_export.h"
+#include "replies/display_lines.h"
 #include "replies_test_support.h"
 
 namespace replies {
@@ -68,7 +69,62 @@ TEST(QuotedLines, FollowTheQuoteStyle) {
   }
 }
 
+// A paragraph of numbered words, one line of about length characters.
+std::string Paragraph(size_t length) {
+  std::string line;
+  for (int i = 0; line.size() < length; ++i) line += "word" + std::to_string(i) + " ";
+  line.pop_back();
+  return line;
+}
+
+// The quoted lines of a quote, without CR LF.
+Lines SplitQuote(const std::string& quote) {
+  Lines lines;
+  for (size_t start = 0, end; (end = quote.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(quote.substr(start, end - start));
+  }
+  return lines;
+}
+
+TEST(QuotedLines, LongParagraphsAreWrappedAtWordsAndEveryPieceQuoted) {
+  const std::string paragraph = Paragraph(900);
+  ui::TheSettings = ui::Settings{};
+  for (uint8_t style : {1, 2, 3}) {
+    ui::TheSettings.QSTYLE = style;
+    const Lines quoted = SplitQuote(QuotedLines({paragraph, "", "short"}, "JD"));
+    std::string words;
+    for (const std::string& line : quoted) {
+      EXPECT_LE(line.size(), 79u) << line;
+      if (line.empty() || line == "JD>short" || line == ">short") break;
+      const size_t mark = line.find('>');
+      ASSERT_NE(mark, std::string::npos) << "unquoted: " << line;
+      words += (words.empty() ? "" : " ") + line.substr(mark + 1);
+    }
+    EXPECT_EQ(words, paragraph) << int(style);
+    EXPECT_GT(quoted.size(), 12u);
+    EXPECT_EQ(quoted.back(), style == 1 ? ">short" : "JD>short");
+  }
+  ui::TheSettings.QSTYLE = 2;
+  const Lines quoted = SplitQuote(QuotedLines({paragraph}, "JD"));
+  EXPECT_EQ(quoted[0].substr(0, 3), "JD>");
+  EXPECT_EQ(quoted[1].substr(0, 3), "  >");
+}
+
 class WriteQuoteTest : public testing::ReplyTest {};
+
+TEST_F(WriteQuoteTest, AWholeLongMessageIsQuoted) {
+  const std::string paragraph = Paragraph(900);
+  Lines text{paragraph};
+  for (int i = 0; i < 200; ++i) text.push_back("line " + std::to_string(i));
+  qwk::MessageEntry& message = AddMessage(1, 7, "JOHN DOE", "ANN USER", "Hi", text);
+  const Lines lines = MessageTextLines(message, false);
+  ASSERT_EQ(lines, text);
+  ASSERT_TRUE(WriteQuote("REPLY.MSG", message, lines));
+  const Lines quoted = SplitQuote(dir.Read("REPLY.MSG"));
+  ASSERT_GE(quoted.size(), 212u);
+  EXPECT_EQ(quoted.back(), "JD>line 199");
+  EXPECT_EQ(quoted[quoted.size() - 200], "JD>line 0");
+}
 
 TEST_F(WriteQuoteTest, WritesHeaderRoutingAndQuote) {
   qwk::MessageEntry& message = AddMessage(1, 7, "JOHN DOE", "ANN USER", "Hi", {});
