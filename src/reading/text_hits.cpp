@@ -52,9 +52,9 @@ bool TextHits::AnyMarked(int64_t firstBlock, int64_t lastBlock) const {
 
 bool TextHits::MayHoldFrom(const qwk::MessageEntry& message, int firstBlock) const {
   if (everyMessage_) return true;
-  // The text bytes the find compares: the text blocks, as far as a text buffer holds them.
+  // The text bytes the find compares: the text blocks, as far as a message's text is loaded.
   const int64_t length = std::min<int64_t>(static_cast<int64_t>(std::max(message.Blocks - 1, 0)) * qwk::kBlockSize,
-                                           static_cast<int64_t>(qwk::kTextBufferSize));
+                                           static_cast<int64_t>(qwk::kMaxMessageText));
   const int64_t first = message.TextOffset / qwk::kBlockSize + firstBlock;
   const int64_t last = (message.TextOffset + length - 1) / qwk::kBlockSize;
   if (message.TextOffset < 0 || first < 0 || last < first) return false;
