@@ -4,7 +4,9 @@
 # make fuzz  - build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60)
 
 JOBS ?= $(shell nproc)
-CMAKE_GEN := -G Ninja
+# The compiler cache, when there is one, spares rebuilding what did not change.
+CCACHE := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CMAKE_GEN := -G Ninja $(CCACHE)
 
 .PHONY: all deps deps-demo deps-fuzz build build-asan test test-normal test-asan demo bench fuzz install clean
 

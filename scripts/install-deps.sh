@@ -8,7 +8,7 @@ set -euo pipefail
 
 demo_packages=(build-essential cmake ninja-build libisal-dev unzip zip)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev tmux locales man-db groff-base
-               arc lhasa jlha-utils arj 7zip)
+               arc lhasa jlha-utils arj 7zip ccache)
 fuzz_packages=(clang libclang-rt-dev cmake ninja-build)
 
 case "${1:-all}" in
