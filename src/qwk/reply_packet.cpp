@@ -7,6 +7,7 @@
 #include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "qwk/header_block_writer.h"
+#include "qwk/kept_copies.h"
 #include "qwk/packet_info.h"
 #include "qwk/packet_report.h"
 #include "qwk/reply_store.h"
@@ -141,6 +142,32 @@ bool SaveChangedReplies() {
   return false;
 }
 
+namespace {
+
+// Writes the reply packet as BoardId + ".REP" into the first place for kept copies that has
+// none yet (an older one is never replaced) and says where; the replies are gone otherwise.
+void KeepRepliesAside() {
+  const std::string bytes = ReplyFileBytes();
+  for (const std::string& directory : KeptCopyDirectories()) {
+    const std::string path = directory + BoardFileBase() + ".REP";
+    if (platform::PathExists(path)) continue;
+    bool created = false;
+    const int code = WriteDirectReplyPacket(path, bytes, created);
+    ui::ClearIoErrors();
+    if (created && code == 0) {
+      ShowError("Your replies are kept in~" + ui::ShortenMiddle(platform::ShownFileName(path), kShownPathMax) +
+                    "~Upload that file, or move it beside the packet.",
+                " Warning ");
+      return;
+    }
+    if (created) platform::RemoveFile(path);
+    ui::ClearIoErrors();
+  }
+  ShowError("Your replies could not be kept anywhere.", " Error ");
+}
+
+}  // namespace
+
 void FinishReplyPacket(const std::string& archiveType) {
   std::string replyFile = BoardPath(".MSG");
   std::string replyPacket = BoardPath(".REP");
@@ -152,7 +179,11 @@ void FinishReplyPacket(const std::string& archiveType) {
   }
   if (!WriteReplyPacket(ReplyWriteMode::kPlain)) {
     // Keep the replies on disk: the direct packet needs no packer.
-    if (WriteReplyPacket(ReplyWriteMode::kDirect)) DeleteIfPresent(replyFile);
+    if (WriteReplyPacket(ReplyWriteMode::kDirect)) {
+      DeleteIfPresent(replyFile);
+    } else {
+      KeepRepliesAside();
+    }
     return;
   }
   DeleteIfPresent(replyPacket);

@@ -12,9 +12,11 @@
 #include "platform/dates.h"
 #include "platform/temp_directory.h"
 #include "qwk/conference_table.h"
+#include "qwk/kept_copies.h"
 #include "qwk/packet_info.h"
 #include "qwk/reply_store.h"
 #include "reply_test_support.h"
+#include "ui/file_utilities.h"
 
 namespace qwk {
 namespace {
@@ -154,6 +156,38 @@ TEST_F(ReplyPacketTest, FinishWithoutRepliesRemovesTheReplyPacket) {
   FinishReplyPacket("ZIP");
   EXPECT_FALSE(std::filesystem::exists(dir / "MYBBS.REP"));
   EXPECT_TRUE(packCalls.empty());
+}
+
+// A reply directory that cannot be written (a read-only packet directory) must not take the
+// replies with it at the close: the reply packet goes where kept copies go, never over an
+// older one there.
+TEST_F(ReplyPacketTest, FinishKeepsTheRepliesAsideWhenTheReplyDirectoryCannotBeWritten) {
+  namespace fs = std::filesystem;
+  for (const char* name : {"PACKETS", "START"}) fs::create_directory(dir / name);
+  const fs::path savedCurrent = fs::current_path();
+  fs::current_path(dir / "START");
+  ui::RememberStartupDirectory();
+  RepDirectory = dir / "MISSING/";
+  PacketDirectory = dir / "PACKETS/";
+  dir.Write("PACKETS/MYBBS.REP", "older");
+  AddReply(1, "ALL", "JOHN DOE", "Hi", 0, {"Main text.", "---", "John Doe, sig line"});
+  const std::string expected = ReplyFileBytes();
+  TheReplyPacketServices.Pack = [](const std::string&, const std::string&, const std::string&, const std::string&) {
+    return true;
+  };
+
+  FinishReplyPacket("ZIP");
+
+  EXPECT_EQ(dir.Read("PACKETS/MYBBS.REP"), "older");
+  ASSERT_EQ(std::system(("unzip -p " + (dir / "START/MYBBS.REP") + " > " + (dir / "OUT.MSG")).c_str()), 0);
+  EXPECT_EQ(dir.Read("OUT.MSG"), expected);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), " Warning |Your replies are kept in~" + (dir / "START/MYBBS.REP") +
+                                 "~Upload that file, or move it beside the packet.");
+
+  PacketDirectory.clear();
+  fs::current_path(savedCurrent);
+  ui::RememberStartupDirectory();
 }
 
 }  // namespace
