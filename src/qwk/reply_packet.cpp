@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "platform/dates.h"
-#include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "qwk/header_block_writer.h"
 #include "qwk/kept_copies.h"
@@ -135,7 +134,7 @@ bool WriteReplyPacket(ReplyWriteMode mode) {
 bool SaveChangedReplies() {
   const WriteOutcome outcome = WriteStore(ReplyWriteMode::kDirect);
   if (outcome.created && outcome.code == 0) return true;
-  const std::string file = ui::ShortenMiddle(platform::ShownFileName(BoardPath(".REP")), kShownPathMax);
+  const std::string file = ui::ShortenMiddle(ui::BoxFileName(BoardPath(".REP")), kShownPathMax);
   ShowError("The replies are in Replies but not yet on disk:~" + file + "~could not be written (" +
                 ui::IoErrorText(outcome.code) + ").~They are written at the next store or when the packet is closed.",
             " Error ");
@@ -155,7 +154,7 @@ void KeepRepliesAside() {
     const int code = WriteDirectReplyPacket(path, bytes, created);
     ui::ClearIoErrors();
     if (created && code == 0) {
-      ShowError("Your replies are kept in~" + ui::ShortenMiddle(platform::ShownFileName(path), kShownPathMax) +
+      ShowError("Your replies are kept in~" + ui::ShortenMiddle(ui::BoxFileName(path), kShownPathMax) +
                     "~Upload that file, or move it beside the packet.",
                 " Warning ");
       return;
