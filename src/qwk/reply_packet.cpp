@@ -176,11 +176,16 @@ void FinishReplyPacket(const std::string& archiveType) {
     WriteReplyPacket(ReplyWriteMode::kPlain);
     return;
   }
-  if (!WriteReplyPacket(ReplyWriteMode::kPlain)) {
-    // Keep the replies on disk: the direct packet needs no packer.
-    if (WriteReplyPacket(ReplyWriteMode::kDirect)) {
+  const WriteOutcome plain = WriteStore(ReplyWriteMode::kPlain);
+  if (!plain.created || plain.code != 0) {
+    // Keep the replies on disk: the direct packet needs no packer. Only when that fails
+    // too are they not where the user expects them.
+    const WriteOutcome direct = WriteStore(ReplyWriteMode::kDirect);
+    if (direct.created && direct.code == 0) {
+      ui::ClearIoErrors();
       DeleteIfPresent(replyFile);
     } else {
+      ShowError(plain.created ? kCloseError : kCreateError, " Error ");
       KeepRepliesAside();
     }
     return;

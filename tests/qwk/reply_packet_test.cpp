@@ -190,5 +190,20 @@ TEST_F(ReplyPacketTest, FinishKeepsTheRepliesAsideWhenTheReplyDirectoryCannotBeW
   ui::RememberStartupDirectory();
 }
 
+// The reply file cannot be made (a directory holds its name) but the direct reply packet
+// can: the replies are on disk, so no box says they are not.
+TEST_F(ReplyPacketTest, FinishWritesTheDirectPacketWithoutAnErrorWhenOnlyTheReplyFileFails) {
+  std::filesystem::create_directories(dir / "REP/MYBBS.MSG");
+  RepDirectory = dir / "REP/";
+  AddReply(1, "ALL", "JOHN DOE", "Hi", 0, {"Main text."});
+  const std::string expected = ReplyFileBytes();
+
+  FinishReplyPacket("ZIP");
+
+  ASSERT_EQ(std::system(("unzip -p " + (dir / "REP/MYBBS.REP") + " > " + (dir / "OUT.MSG")).c_str()), 0);
+  EXPECT_EQ(dir.Read("OUT.MSG"), expected);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
 }  // namespace
 }  // namespace qwk
