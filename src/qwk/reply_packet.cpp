@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "platform/dates.h"
 #include "platform/files.h"
@@ -131,41 +132,72 @@ bool WriteReplyPacket(ReplyWriteMode mode) {
   return false;
 }
 
-bool SaveChangedReplies() {
-  const WriteOutcome outcome = WriteStore(ReplyWriteMode::kDirect);
-  if (outcome.created && outcome.code == 0) return true;
-  const std::string file = ui::ShortenMiddle(ui::BoxFileName(BoardPath(".REP")), kShownPathMax);
-  ShowError("The replies are in Replies but not yet on disk:~" + file + "~could not be written (" +
-                ui::IoErrorText(outcome.code) + ").~They are written at the next store or when the packet is closed.",
-            " Error ");
-  return false;
-}
-
 namespace {
 
-// Writes the reply packet as BoardId + ".REP" into the first place for kept copies that has
-// none yet (an older one is never replaced) and says where; the replies are gone otherwise.
-void KeepRepliesAside() {
+// The copy this open keeps in a place for kept copies while the reply directory cannot be
+// written, so a crash before the next good write loses nothing; empty when there is none.
+std::string keptCopy;
+
+// Writes the store as a reply packet into this open's kept copy, else into the first place
+// for kept copies that has none yet (an older one is never replaced); where, or empty.
+std::string WriteKeptCopy() {
   const std::string bytes = ReplyFileBytes();
+  std::vector<std::string> candidates;
+  if (!keptCopy.empty()) candidates.push_back(keptCopy);
   for (const std::string& directory : KeptCopyDirectories()) {
     const std::string path = directory + BoardFileBase() + ".REP";
-    if (platform::PathExists(path)) continue;
+    if (path != BoardPath(".REP") && !platform::PathExists(path)) candidates.push_back(path);
+  }
+  for (const std::string& path : candidates) {
     bool created = false;
     const int code = WriteDirectReplyPacket(path, bytes, created);
     ui::ClearIoErrors();
-    if (created && code == 0) {
-      ShowError("Your replies are kept in~" + ui::ShortenMiddle(ui::BoxFileName(path), kShownPathMax) +
-                    "~Upload that file, or move it beside the packet.",
-                " Warning ");
-      return;
-    }
-    if (created) platform::RemoveFile(path);
+    if (created && code == 0) return keptCopy = path;
+    if (created && path != keptCopy) platform::RemoveFile(path);
     ui::ClearIoErrors();
   }
-  ShowError("Your replies could not be kept anywhere.", " Error ");
+  return "";
+}
+
+// The replies are in the reply directory again: this open's kept copy is not needed.
+void DropKeptCopy() {
+  if (keptCopy.empty()) return;
+  platform::RemoveFile(keptCopy);
+  ui::ClearIoErrors();
+  keptCopy.clear();
+}
+
+std::string Shown(const std::string& path) { return ui::ShortenMiddle(ui::BoxFileName(path), kShownPathMax); }
+
+// Says where the replies are kept at the close, when the reply directory took none of them.
+void KeepRepliesAside() {
+  const std::string kept = WriteKeptCopy();
+  keptCopy.clear();
+  if (kept.empty()) {
+    ShowError("Your replies could not be kept anywhere.", " Error ");
+    return;
+  }
+  ShowError("Your replies are kept in~" + Shown(kept) + "~Upload that file, or move it beside the packet.", " Warning ");
 }
 
 }  // namespace
+
+bool SaveChangedReplies() {
+  const WriteOutcome outcome = WriteStore(ReplyWriteMode::kDirect);
+  if (outcome.created && outcome.code == 0) {
+    DropKeptCopy();
+    return true;
+  }
+  const std::string failure = Shown(BoardPath(".REP")) + "~could not be written (" + ui::IoErrorText(outcome.code) +
+                              ").~They are written at the next store or when the packet is closed.";
+  const std::string kept = ReplyCount() > 0 ? WriteKeptCopy() : "";
+  if (kept.empty()) {
+    ShowError("The replies are in Replies but not yet on disk:~" + failure, " Error ");
+  } else {
+    ShowError("The replies are in Replies and a copy is kept in~" + Shown(kept) + "~but " + failure, " Error ");
+  }
+  return false;
+}
 
 void FinishReplyPacket(const std::string& archiveType) {
   std::string replyFile = BoardPath(".MSG");
@@ -174,6 +206,7 @@ void FinishReplyPacket(const std::string& archiveType) {
     // A reply file read back at opening held replies that are all killed now.
     if (!BoardFileBase().empty()) DeleteIfPresent(replyFile);
     WriteReplyPacket(ReplyWriteMode::kPlain);
+    DropKeptCopy();
     return;
   }
   const WriteOutcome plain = WriteStore(ReplyWriteMode::kPlain);
@@ -184,12 +217,14 @@ void FinishReplyPacket(const std::string& archiveType) {
     if (direct.created && direct.code == 0) {
       ui::ClearIoErrors();
       DeleteIfPresent(replyFile);
+      DropKeptCopy();
     } else {
       ShowError(plain.created ? kCloseError : kCreateError, " Error ");
       KeepRepliesAside();
     }
     return;
   }
+  DropKeptCopy();
   DeleteIfPresent(replyPacket);
   const auto& pack = TheReplyPacketServices.Pack;
   bool packed = pack && pack(archiveType, RepDirectory, BoardFileBase() + ".REP", BoardFileBase() + ".MSG");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/process.h"
+#include "qwk/kept_copies.h"
 #include "qwk/reply_store.h"
 #include "replies/compose_buffer.h"
 #include "replies/prepare_reply_file.h"
@@ -290,19 +291,29 @@ TEST_F(StoreTest, AKilledReplyIsGoneFromTheReplyPacketAtOnce) {
   EXPECT_FALSE(std::filesystem::exists(dir / "REP/MYBBS.REP"));
 }
 
+// While the reply directory cannot be written, a copy of the replies is kept where kept
+// copies go, so a crash before the next good write loses nothing; that write removes it.
 TEST_F(StoreTest, AReplyPacketThatCannotBeWrittenLeavesTheReplyInTheStoreWithOneBox) {
   qwk::RepDirectory = dir / "GONE/";
+  std::filesystem::create_directory(dir / "PACKETS");
+  qwk::PacketDirectory = dir / "PACKETS/";
   Compose({"text"});
   EXPECT_TRUE(StoreComposed()) << "the reply is stored, in memory";
   EXPECT_EQ(qwk::ReplyCount(), 1);
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0], " Error |The replies are in Replies but not yet on disk:~" + (dir / "GONE/MYBBS.REP") +
+  EXPECT_EQ(reports[0], " Error |The replies are in Replies and a copy is kept in~" + (dir / "PACKETS/MYBBS.REP") +
+                            "~but " + (dir / "GONE/MYBBS.REP") +
                             "~could not be written (Path not found).~They are written at the next store or when the "
                             "packet is closed.");
+  int exitCode = -1;
+  ASSERT_EQ(platform::RunCommand("unzip -p PACKETS/MYBBS.REP MYBBS.MSG >KEPT", {}, exitCode), 0);
+  EXPECT_NE(dir.Read("KEPT").find("text"), std::string::npos);
   std::filesystem::create_directory(dir / "GONE");
   Compose({"more"});
   ASSERT_TRUE(StoreComposed());
+  qwk::PacketDirectory.clear();
   EXPECT_TRUE(std::filesystem::exists(dir / "GONE/MYBBS.REP"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "PACKETS/MYBBS.REP")) << "the kept copy is not needed any more";
 }
 
 TEST_F(StoreTest, KillingAnyPartRemovesTheWholeReplyAndItsMark) {
