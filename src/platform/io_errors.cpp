@@ -85,6 +85,10 @@ void SetCriticalErrorHandler(CriticalErrorHandler handler) {
   criticalHandler = std::move(handler);
 }
 
+QuietCriticalErrors::QuietCriticalErrors() : saved_(std::move(criticalHandler)) { criticalHandler = nullptr; }
+
+QuietCriticalErrors::~QuietCriticalErrors() { criticalHandler = std::move(saved_); }
+
 int RunFileOperation(bool writing, const std::string& name, bool isDevice,
                      const std::function<int()>& attempt) {
   for (;;) {

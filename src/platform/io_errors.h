@@ -52,6 +52,19 @@ struct CriticalError {
 using CriticalErrorHandler = std::function<CriticalAction(const CriticalError&)>;
 void SetCriticalErrorHandler(CriticalErrorHandler handler);
 
+// While one lives, critical errors fail without asking: for writes that only try a place
+// and go on to the next when it does not take them.
+class QuietCriticalErrors {
+ public:
+  QuietCriticalErrors();
+  ~QuietCriticalErrors();
+  QuietCriticalErrors(const QuietCriticalErrors&) = delete;
+  QuietCriticalErrors& operator=(const QuietCriticalErrors&) = delete;
+
+ private:
+  CriticalErrorHandler saved_;
+};
+
 // Runs `attempt` (which returns 0 or an errno value) and, while it fails with a
 // device-level errno, asks the critical-error handler. Returns 0 or the DOS code of the
 // failure; the failure is also recorded as the pending I/O result.

@@ -6,6 +6,7 @@
 
 #include "platform/dates.h"
 #include "platform/files.h"
+#include "platform/io_errors.h"
 #include "qwk/header_block_writer.h"
 #include "qwk/kept_copies.h"
 #include "qwk/packet_info.h"
@@ -141,6 +142,7 @@ std::string keptCopy;
 // Writes the store as a reply packet into this open's kept copy, else into the first place
 // for kept copies that has none yet (an older one is never replaced); where, or empty.
 std::string WriteKeptCopy() {
+  const platform::QuietCriticalErrors quiet;  // a full disk is told once, by the caller
   const std::string bytes = ReplyFileBytes();
   std::vector<std::string> candidates;
   if (!keptCopy.empty()) candidates.push_back(keptCopy);

@@ -143,6 +143,24 @@ TEST_F(FilesTest, CriticalErrorRetriesThenFails) {
   EXPECT_EQ(TakeIoResult(), kIoWriteProtected);
 }
 
+// Trying a place that may be full must not ask the user; the handler is back afterwards.
+TEST_F(FilesTest, QuietCriticalErrorsFailWithoutAskingUntilTheyEnd) {
+  int asked = 0;
+  SetCriticalErrorHandler([&](const CriticalError&) {
+    ++asked;
+    return CriticalAction::kFail;
+  });
+  const auto fullDisk = [] { return ENOSPC; };
+  {
+    const QuietCriticalErrors quiet;
+    EXPECT_NE(RunFileOperation(true, "/x/FILE", false, fullDisk), 0);
+  }
+  EXPECT_EQ(asked, 0);
+  EXPECT_NE(RunFileOperation(true, "/x/FILE", false, fullDisk), 0);
+  EXPECT_EQ(asked, 1);
+  TakeIoResult();
+}
+
 TEST_F(FilesTest, NoFollowRefusesSymbolicLink) {
   dir_.Write("secret", "x");
   ASSERT_EQ(symlink((dir_ / "secret").c_str(), (dir_ / "MESSAGES.DAT").c_str()), 0);
