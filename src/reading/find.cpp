@@ -239,10 +239,11 @@ bool FindText(bool allConferences) {
 }
 
 bool FindAgain(bool forward) {
-  const FindState& state = TheFindState;
+  FindState& state = TheFindState;
   if (state.text.empty()) return false;
-  const int start = InTable(state.searchConference) ? qwk::CurrentPosition[state.searchConference] : 0;
-  return SearchMessages(start, forward);
+  // A search that ran off either end of the table goes on from the message shown.
+  if (!InTable(state.searchConference)) state.searchConference = qwk::CurrentConference;
+  return SearchMessages(qwk::CurrentPosition[state.searchConference], forward);
 }
 
 }  // namespace reading

@@ -89,6 +89,25 @@ TEST_F(FindTest, FindNextInAllConferencesGoesOnToTheNextConference) {
   EXPECT_EQ(Position(General()), 2);
 }
 
+// After a find next that ran past the last conference, find previous goes back from the
+// message shown, not from before the last conference's first message.
+TEST_F(FindTest, FindPreviousAfterRunningPastTheEndStartsAtTheShownMessage) {
+  qwkgen::PacketDescription board = Board({In(1, "a cat"), In(2, "another cat"), In(2, "dog"), In(2, "cat again")});
+  board.conferences.push_back({2, "Chat"});
+  Open(board);
+  keys.Type("cat").Key(key::kEnter);
+  EXPECT_TRUE(FindText(true));
+  EXPECT_TRUE(FindAgain(true));
+  EXPECT_TRUE(FindAgain(true));
+  EXPECT_EQ(qwk::CurrentConference, Chat());
+  EXPECT_EQ(Position(Chat()), 2);
+  keys.Key(key::kEnter);  // "String not found"
+  EXPECT_FALSE(FindAgain(true));
+  EXPECT_TRUE(FindAgain(false));
+  EXPECT_EQ(qwk::CurrentConference, Chat());
+  EXPECT_EQ(Position(Chat()), 0);
+}
+
 // Through every conference the search reads the file first to skip messages: it must stop
 // where testing every message in list order stops, header fields and texts alike.
 TEST_F(FindTest, FindInAllConferencesStopsWhereTestingEveryMessageStops) {
