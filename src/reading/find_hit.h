@@ -1,6 +1,7 @@
 // Where the last find matched, shared by find and the message window, which marks the
 // hit while it shows the message that was found.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "qwk/message_entry.h"
@@ -11,7 +12,8 @@ enum class HitField { kNowhere, kFrom, kTo, kSubject, kTextLine };
 
 struct FindHitPlace {
   HitField field = HitField::kNowhere;
-  int line = 0;  // kTextLine: the number of line ends (0xE3) before the match
+  int line = 0;    // kTextLine: the number of line ends (0xE3) before the match
+  size_t column = 0;  // kTextLine: where the match starts in that line, tabs expanded
 };
 
 extern FindHitPlace FindHit;

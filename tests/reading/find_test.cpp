@@ -47,6 +47,7 @@ TEST_F(FindTest, MessageTestFindsEitherWordInHeaderOrTextAndCountsLineEnds) {
   ASSERT_TRUE(Test(General(), 1));
   EXPECT_EQ(FindHit.field, HitField::kTextLine);
   EXPECT_EQ(FindHit.line, 2);
+  EXPECT_EQ(FindHit.column, 3u);
   ASSERT_TRUE(Test(General(), 2));
   EXPECT_EQ(FindHit.field, HitField::kSubject);
   SetFindText("roe");

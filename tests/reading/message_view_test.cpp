@@ -6,6 +6,7 @@
 #include "message_window_test_support.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
+#include "reading/find.h"
 #include "reading/message_header.h"
 #include "reading/message_pager.h"
 #include "ui/text_utilities.h"
@@ -146,6 +147,42 @@ TEST_F(MessageViewTest, FindHitIsHighlightedOnTheMessageItWasFoundIn) {
   });
   EXPECT_EQ(lineAttr, ui::TheSettings.colours.HIGHLIGHT);
   EXPECT_EQ(otherAttr, ui::TheSettings.colours.TEXT);
+}
+
+// Only the display row that holds the hit is marked, and it is scrolled into view when
+// it lies below the first page.
+TEST_F(MessageViewTest, FindMarksTheWrappedRowOfTheHitAndScrollsToIt) {
+  std::string words;
+  for (int i = 0; i < 30; ++i) words += "word" + std::to_string(i) + " ";
+  const char* kThirdRow = "word23 word24 word25 word26 word27 word28 word29 needle after";
+  struct Case {
+    int linesBefore;
+    std::string hitLine;
+    const char* row;  // the marked row as shown
+  } cases[] = {
+      {2, words + "needle after", kThirdRow},
+      {40, words + "needle after", kThirdRow},
+      {40, "\tneedle first", "        needle first"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < c.linesBefore; ++i) lines.push_back("Line " + std::to_string(i));
+    lines.push_back(c.hitLine);
+    lines.push_back("the end");
+    Open(Board({Text(lines)}));
+    Enter(1, 0);
+    SetFindText("needle");
+    ASSERT_TRUE(MessageTest(*qwk::CurrentMessageEntry(), false));
+    std::vector<std::string> marked;
+    ShowWith([&] {
+      for (int row = 0; row < 18; ++row) {
+        if (screen.Get(5 + row, 1).attr == ui::TheSettings.colours.HIGHLIGHT) marked.push_back(TextRow(row));
+      }
+    });
+    EXPECT_EQ(marked, std::vector<std::string>{c.row}) << c.linesBefore << c.hitLine;
+    qwk::CloseMessageFile();
+    qwk::ReleaseConferenceTable();
+  }
 }
 
 TEST_F(MessageViewTest, PagingKeysAndDigitsScrollTheText) {
