@@ -232,7 +232,7 @@ bool SearchMessages(int start, bool forward) {
   if (found) {
     qwk::CurrentConference = static_cast<int16_t>(index);
     qwk::CurrentPosition[index] = static_cast<uint16_t>(position);
-    ShownMessageIdentity = MessageIdentity(*qwk::ConferenceTable[index]->Messages[static_cast<size_t>(position)]);
+    ShownMessageIdentity = MessageIdentity(index, position);
   } else if (!aborted) {
     ui::ShowMessage("String not found", "");
   }

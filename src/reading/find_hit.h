@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "qwk/message_entry.h"
 
 namespace reading {
 
@@ -18,9 +17,12 @@ struct FindHitPlace {
 
 extern FindHitPlace FindHit;
 
-// MsgNumber + ConfNumber * 65536: what the message window remembers of the message it
-// shows; a find stores the found message's identity here so the hit stays marked.
+// What the message window remembers of the message it shows; a find stores the found
+// message's identity here so the hit stays marked.
 extern int64_t ShownMessageIdentity;
-int64_t MessageIdentity(const qwk::MessageEntry& message);
+// The identity of the entry at position of the list at conferenceIndex: MsgNumber +
+// ConfNumber * 65536 for a message; for a reply (whose MsgNumber is its conference's
+// number) its place in the reply store, as a value below -1.
+int64_t MessageIdentity(int conferenceIndex, int position);
 
 }  // namespace reading
