@@ -5,6 +5,7 @@
 #include <bit>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -58,12 +59,33 @@ struct Less {
   }
 };
 
-// The thread key: the first 19 subject characters, upper-cased, made once per entry.
+// Length of a reply mark at the start of text ("RE:", "RE^2:", "RE[2]:", upper-cased
+// or not), 0 when there is none.
+size_t ReplyMarkLength(std::string_view text) {
+  if (text.size() < 3 || ui::UpperChar(text[0]) != 'R' || ui::UpperChar(text[1]) != 'E') return 0;
+  size_t end = 2;
+  const char open = text[end];
+  if (open == '^' || open == '[') {
+    ++end;
+    const size_t digits = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end == digits) return 0;
+    if (open == '[') {
+      if (end >= text.size() || text[end] != ']') return 0;
+      ++end;
+    }
+  }
+  return end < text.size() && text[end] == ':' ? end + 1 : 0;
+}
+
+// The thread key: the first 19 characters of the thread subject, upper-cased, made once
+// per distinct subject.
 struct ThreadKey {
   std::array<char, kSubjectKeyLength> text{};
   uint8_t length = 0;
 
-  explicit ThreadKey(std::string_view subject) {
+  explicit ThreadKey(std::string_view fullSubject) {
+    const std::string_view subject = ThreadSubject(fullSubject);
     length = static_cast<uint8_t>(std::min<size_t>(subject.size(), kSubjectKeyLength));
     for (size_t i = 0; i < length; ++i) text[i] = ui::UpperChar(subject[i]);
   }
@@ -126,6 +148,18 @@ std::vector<int> FirstPositionOfKey(MessageEntry* const* entries, int count) {
 
 }  // namespace
 
+std::string_view ThreadSubject(std::string_view subject) {
+  for (;;) {
+    const size_t blanks = std::min(subject.find_first_not_of(' '), subject.size());
+    subject.remove_prefix(blanks);
+    const size_t mark = ReplyMarkLength(subject);
+    if (mark == 0) return subject;
+    subject.remove_prefix(mark);
+  }
+}
+
+std::string ThreadKeyOf(const MessageEntry& message) { return std::string(ThreadKey(message.Subject).View()); }
+
 // std::sort's time does not depend on how many entries are equal (a plain quicksort's
 // does: thousands of messages of one sender took seconds). Lists mostly come in number
 // order already (index files, the bookmark file's sort): one pass finds that out.
@@ -138,8 +172,8 @@ void SortEntries(MessageEntry** entries, int count, SortOrder order) {
 
 size_t LastSortComparisons() { return comparisons; }
 
-// Groups ordered by their first member's position, numbers ascending inside a group,
-// list order among equal numbers. The groups are laid out by counting their members,
+// Groups ordered by their first member's position, by date, time and number inside a
+// group, list order among equal ones. The groups are laid out by counting their members,
 // so only the entries inside each group need sorting (none when already in order).
 void ThreadSortEntries(MessageEntry** entries, int count) {
   if (count < 2) return;
@@ -152,11 +186,13 @@ void ThreadSortEntries(MessageEntry** entries, int count) {
   for (int i = 0; i < count; ++i) {
     ordered[static_cast<size_t>(next[static_cast<size_t>(group[static_cast<size_t>(i)])]++)] = entries[i];
   }
-  const auto byNumber = [](const MessageEntry* a, const MessageEntry* b) { return a->MsgNumber < b->MsgNumber; };
+  const auto byDate = [](const MessageEntry* a, const MessageEntry* b) {
+    return std::tie(a->Date, a->Time, a->MsgNumber) < std::tie(b->Date, b->Time, b->MsgNumber);
+  };
   for (int first = 0; first < count; ++first) {
     auto begin = ordered.begin() + groupStart[static_cast<size_t>(first)];
     auto end = ordered.begin() + groupStart[static_cast<size_t>(first) + 1];
-    if (end - begin > 1 && !std::is_sorted(begin, end, byNumber)) std::stable_sort(begin, end, byNumber);
+    if (end - begin > 1 && !std::is_sorted(begin, end, byDate)) std::stable_sort(begin, end, byDate);
   }
   std::copy(ordered.begin(), ordered.end(), entries);
 }

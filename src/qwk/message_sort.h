@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "qwk/message_entry.h"
 
@@ -20,8 +22,15 @@ void SortEntries(MessageEntry** entries, int count, SortOrder order);
 // Comparisons the last SortEntries made: its cost, whatever the keys.
 size_t LastSortComparisons();
 
-// Gathers entries of one subject (first 19 characters, ignoring case) at the place of
-// the first of them, in ascending MsgNumber, equal numbers keeping their list order.
+// The subject without its leading reply marks ("Re:", "RE:", "Re^2:", "Re[2]:", any
+// case, any number of them) and blanks.
+std::string_view ThreadSubject(std::string_view subject);
+// What makes messages one thread: the first 19 characters of ThreadSubject, upper-cased.
+// The thread order and the thread moves both compare these.
+std::string ThreadKeyOf(const MessageEntry& message);
+
+// Gathers entries of one thread key at the place of the first of them, ordered by date,
+// time and MsgNumber, entries equal in all three keeping their list order.
 void ThreadSortEntries(MessageEntry** entries, int count);
 
 // Sorts the list at a table index (the thread order included).

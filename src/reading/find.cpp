@@ -15,6 +15,7 @@
 #include "reading/save_pick_list.h"
 #include "ui/message_box.h"
 #include "ui/entry_field.h"
+#include "ui/long_lines.h"
 #include "ui/pick_list_field.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
@@ -61,6 +62,16 @@ std::string_view MessageBytes(const qwk::MessageEntry& message, bool isReply) {
   static std::string longText;
   qwk::ReadMessageBytes(message.TextOffset, length, longText);
   return longText;
+}
+
+// The place of the text byte at `at` in the loaded lines: its line, and its column with
+// the tabs before it expanded.
+FindHitPlace TextHitAt(std::string_view text, size_t at) {
+  const std::string_view before = text.substr(0, at);
+  const size_t lineEnd = before.rfind(qwk::kLineEnd);
+  const std::string_view inLine = lineEnd == std::string_view::npos ? before : before.substr(lineEnd + 1);
+  const size_t column = inLine.find('\t') == std::string_view::npos ? inLine.size() : ui::ExpandAllTabs(inLine).size();
+  return {HitField::kTextLine, static_cast<int>(std::count(before.begin(), before.end(), qwk::kLineEnd)), column};
 }
 
 bool AskFindText(std::string& text) {
@@ -177,7 +188,7 @@ bool MessageTest(const qwk::MessageEntry& message, bool isReply) {
     }
     const size_t at = FindWord(text, word);
     if (at != std::string_view::npos) {
-      FindHit = {HitField::kTextLine, static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), qwk::kLineEnd))};
+      FindHit = TextHitAt(text, at);
       return true;
     }
   }
@@ -221,7 +232,7 @@ bool SearchMessages(int start, bool forward) {
   if (found) {
     qwk::CurrentConference = static_cast<int16_t>(index);
     qwk::CurrentPosition[index] = static_cast<uint16_t>(position);
-    ShownMessageIdentity = MessageIdentity(*qwk::ConferenceTable[index]->Messages[static_cast<size_t>(position)]);
+    ShownMessageIdentity = MessageIdentity(index, position);
   } else if (!aborted) {
     ui::ShowMessage("String not found", "");
   }
@@ -239,10 +250,11 @@ bool FindText(bool allConferences) {
 }
 
 bool FindAgain(bool forward) {
-  const FindState& state = TheFindState;
+  FindState& state = TheFindState;
   if (state.text.empty()) return false;
-  const int start = InTable(state.searchConference) ? qwk::CurrentPosition[state.searchConference] : 0;
-  return SearchMessages(start, forward);
+  // A search that ran off either end of the table goes on from the message shown.
+  if (!InTable(state.searchConference)) state.searchConference = qwk::CurrentConference;
+  return SearchMessages(qwk::CurrentPosition[state.searchConference], forward);
 }
 
 }  // namespace reading

@@ -33,7 +33,8 @@ bool MessageTest(const qwk::MessageEntry& message, bool isReply);
 bool FindText(bool allConferences);
 
 // N and L: the last find again, from the search conference's position onwards or
-// backwards. False at once when no find text was ever entered.
+// backwards (from the message shown when the last search ran off an end). False at once
+// when no find text was ever entered.
 bool FindAgain(bool forward);
 
 // The search itself from position start of the search conference; true when found.

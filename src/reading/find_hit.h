@@ -1,9 +1,9 @@
 // Where the last find matched, shared by find and the message window, which marks the
 // hit while it shows the message that was found.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
-#include "qwk/message_entry.h"
 
 namespace reading {
 
@@ -11,14 +11,18 @@ enum class HitField { kNowhere, kFrom, kTo, kSubject, kTextLine };
 
 struct FindHitPlace {
   HitField field = HitField::kNowhere;
-  int line = 0;  // kTextLine: the number of line ends (0xE3) before the match
+  int line = 0;    // kTextLine: the number of line ends (0xE3) before the match
+  size_t column = 0;  // kTextLine: where the match starts in that line, tabs expanded
 };
 
 extern FindHitPlace FindHit;
 
-// MsgNumber + ConfNumber * 65536: what the message window remembers of the message it
-// shows; a find stores the found message's identity here so the hit stays marked.
+// What the message window remembers of the message it shows; a find stores the found
+// message's identity here so the hit stays marked.
 extern int64_t ShownMessageIdentity;
-int64_t MessageIdentity(const qwk::MessageEntry& message);
+// The identity of the entry at position of the list at conferenceIndex: MsgNumber +
+// ConfNumber * 65536 for a message; for a reply (whose MsgNumber is its conference's
+// number) its place in the reply store, as a value below -1.
+int64_t MessageIdentity(int conferenceIndex, int position);
 
 }  // namespace reading

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kHeaderRows = 5;
 constexpr int kRuleChar = 0xC4;
+// "Message nnnnn of nnnnn": a conference holds up to 65535 messages.
+constexpr int kCountDigits = 5;
 
 struct Label {
   int row;
@@ -23,8 +25,8 @@ struct Label {
 };
 
 // "From:" and "  To:" swap rows with HDRTOFROM.
-constexpr Label kFixedLabels[] = {{0, 0, "Date:"},   {0, 35, "Number:"}, {0, 60, "Message"},
-                                  {0, 73, "of"},     {1, 35, "Refer#:"}, {2, 36, "Recvd:"},
+constexpr Label kFixedLabels[] = {{0, 0, "Date:"},   {0, 35, "Number:"}, {0, 58, "Message"},
+                                  {0, 72, "of"},     {1, 35, "Refer#:"}, {2, 36, "Recvd:"},
                                   {3, 0, "Subj:"},   {3, 37, "Conf:"}};
 
 struct Button {
@@ -110,9 +112,10 @@ void WriteMessageHeader(ui::PanelWindow& header, const qwk::MessageEntry& messag
   header.WriteText(0, 43, ui::PadRight(inReplies ? "N/A" : std::to_string(message.MsgNumber), 8),
                    colours.HNUMBER);
   const qwk::ConferenceEntry& conference = qwk::CurrentConferenceEntry();
-  header.WriteText(0, 68, ui::IntToStr(qwk::CurrentPosition[qwk::CurrentConference] + 1, 4),
+  // Five digits each, padded so a shorter number clears the longer one before it.
+  header.WriteText(0, 66, ui::IntToStr(qwk::CurrentPosition[qwk::CurrentConference] + 1, kCountDigits),
                    colours.HQXN);
-  header.WriteText(0, 76, ui::IntToStr(conference.MessageCount, 4), colours.HQXN);
+  header.WriteText(0, 75, ui::IntToStr(conference.MessageCount, kCountDigits), colours.HQXN);
 
   const bool toFirst = ui::TheSettings.HDRTOFROM;
   WriteName(header, toFirst ? 2 : 1, message.From, HitField::kFrom, colours.HFROM);

@@ -2,11 +2,11 @@
 
 #include "qwk/conference_table.h"
 #include "qwk/door_info.h"
+#include "qwk/message_sort.h"
 #include "reading/conference_moves.h"
 #include "reading/message_visible.h"
 #include "reading/reply_hooks.h"
 #include "ui/message_box.h"
-#include "ui/text_utilities.h"
 
 namespace reading {
 
@@ -24,8 +24,6 @@ int Position() { return qwk::CurrentPosition[qwk::CurrentConference]; }
 void SetPosition(int position) {
   qwk::CurrentPosition[qwk::CurrentConference] = static_cast<uint16_t>(position);
 }
-
-std::string SubjectKey(const qwk::MessageEntry& message) { return ui::UpperCase(message.Subject); }
 
 // Position of the first entry of the list at index for which match holds, or -1.
 template <typename Match>
@@ -66,10 +64,10 @@ bool PreviousMessage() {
 }
 
 bool SkipThread() {
-  const std::string subject = SubjectKey(At(Position()));
+  const std::string subject = qwk::ThreadKeyOf(At(Position()));
   for (int position = Position() + 1; position < Current().MessageCount; ++position) {
     qwk::MessageEntry& message = At(position);
-    if (MessageVisible(message, false) && SubjectKey(message) != subject) {
+    if (MessageVisible(message, false) && qwk::ThreadKeyOf(message) != subject) {
       SetPosition(position);
       return true;
     }
@@ -81,9 +79,9 @@ bool SkipThread() {
 void BackToThreadStart() {
   int position = Position() - 1;
   if (position < 0) return;
-  const std::string subject = SubjectKey(At(position));
-  while (position > 0 && (!MessageVisible(At(position), true) || SubjectKey(At(position)) == subject)) --position;
-  if (SubjectKey(At(position)) != subject) {
+  const std::string subject = qwk::ThreadKeyOf(At(position));
+  while (position > 0 && (!MessageVisible(At(position), true) || qwk::ThreadKeyOf(At(position)) == subject)) --position;
+  if (qwk::ThreadKeyOf(At(position)) != subject) {
     const int stop = Position();
     do {
       ++position;

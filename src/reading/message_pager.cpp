@@ -29,6 +29,21 @@ constexpr int kBeepTones[] = {1400, 1500, 1600};
 
 int RowCount(const MessageView& view) { return static_cast<int>(view.rows.size()); }
 
+// The row that holds the start of the find hit in the text, or -1: the last row of the
+// hit's line that starts at or before the hit's column.
+int HitRow(const MessageView& view) {
+  if (FindHit.field != HitField::kTextLine) return -1;
+  const auto first = std::partition_point(view.rows.begin(), view.rows.end(),
+                                          [](const MessageRow& row) { return row.line < FindHit.line; });
+  if (first == view.rows.end() || first->line != FindHit.line) return -1;
+  auto hit = first;
+  for (auto row = first + 1; row != view.rows.end() && row->line == FindHit.line && row->piece.start <= FindHit.column;
+       ++row) {
+    hit = row;
+  }
+  return static_cast<int>(hit - view.rows.begin());
+}
+
 void PersonalBeep() {
   platform::Screen& screen = ui::ManagedScreen();
   for (int hertz : kBeepTones) {
@@ -146,6 +161,7 @@ void DrawMessageText(MessageView& view) {
   const int height = text.Height();
   const int width = text.Width();
   const int n = RowCount(view);
+  const int hitRow = HitRow(view);
   std::string cells;
   cells.reserve(static_cast<size_t>(width));
   for (int row = 0; row < height; ++row) {
@@ -155,8 +171,7 @@ void DrawMessageText(MessageView& view) {
       continue;
     }
     const MessageRow& shown = view.rows[static_cast<size_t>(at)];
-    const bool hit = FindHit.field == HitField::kTextLine && FindHit.line == shown.line;
-    const uint8_t attr = hit ? colours.HIGHLIGHT : MessageLineColours[static_cast<size_t>(shown.line)];
+    const uint8_t attr = at == hitRow ? colours.HIGHLIGHT : MessageLineColours[static_cast<size_t>(shown.line)];
     cells.assign(qwk::MessageLines[static_cast<size_t>(shown.line)], shown.piece.start, shown.piece.length);
     cells.resize(static_cast<size_t>(width), ' ');
     text.WriteText(row, 0, cells, attr);
@@ -170,7 +185,10 @@ void DrawCurrentMessage(MessageView& view, const qwk::MessageEntry& message, boo
   WriteMessageHeader(view.header, message, inReplies);
   view.rows = MessageRows(view.text.Width());
   if (newMessage) {
-    view.topLine = 0;
+    // A find hit below the first page is scrolled to the middle of the window.
+    const int hitRow = HitRow(view);
+    const int height = view.text.Height();
+    view.topLine = hitRow < height ? 0 : std::min(hitRow - height / 2, RowCount(view) - height);
     view.beeped = !ui::TheSettings.PERSONALBEEP;
   }
   view.topLine = std::clamp(view.topLine, 0, std::max(RowCount(view) - 1, 0));

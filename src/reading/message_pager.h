@@ -54,7 +54,7 @@ platform::KeyCode ShowCurrentMessage(MessageView& view, qwk::MessageEntry& messa
                                      bool inReplies, bool newMessage);
 
 // Colours the loaded message's quotes and draws its header and text; newMessage resets
-// the scroll place and the personal beep.
+// the scroll place (to the top, or to the find hit's row) and the personal beep.
 void DrawCurrentMessage(MessageView& view, const qwk::MessageEntry& message, bool inReplies,
                         bool newMessage);
 

@@ -43,7 +43,10 @@ bool ConferenceWindowAgain() { return ConferenceWindow(true, kNoReturnTo, qwk::C
 
 // After the replies changed: back to the conference window when none is left.
 bool AfterRepliesChanged() {
-  if (!InReplies() || qwk::ReplyCount() > 0) return true;
+  if (!InReplies()) return true;
+  // Replies may have moved in the store: a find hit no longer names its reply by place.
+  ShownMessageIdentity = -1;
+  if (qwk::ReplyCount() > 0) return true;
   qwk::CurrentPosition[qwk::kRepliesIndex] = 0;
   return ConferenceWindowAgain();
 }
@@ -147,7 +150,7 @@ void MessageWindow() {
       continue;
     }
     const bool replies = InReplies();
-    const int64_t identity = MessageIdentity(*message);
+    const int64_t identity = MessageIdentity(qwk::CurrentConference, qwk::CurrentPosition[qwk::CurrentConference]);
     if (identity != ShownMessageIdentity) FindHit = {};
     ShownMessageIdentity = identity;
     qwk::LoadMessageText(*message, replies);

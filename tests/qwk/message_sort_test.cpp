@@ -61,6 +61,44 @@ TEST(ThreadSortTest, GathersSubjectsAtTheirFirstMember) {
   }
 }
 
+TEST(ThreadSubjectTest, LeadingReplyMarksAndBlanksAreDropped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Re: Hello", "Hello"},          {"RE: Hello", "Hello"},        {"re:Hello", "Hello"},
+      {"Re^2: Hello", "Hello"},        {"Re[12]: Hello", "Hello"},    {"  Re: Re: RE^3:  Hello", "Hello"},
+      {"Hello Re: there", "Hello Re: there"}, {"Re^: Hello", "Re^: Hello"}, {"Re[2: Hello", "Re[2: Hello"},
+      {"Reply: Hello", "Reply: Hello"}, {"Re:", ""},
+  };
+  for (const auto& [subject, expected] : cases) EXPECT_EQ(ThreadSubject(subject), expected) << subject;
+}
+
+// An original stands with its replies, and "Re:" no longer takes room from the 19
+// characters that decide.
+TEST(ThreadSortTest, ReplyMarksDoNotSplitOrMergeThreads) {
+  EntryList entries;
+  entries.Add(1, "Re: Question about modem");
+  entries.Add(2, "Other");
+  entries.Add(3, "Re: Question about teleph");
+  entries.Add(4, "Question about modem");
+  entries.Add(5, "Re^2: question about modem");
+  ThreadSortEntries(entries.data(), entries.size());
+  EXPECT_EQ(entries.Numbers(), (std::vector<int32_t>{1, 4, 5, 2, 3}));
+  EXPECT_EQ(ThreadKeyOf(*entries.list()[0]), ThreadKeyOf(*entries.list()[2]));
+}
+
+TEST(ThreadSortTest, AThreadIsOrderedByDateThenTimeThenNumber) {
+  EntryList entries;
+  struct Dated {
+    int32_t number, date, time;
+  };
+  for (const Dated& d : {Dated{9, 100, 60}, Dated{3, 101, 0}, Dated{7, 100, 60}, Dated{8, 100, 30}}) {
+    MessageEntry* entry = entries.Add(d.number, "Re: Plans");
+    entry->Date = d.date;
+    entry->Time = d.time;
+  }
+  ThreadSortEntries(entries.data(), entries.size());
+  EXPECT_EQ(entries.Numbers(), (std::vector<int32_t>{8, 7, 9, 3}));
+}
+
 TEST(ThreadSortTest, EqualNumbersKeepTheirListOrder) {
   EntryList entries;
   MessageEntry* first = entries.Add(5, "Same");

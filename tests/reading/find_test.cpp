@@ -2,6 +2,7 @@
 
 #include "reading/bulk_marking.h"
 #include "reading/find_hit.h"
+#include "reading/message_window.h"
 #include "reading_windows_test_support.h"
 
 namespace reading {
@@ -47,6 +48,7 @@ TEST_F(FindTest, MessageTestFindsEitherWordInHeaderOrTextAndCountsLineEnds) {
   ASSERT_TRUE(Test(General(), 1));
   EXPECT_EQ(FindHit.field, HitField::kTextLine);
   EXPECT_EQ(FindHit.line, 2);
+  EXPECT_EQ(FindHit.column, 3u);
   ASSERT_TRUE(Test(General(), 2));
   EXPECT_EQ(FindHit.field, HitField::kSubject);
   SetFindText("roe");
@@ -72,7 +74,7 @@ TEST_F(FindTest, FindInTheConferenceStartsAtItsFirstMessage) {
   keys.Type("alpha").Key(key::kEnter);
   EXPECT_TRUE(FindText(false));
   EXPECT_EQ(Position(General()), 0);
-  EXPECT_EQ(ShownMessageIdentity, MessageIdentity(At(General(), 0)));
+  EXPECT_EQ(ShownMessageIdentity, MessageIdentity(General(), 0));
 }
 
 TEST_F(FindTest, FindNextInAllConferencesGoesOnToTheNextConference) {
@@ -87,6 +89,53 @@ TEST_F(FindTest, FindNextInAllConferencesGoesOnToTheNextConference) {
   EXPECT_TRUE(FindAgain(false));
   EXPECT_EQ(qwk::CurrentConference, General());
   EXPECT_EQ(Position(General()), 2);
+}
+
+// After a find next that ran past the last conference, find previous goes back from the
+// message shown, not from before the last conference's first message.
+TEST_F(FindTest, FindPreviousAfterRunningPastTheEndStartsAtTheShownMessage) {
+  qwkgen::PacketDescription board = Board({In(1, "a cat"), In(2, "another cat"), In(2, "dog"), In(2, "cat again")});
+  board.conferences.push_back({2, "Chat"});
+  Open(board);
+  keys.Type("cat").Key(key::kEnter);
+  EXPECT_TRUE(FindText(true));
+  EXPECT_TRUE(FindAgain(true));
+  EXPECT_TRUE(FindAgain(true));
+  EXPECT_EQ(qwk::CurrentConference, Chat());
+  EXPECT_EQ(Position(Chat()), 2);
+  keys.Key(key::kEnter);  // "String not found"
+  EXPECT_FALSE(FindAgain(true));
+  EXPECT_TRUE(FindAgain(false));
+  EXPECT_EQ(qwk::CurrentConference, Chat());
+  EXPECT_EQ(Position(Chat()), 0);
+}
+
+// Replies to one conference share their number: the highlight of a hit in one reply must
+// not follow onto the next.
+TEST_F(FindTest, AFindHitInAReplyIsNotMarkedOnAnotherReply) {
+  OpenBoard();
+  AddReply(1, 1, "Re: Plans", "the needle");
+  AddReply(1, 1, "Re: Plans", "the thread");
+  keys.Type("needle").Key(key::kEnter);
+  ASSERT_TRUE(FindText(true));
+  ASSERT_EQ(qwk::CurrentConference, qwk::kRepliesIndex);
+  EXPECT_NE(MessageIdentity(qwk::kRepliesIndex, 0), MessageIdentity(qwk::kRepliesIndex, 1));
+  std::vector<ui::Attr> attrs;
+  const auto firstRowAttr = [&] { attrs.push_back(screen.Get(5, 1).attr); };
+  keys.Key(key::kEnter).Then(firstRowAttr).Key('+').Then(firstRowAttr).Key('-').Then(firstRowAttr);
+  keys.Keys({key::kEsc, key::kEsc});
+  MessageWindow();
+  const ui::ColourSet& colours = ui::TheSettings.colours;
+  EXPECT_EQ(attrs, (std::vector<ui::Attr>{colours.HIGHLIGHT, colours.TEXT, colours.TEXT}));
+  // Killing the reply with the hit brings the next one to its place, unmarked.
+  attrs.clear();
+  TheFindState.searchConference = qwk::kRepliesIndex;
+  ASSERT_TRUE(SearchMessages(-1, true));
+  keys.Key(key::kEnter).Then(firstRowAttr).Keys({'k', 'y'}).Then(firstRowAttr);
+  keys.Keys({key::kEsc, key::kEsc});
+  MessageWindow();
+  EXPECT_EQ(attrs, (std::vector<ui::Attr>{colours.HIGHLIGHT, colours.TEXT}));
+  EXPECT_EQ(qwk::ReplyCount(), 1);
 }
 
 // Through every conference the search reads the file first to skip messages: it must stop

@@ -6,6 +6,8 @@
 #include "message_window_test_support.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
+#include "reading/find.h"
+#include "reading/message_header.h"
 #include "reading/message_pager.h"
 #include "ui/text_utilities.h"
 
@@ -59,12 +61,12 @@ TEST_F(MessageViewTest, HeaderShowsEveryFieldInItsPlace) {
   std::string text;
   ShowWith([&] {
     for (int row = 0; row < 5; ++row) rows.push_back(screen.RowText(row));
-    attrs = {screen.Get(1, 6).attr, screen.Get(3, 6).attr, screen.Get(0, 71).attr};
+    attrs = {screen.Get(1, 6).attr, screen.Get(3, 6).attr, screen.Get(0, 70).attr};
     text = TextRow(0);
   });
   EXPECT_EQ(rows[0].substr(0, 22), "Date: 01-15-26 (12:00)");
   EXPECT_EQ(rows[0].substr(35, 16), "Number: 4711    ");
-  EXPECT_EQ(rows[0].substr(60, 20), "Message    2 of    2");
+  EXPECT_EQ(rows[0].substr(58, 22), "Message     2 of     2");
   EXPECT_EQ(rows[1].substr(0, 31), "From: JANE ROE                 ");
   EXPECT_EQ(rows[1].substr(35, 12), "Refer#: 4700");
   EXPECT_EQ(rows[2].substr(0, 14), "  To: JOHN DOE");
@@ -75,6 +77,35 @@ TEST_F(MessageViewTest, HeaderShowsEveryFieldInItsPlace) {
   const ui::ColourSet& colours = ui::TheSettings.colours;
   EXPECT_EQ(attrs, (std::vector<ui::Attr>{colours.HFROM, colours.HSUBJ, colours.HQXN}));
   EXPECT_EQ(text, "Hi John.");
+}
+
+// Each row is written over the one before it, as paging through a full conference does.
+TEST_F(MessageViewTest, MessageCountsHoldFiveDigitsAndClearLongerOnes) {
+  struct Case {
+    int position;
+    uint16_t count;
+    const char* shown;
+  };
+  const Case cases[] = {{9999, 10000, "Message 10000 of 10000"},
+                        {0, 10000, "Message     1 of 10000"},
+                        {65534, 65535, "Message 65535 of 65535"},
+                        {0, 1, "Message     1 of     1"}};
+  Open(Board({Text({"text"})}));
+  Enter(1, 0);
+  qwk::ConferenceEntry& conference = qwk::CurrentConferenceEntry();
+  const uint16_t realCount = conference.MessageCount;
+  const qwk::MessageEntry message = *qwk::CurrentMessageEntry();
+  ui::PanelWindow header;
+  OpenMessageHeader(header, false);
+  for (const Case& c : cases) {
+    qwk::CurrentPosition[qwk::CurrentConference] = static_cast<uint16_t>(c.position);
+    conference.MessageCount = c.count;
+    WriteMessageHeader(header, message, false);
+    EXPECT_EQ(screen.RowText(0).substr(58, 22), c.shown) << c.position;
+  }
+  header.Close();
+  conference.MessageCount = realCount;
+  qwk::CurrentPosition[qwk::CurrentConference] = 0;
 }
 
 TEST_F(MessageViewTest, ALongConferenceNameStopsBeforeThePrevButton) {
@@ -116,6 +147,42 @@ TEST_F(MessageViewTest, FindHitIsHighlightedOnTheMessageItWasFoundIn) {
   });
   EXPECT_EQ(lineAttr, ui::TheSettings.colours.HIGHLIGHT);
   EXPECT_EQ(otherAttr, ui::TheSettings.colours.TEXT);
+}
+
+// Only the display row that holds the hit is marked, and it is scrolled into view when
+// it lies below the first page.
+TEST_F(MessageViewTest, FindMarksTheWrappedRowOfTheHitAndScrollsToIt) {
+  std::string words;
+  for (int i = 0; i < 30; ++i) words += "word" + std::to_string(i) + " ";
+  const char* kThirdRow = "word23 word24 word25 word26 word27 word28 word29 needle after";
+  struct Case {
+    int linesBefore;
+    std::string hitLine;
+    const char* row;  // the marked row as shown
+  } cases[] = {
+      {2, words + "needle after", kThirdRow},
+      {40, words + "needle after", kThirdRow},
+      {40, "\tneedle first", "        needle first"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < c.linesBefore; ++i) lines.push_back("Line " + std::to_string(i));
+    lines.push_back(c.hitLine);
+    lines.push_back("the end");
+    Open(Board({Text(lines)}));
+    Enter(1, 0);
+    SetFindText("needle");
+    ASSERT_TRUE(MessageTest(*qwk::CurrentMessageEntry(), false));
+    std::vector<std::string> marked;
+    ShowWith([&] {
+      for (int row = 0; row < 18; ++row) {
+        if (screen.Get(5 + row, 1).attr == ui::TheSettings.colours.HIGHLIGHT) marked.push_back(TextRow(row));
+      }
+    });
+    EXPECT_EQ(marked, std::vector<std::string>{c.row}) << c.linesBefore << c.hitLine;
+    qwk::CloseMessageFile();
+    qwk::ReleaseConferenceTable();
+  }
 }
 
 TEST_F(MessageViewTest, PagingKeysAndDigitsScrollTheText) {

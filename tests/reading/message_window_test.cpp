@@ -58,6 +58,21 @@ TEST_F(MessageWindowTest, CtrlPgDnMarksTheThreadReadAndStopsAtTheNextSubject) {
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(At(General(), i).IsRead()) << i;
 }
 
+// The thread moves take the thread order's key: reply marks do not end a thread.
+TEST_F(MessageWindowTest, ThreadMovesIgnoreReplyMarks) {
+  qwkgen::PacketDescription board = Board({In(1, "plans one", "Plans"), In(1, "plans two", "Re: Plans"),
+                                           In(1, "plans three", "Re^2: plans"), In(1, "other", "Other")});
+  Open(board);
+  qwk::CurrentConference = static_cast<int16_t>(General());
+  ui::TheSettings.READAGAIN = false;
+  std::vector<std::string> seen;
+  keys.Key(key::kEnter).Key(key::kCtrlPgDn).Then(Capture(seen));
+  keys.Key(key::kCtrlPgUp).Then(Capture(seen));
+  keys.Keys({key::kEsc, key::kEsc});
+  MessageWindow();
+  EXPECT_EQ(seen, (std::vector<std::string>{"other               ", "plans one           "}));
+}
+
 TEST_F(MessageWindowTest, ZipGoesToTheReplyAndBackOrSaysThereIsNone) {
   OpenBoard();
   AddReply(1, At(General(), 1).MsgNumber, "Re: Plans", "my reply");
