@@ -1,6 +1,7 @@
 #include "config/apply_settings.h"
 
 #include "config/tagline_marks.h"
+#include "platform/files.h"
 #include "ui/plain_background.h"
 #include "ui/settings.h"
 #include "ui/wait_key.h"
@@ -25,6 +26,7 @@ void ApplySettings() {
   ui::ExplodeDelay = settings.STUPID ? kStupidExplodeDelayMs : 0;
   SetTaglineMarks(settings.FIDOTAGS);
   ui::UsePlainBackground(settings.colours.WINDOW);
+  platform::PrintCommand = settings.PRINTCOMMAND;
 }
 
 }  // namespace config

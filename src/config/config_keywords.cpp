@@ -68,6 +68,7 @@ std::vector<Keyword> BuildKeywords() {
       TextKey("REPLYFILE", &S::REPLYFILE, 40),
       TextKey("PREPRINT", &S::PREPRINT, 40),
       TextKey("POSTPRINT", &S::POSTPRINT, 40),
+      TextKey("PRINTCOMMAND", &S::PRINTCOMMAND, 60),
   };
   keys.insert(keys.end(), tail.begin(), tail.end());
   for (int n = 3; n <= 9; ++n) {

@@ -268,6 +268,15 @@ void ConfigurationWindow() {
 
 void SetSettingsSavedHandler(SettingsSavedHandler handler) { savedHandler = std::move(handler); }
 
+AlsoFollowSavedSettings::AlsoFollowSavedSettings(SettingsSavedHandler follow) : previous_(savedHandler) {
+  savedHandler = [previous = previous_, follow = std::move(follow)] {
+    if (previous) previous();
+    follow();
+  };
+}
+
+AlsoFollowSavedSettings::~AlsoFollowSavedSettings() { savedHandler = std::move(previous_); }
+
 void RegisterConfigurationKey() {
   ui::RegisterGlobalKey(key::AltLetter('C'), [](KeyCode) {
     ConfigurationWindow();

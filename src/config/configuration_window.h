@@ -15,6 +15,19 @@ void ConfigurationWindow();
 using SettingsSavedHandler = std::function<void()>;
 void SetSettingsSavedHandler(SettingsSavedHandler handler);
 
+// While it lives, follow also runs after saved settings, after the handler that was set
+// before it (which it puts back when it ends).
+class AlsoFollowSavedSettings {
+ public:
+  explicit AlsoFollowSavedSettings(SettingsSavedHandler follow);
+  ~AlsoFollowSavedSettings();
+  AlsoFollowSavedSettings(const AlsoFollowSavedSettings&) = delete;
+  AlsoFollowSavedSettings& operator=(const AlsoFollowSavedSettings&) = delete;
+
+ private:
+  SettingsSavedHandler previous_;
+};
+
 // Makes Alt-C open the window from every key wait of the reader.
 void RegisterConfigurationKey();
 

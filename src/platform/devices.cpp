@@ -1,10 +1,11 @@
-// The DOS character devices (the printer through `lpr`, NUL) and errno helpers.
+// The DOS character devices (the printer through the print command, NUL) and errno helpers.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <sstream>
 #include <string>
 
 #include "platform/environment.h"
@@ -13,6 +14,15 @@
 #include "platform/io_errors.h"
 
 namespace platform {
+
+std::string PrintCommand = "lpr";
+
+std::vector<std::string> PrintCommandWords() {
+  std::istringstream words(PrintCommand);
+  std::vector<std::string> argv;
+  for (std::string word; words >> word;) argv.push_back(word);
+  return argv;
+}
 
 int LastErrno() { return errno; }
 
@@ -41,14 +51,18 @@ DeviceKind DeviceFor(std::string_view path) {
 
 bool IsDeviceName(std::string_view name) { return DeviceFor(name) != DeviceKind::kNone; }
 
+bool IsPrinterName(std::string_view name) { return DeviceFor(name) == DeviceKind::kPrinter; }
+
 int OpenPrinterPipe(int& writeFd, int& pid) {
-  std::string lpr = FindOnPath("lpr");
-  if (lpr.empty()) return kIoFileNotFound;
+  std::vector<std::string> argv = PrintCommandWords();
+  if (argv.empty()) return kIoFileNotFound;
+  if (argv[0].find('/') == std::string::npos) argv[0] = FindOnPath(argv[0]);
+  if (argv[0].empty()) return kIoFileNotFound;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return ErrnoToIoError(errno, true);
   // A printer spooler that quits early must give a write error, not end the program.
   signal(SIGPIPE, SIG_IGN);
-  int err = SpawnChild({lpr}, "", fds[0], pid);
+  int err = SpawnChild(argv, "", fds[0], pid);
   close(fds[0]);
   if (err != 0) {
     close(fds[1]);

@@ -19,10 +19,11 @@ enum class DeviceKind { kNone, kPrinter, kNull };
 // device. Only a bare name is a device, as in DOS.
 DeviceKind DeviceFor(std::string_view path);
 
-// Starts `lpr` (found on PATH) with a pipe to its input. Returns 0 with the pipe's write
-// end and the child's pid, or a DOS code (2 when there is no `lpr`).
+// Starts the print command (its program found on PATH) with a pipe to its input. Returns
+// 0 with the pipe's write end and the child's pid, or a DOS code (2 when the program is
+// not found).
 int OpenPrinterPipe(int& writeFd, int& pid);
-// Closes the pipe and waits for `lpr`; 0, or 160 (device write fault) when it failed.
+// Closes the pipe and waits for the print command; 0, or 160 (device write fault) when it failed.
 int ClosePrinterPipe(int writeFd, int pid);
 
 // Starts argv[0] (a full path) with default signal handling and an empty signal mask,

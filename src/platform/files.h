@@ -8,8 +8,8 @@
 // Every operation returns 0 or a DOS error code (io_errors.h) and records a failure as
 // the pending I/O result (a missing directory in a path gives 3, as in DOS); directory
 // listings record theirs as the pending DOS error.
-// The names PRN, LPT1-LPT3 (any case, optional ":") write to the printer through `lpr`;
-// NUL is the null device.
+// The names PRN, LPT1-LPT3 (any case, optional ":") write to the printer through the
+// print command (`lpr` unless the settings name another); NUL is the null device.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +65,15 @@ int RealPath(const std::string& path, std::string& real);
 std::string FullPath(const std::string& path, const std::string& base);
 // True for the device names PRN, LPT1-LPT3 and NUL (any case, a trailing ":" allowed).
 bool IsDeviceName(std::string_view name);
+// True for the printer's names PRN, LPT1-LPT3 (any case, a trailing ":" allowed).
+bool IsPrinterName(std::string_view name);
+
+// The command the printer's output is piped into: a program (found on PATH) and its
+// arguments, separated by blanks and run without a shell. "lpr" at start. Opening the
+// printer fails with 2 (file not found) when the program is not found.
+extern std::string PrintCommand;
+// The words of PrintCommand; empty when it has none.
+std::vector<std::string> PrintCommandWords();
 // True when the current user may write the file, or create files in the directory.
 bool IsWritable(const std::string& path);
 

@@ -93,7 +93,8 @@ bool OpenOutput(const std::string& name, bool printer) {
   output.printer = printer;
   int code = output.file.OpenAppend(output.name);
   if (code != 0) {
-    ReportFileError(code, ": Could not open~");
+    ui::ClearIoErrors();
+    ReportMessage(ui::OpenErrorText(code, output.name), " Error ");
     return false;
   }
   if (printer) code = WriteToOutput(ui::CaretToControl(ui::TheSettings.PREPRINT));

@@ -95,9 +95,6 @@ void OpenMessageHeader(ui::PanelWindow& header, bool withButtons) {
   for (const Label& label : kFixedLabels) {
     header.WriteText(label.row, label.col, label.text, colours.MHEADER);
   }
-  const bool toFirst = ui::TheSettings.HDRTOFROM;
-  header.WriteText(1, 0, toFirst ? "  To:" : "From:", colours.MHEADER);
-  header.WriteText(2, 0, toFirst ? "From:" : "  To:", colours.MHEADER);
   header.FillChars(4, 0, kRuleChar, colours.BORDER, header.Width());
   if (!withButtons) return;
   for (const Button& button : kButtons) {
@@ -117,7 +114,10 @@ void WriteMessageHeader(ui::PanelWindow& header, const qwk::MessageEntry& messag
                    colours.HQXN);
   header.WriteText(0, 75, ui::IntToStr(conference.MessageCount, kCountDigits), colours.HQXN);
 
+  // The labels too: To/From may be swapped while a message is shown.
   const bool toFirst = ui::TheSettings.HDRTOFROM;
+  header.WriteText(1, 0, toFirst ? "  To:" : "From:", colours.MHEADER);
+  header.WriteText(2, 0, toFirst ? "From:" : "  To:", colours.MHEADER);
   WriteName(header, toFirst ? 2 : 1, message.From, HitField::kFrom, colours.HFROM);
   WriteName(header, toFirst ? 1 : 2, message.To, HitField::kTo, colours.HTO);
   header.WriteText(3, 6, ui::PadRight(message.Subject.substr(0, qwk::kSubjectMax), qwk::kSubjectMax),

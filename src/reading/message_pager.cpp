@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/configuration_window.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
 #include "reading/find_hit.h"
@@ -198,6 +199,8 @@ void DrawCurrentMessage(MessageView& view, const qwk::MessageEntry& message, boo
 platform::KeyCode ShowCurrentMessage(MessageView& view, qwk::MessageEntry& message,
                                      bool inReplies, bool newMessage) {
   DrawCurrentMessage(view, message, inReplies, newMessage);
+  const config::AlsoFollowSavedSettings followSettings(
+      [&] { WriteMessageHeader(view.header, message, inReplies); });
   const qwk::PacketInfo& packet = qwk::ThePacketInfo;
   for (;;) {
     ui::ShowStatusText(0, " " + packet.BoardId + " \xB3 " + packet.BoardName);

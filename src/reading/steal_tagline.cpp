@@ -7,6 +7,7 @@
 #include "reading/pick_lists.h"
 #include "reading/tagline_scramble.h"
 #include "ui/entry_field.h"
+#include "ui/long_lines.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
@@ -35,6 +36,19 @@ bool MarkEndsAt(const std::string& text, size_t at) {
   return ch == '*' && next == ' ';
 }
 
+// "---" alone, or followed by a blank and the name of the program that wrote the message
+// ("--- SBBSecho 3.20"); a longer rule of dashes is not one.
+bool IsTearLine(const std::string& line) {
+  const std::string trimmed = ui::TrimRight(line);
+  return trimmed.compare(0, 3, "---") == 0 && (trimmed.size() == 3 || trimmed[3] == ' ');
+}
+
+// The tagline cut to what a reply holds, at a word where it must be cut.
+std::string FitTagline(const std::string& tagline) {
+  if (tagline.size() <= static_cast<size_t>(kTaglineMax)) return tagline;
+  return ui::WrapAtWords(tagline, kTaglineMax).front();
+}
+
 }  // namespace
 
 std::string StripProgramMark(const std::string& tagline) {
@@ -46,9 +60,9 @@ std::string StripProgramMark(const std::string& tagline) {
 
 std::string FindTagline(const std::string* lines, int count) {
   for (int i = count - 2; i >= 0; --i) {
-    if (ui::TrimRight(lines[i]) != "---") continue;
+    if (!IsTearLine(lines[i])) continue;
     std::string tagline = StripProgramMark(ui::TrimRight(lines[i + 1]));
-    return IsScrambledTagline(tagline) ? UnscrambleTagline(tagline) : tagline;
+    return FitTagline(IsScrambledTagline(tagline) ? UnscrambleTagline(tagline) : tagline);
   }
   return {};
 }

@@ -5,8 +5,10 @@
 
 namespace reading {
 
-// The tagline of lines[0..count) (trimmed lines): the line after the last "---" line
-// above the last line, without its program mark, unscrambled; empty without a tear line.
+// The tagline of lines[0..count) (trimmed lines, each whole however it is shown): the
+// line after the last tear line ("---", or "--- " and a program's name) above the last
+// line, without its program mark, unscrambled, cut at a word to the 57 characters a
+// reply's tagline holds; empty without a tear line.
 std::string FindTagline(const std::string* lines, int count);
 
 // The tagline with a leading program mark ("* ORVO 2.1 * ", "ORVO 2.1: ") removed.

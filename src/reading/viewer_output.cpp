@@ -2,10 +2,12 @@
 
 #include "platform/file_handle.h"
 #include "platform/file_name_text.h"
+#include "platform/files.h"
 #include "reading/save_destination.h"
 #include "reading/save_pick_list.h"
 #include "ui/entry_field.h"
 #include "ui/fatal_error.h"
+#include "ui/io_errors.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
@@ -56,8 +58,12 @@ bool AskDestination(ui::PanelWindow& window, std::string& name) {
 
 void AppendText(const std::string& destination, const std::string& text) {
   platform::File file;
-  if (file.OpenAppend(destination) != 0 && file.Create(destination) != 0) {
-    ui::ShowMessage("Error creating save file", "");
+  if (const int opened = file.OpenAppend(destination); opened != 0 && file.Create(destination) != 0) {
+    if (platform::IsPrinterName(destination)) {
+      ui::ShowMessage(ui::OpenErrorText(opened, destination), ui::kErrorTitle);
+    } else {
+      ui::ShowMessage("Error creating save file", "");
+    }
     return;
   }
   int code = file.Write(text);

@@ -140,7 +140,7 @@ const char* const kHelpTexts[] = {
     "R       Reset the pointer of the conference\n"
     "H       Hide or show the conferences without messages\n"
     "Enter   Read the conference\n"
-    "Tab     Next conference with new messages\n"
+    "Tab     Next conference with messages\n"
     "ESC     Leave the conference window",
     "Conference sort\n"
     "\n"

@@ -19,4 +19,9 @@ void ClearIoErrors();
 // (150-163); "Unknown error #" + the code for any other, "" for 0.
 std::string IoErrorText(int code);
 
+// What a box says when name could not be opened for writing with that code: that
+// printing needs a print command, naming it, when the printer's could not be found;
+// else the code's text and the name.
+std::string OpenErrorText(int code, const std::string& name);
+
 }  // namespace ui

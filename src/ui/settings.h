@@ -68,6 +68,7 @@ struct Settings {
   uint8_t CONFSORT = 1;    // Thread~Number~From~To~Subject
   std::string PREPRINT;            // 40, caret notation
   std::string POSTPRINT = "^L";    // 40, caret notation
+  std::string PRINTCOMMAND = "lpr";  // 60, what the printer's output is piped into
   bool RENAME = false;
   bool SNOW = false;
   bool MESSAGEBOX = true;

@@ -4,6 +4,7 @@
 
 #include "config/tagline_marks.h"
 #include "platform/colour.h"
+#include "platform/files.h"
 #include "platform/scripted_keyboard.h"
 #include "ui/settings.h"
 #include "ui/wait_key.h"
@@ -73,6 +74,17 @@ TEST(ApplySettings, TheWindowColourIsThePlainBackgroundOfTheTerminal) {
   ui::TheSettings.colours.WINDOW = 0x0F;
   ApplySettings();
   EXPECT_EQ(platform::PlainBackground(), 0);
+}
+
+TEST(ApplySettings, PrintingUsesThePrintCommandSetting) {
+  EXPECT_EQ(ui::Settings().PRINTCOMMAND, "lpr");
+  ui::TheSettings = ui::Settings();
+  ui::TheSettings.PRINTCOMMAND = "lp -d office";
+  ApplySettings();
+  EXPECT_EQ(platform::PrintCommand, "lp -d office");
+  ui::TheSettings = ui::Settings();
+  ApplySettings();
+  EXPECT_EQ(platform::PrintCommand, "lpr");
 }
 
 }  // namespace

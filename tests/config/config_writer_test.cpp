@@ -74,7 +74,8 @@ const char kDefaultFile[] =
     "QUOTEDFILE   = REPLY.MSG\r\n"
     "REPLYFILE    = REPLY.MSG\r\n"
     "PREPRINT     = \r\n"
-    "POSTPRINT    = ^L\r\n";
+    "POSTPRINT    = ^L\r\n"
+    "PRINTCOMMAND = lpr\r\n";
 
 TEST(ConfigWriter, DefaultSettingsAreWrittenByteForByte) {
   ui::Settings settings;

@@ -161,6 +161,19 @@ TEST_F(ConfigWindowTest, F10WritesTheFileAndPutsTheSettingsInForce) {
   EXPECT_NE(dir.Read("CONFIG.QX").find("PACKETSORT   = 02\r\n"), std::string::npos);
 }
 
+TEST_F(ConfigWindowTest, AFollowerRunsAfterTheHandlerAndPutsItBackWhenItEnds) {
+  std::string calls;
+  SetSettingsSavedHandler([&] { calls += "packets "; });
+  {
+    const AlsoFollowSavedSettings follower([&] { calls += "message"; });
+    Run({'G', ' ', key::kF10});
+  }
+  EXPECT_EQ(calls, "packets message");
+  calls.clear();
+  Run({'G', ' ', key::kF10});
+  EXPECT_EQ(calls, "packets ");
+}
+
 TEST_F(ConfigWindowTest, MonochromeDefaultsShowAtOnceAfterF10) {
   Run({'C', kAltD, key::kDown, key::kEnter, key::kF10});
   ui::ColourSet mono;

@@ -311,5 +311,26 @@ TEST_F(FilesTest, PrinterPipesIntoLprOrFailsWithoutIt) {
   EXPECT_EQ(dir_.Read("PRINTED"), "page\f");
 }
 
+TEST_F(FilesTest, PrinterPipesIntoTheConfiguredCommandWithItsArguments) {
+  std::string savedPath = getenv("PATH");
+  setenv("PATH", (dir_.Path() + ":" + savedPath).c_str(), 1);
+  dir_.Write("myprint", "#!/bin/sh\necho \"$1 $2\" > '" + (dir_ / "PRINTED") + "'\ncat >> '" +
+                            (dir_ / "PRINTED") + "'\n");
+  chmod((dir_ / "myprint").c_str(), 0755);
+  PrintCommand = "myprint  -P office";
+  File printer;
+  const int opened = printer.Create("PRN");
+  PrintCommand = "nosuchprint";
+  File missing;
+  const int missingCode = missing.Create("LPT2");
+  PrintCommand = "lpr";
+  setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_EQ(missingCode, kIoFileNotFound);
+  ASSERT_EQ(opened, 0);
+  EXPECT_EQ(printer.Write("page"), 0);
+  EXPECT_EQ(printer.Close(), 0);
+  EXPECT_EQ(dir_.Read("PRINTED"), "-P office\npage");
+}
+
 }  // namespace
 }  // namespace platform

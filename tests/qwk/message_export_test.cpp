@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "reply_test_support.h"
 #include "ui/settings.h"
 #include "ui/utilities.h"
@@ -161,6 +162,17 @@ TEST_F(MessageExportTest, OutputThatCannotBeOpenedWritesNothing) {
   EXPECT_EQ(messages, std::vector<std::string>{" Error |" + ui::IoErrorText(3) + ": Could not open~" +
                                                (dir / "MISSING/MYOUT.TXT")});
   EXPECT_FALSE(std::filesystem::exists(dir / "MISSING"));
+}
+
+TEST_F(MessageExportTest, PrintingWithoutThePrintCommandSaysSoAndNamesIt) {
+  AddReply(1, "ALL", "JOHN DOE", "Hi", 0, {"text"});
+  platform::PrintCommand = "no-such-print-command -P office";
+  const bool printed = ExportMessage(ReplyAt(0), true, "PRN", true);
+  platform::PrintCommand = "lpr";
+  EXPECT_FALSE(printed);
+  EXPECT_EQ(messages, std::vector<std::string>{" Error |Printing needs a print command: no-such-print-command "
+                                               "was not found~Install it, or name another as PRINTCOMMAND "
+                                               "in CONFIG.QX"});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "config/config_location.h"
+#include "config/configuration_window.h"
 #include "message_window_test_support.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
@@ -133,6 +135,28 @@ TEST_F(MessageViewTest, HdrToFromSwapsTheNameRowsAndFlagsShowWhenSet) {
   EXPECT_EQ(row1.substr(0, 14), "  To: JOHN DOE");
   EXPECT_EQ(row2.substr(0, 14), "From: JANE ROE");
   EXPECT_EQ(row1.substr(55, 25), "             Marked Saved");
+}
+
+TEST_F(MessageViewTest, ToFromSwappedWithAltCRelabelsTheShownHeaderAtOnce) {
+  config::ConfigDirectory = work_.Path() + "/";
+  config::RegisterConfigurationKey();
+  Open(Board({Text({"text"})}));
+  Enter(1, 0);
+  std::string row1;
+  std::string row2;
+  // Alt-C, the screen that holds "To/From instead of From/To", its item switched, F10.
+  keys.Key(key::AltLetter('C')).Key('T');
+  for (int down = 0; down < 6; ++down) keys.Key(key::kDown);
+  keys.Key(' ').Key(key::kF10);
+  ShowWith([&] {
+    row1 = screen.RowText(1);
+    row2 = screen.RowText(2);
+  });
+  ui::RegisterGlobalKey(key::AltLetter('C'), nullptr);
+  config::ConfigDirectory.clear();
+  EXPECT_TRUE(ui::TheSettings.HDRTOFROM);
+  EXPECT_EQ(row1.substr(0, 14), "  To: JOHN DOE");
+  EXPECT_EQ(row2.substr(0, 14), "From: JANE ROE");
 }
 
 TEST_F(MessageViewTest, FindHitIsHighlightedOnTheMessageItWasFoundIn) {

@@ -24,6 +24,20 @@ TEST(FindTaglineTest, TheLineAfterTheLastTearLineWithoutItsProgramMark) {
   EXPECT_EQ(TaglineOf({}), "");
 }
 
+TEST(FindTaglineTest, TearLinesWithAProgramNameAndLongTaglines) {
+  EXPECT_EQ(TaglineOf({"Hi", "--- qwkgen 1.0", "Plain words only"}), "Plain words only");
+  EXPECT_EQ(TaglineOf({"Hi", "--- SBBSecho 3.20", " * QX 2.1 * Carpe diem"}), "Carpe diem");
+  EXPECT_EQ(TaglineOf({"Hi", "---------", "not a tagline"}), "");
+  EXPECT_EQ(TaglineOf({"Hi", "---x", "not a tagline"}), "");
+  // One line of the message, however many rows it takes on the screen, is the tagline;
+  // it is cut at a word to the 57 characters a reply holds.
+  const std::string longLine =
+      "The quick brown fox jumps over the lazy dog while the cat sleeps soundly by the fire";
+  EXPECT_EQ(TaglineOf({"Hi", "---", longLine}), "The quick brown fox jumps over the lazy dog while the cat");
+  const std::string oneWord(70, 'x');
+  EXPECT_EQ(TaglineOf({"Hi", "---", oneWord}), std::string(57, 'x'));
+}
+
 TEST(StripProgramMarkTest, StopsAtTheFirstMarkEnd) {
   struct Case {
     const char* tagline;

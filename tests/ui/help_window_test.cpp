@@ -51,6 +51,7 @@ TEST(HelpTexts, SayWhatTheProgramDoes) {
       {21, "A, Ctrl-A", "Enter, +   Next"},
       {22, "W          Forward the reply", "Enter, +   Next"},
       {22, "T          Steal the tagline", "Ctrl-X"},
+      {18, "Tab     Next conference with messages", "with new messages"},
       {9, "F, / Find", "F    Find"},
       {9, "P    Print this file", "DOS"},
       {1, "Alt-S Shell (command line)", "Shell to DOS"},
