@@ -19,10 +19,10 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" -DORVO_TESTS=OFF -DORVO_FUZZ=ON "${launcher[@]}" >/dev/null
 
 read -r -a targets <<<"${FUZZ_TARGETS:-$(tr '\n' ' ' <"$build/fuzz_targets.txt")}"
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_seeds "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_starting_inputs "${targets[@]/#/fuzz_}"
 
-rm -rf "$build/seeds"
-"$build/fuzz/fuzz_seeds" "$build/seeds"
+rm -rf "$build/inputs"
+"$build/fuzz/fuzz_starting_inputs" "$build/inputs"
 mkdir -p "$crashes" "$build/logs"
 
 # Leak checks stay on; the quarantine is kept small so memory use is the program's own.
@@ -32,14 +32,14 @@ export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
 findings=0
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
-  seeds="$build/seeds/$target"
+  inputs="$build/inputs/$target"
   log="$build/logs/$target.log"
-  mkdir -p "$corpus" "$seeds"
+  mkdir -p "$corpus" "$inputs"
   options=(-max_total_time="$seconds" -timeout=1 -rss_limit_mb=256 -malloc_limit_mb=256
            -artifact_prefix="$crashes/$target-" -print_final_stats=1)
   if [ -f "fuzz/dict/$target.dict" ]; then options+=(-dict="$PWD/fuzz/dict/$target.dict"); fi
   status=0
-  "$build/fuzz/fuzz_$target" "${options[@]}" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
+  "$build/fuzz/fuzz_$target" "${options[@]}" "$corpus" "$inputs" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   [ -n "$runs" ] || runs=$(grep -o '^#[0-9]*' "$log" | tail -n 1 | tr -d '#')
   if [ "$status" -eq 0 ]; then

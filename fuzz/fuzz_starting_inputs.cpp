@@ -1,6 +1,6 @@
-// fuzz_seeds DIRECTORY: writes the starting corpus of every fuzz target into
+// fuzz_starting_inputs DIRECTORY: writes the starting corpus of every fuzz target into
 // DIRECTORY/<target>/, made from packets of the packet generator and small texts built
-// here. A target without seeds starts from an empty corpus.
+// here. A target without starting inputs starts from an empty corpus.
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -24,7 +24,7 @@
 
 namespace {
 
-using Seeds = std::vector<std::string>;
+using Inputs = std::vector<std::string>;
 
 // Small realistic packets of several shapes.
 std::vector<qwkgen::BuiltPacket> Packets(bool indexFiles) {
@@ -58,30 +58,30 @@ std::string PacketInput(const qwkgen::BuiltPacket& packet, bool everyMember) {
   return fuzz::JoinMembers(members);
 }
 
-Seeds ControlFiles() {
-  Seeds seeds;
-  for (const qwkgen::BuiltPacket& packet : Packets(true)) seeds.push_back(FileOf(packet, "CONTROL.DAT"));
-  return seeds;
+Inputs ControlFiles() {
+  Inputs inputs;
+  for (const qwkgen::BuiltPacket& packet : Packets(true)) inputs.push_back(FileOf(packet, "CONTROL.DAT"));
+  return inputs;
 }
 
-Seeds DoorIds() {
-  Seeds seeds = {"DOOR = MYDOOR\r\nVERSION = 2.0\r\nSYSTEM = A Board 1.0\r\nCONTROLNAME = MYDOOR\r\n"
+Inputs DoorIds() {
+  Inputs inputs = {"DOOR = MYDOOR\r\nVERSION = 2.0\r\nSYSTEM = A Board 1.0\r\nCONTROLNAME = MYDOOR\r\n"
                  "CONTROLTYPE = ADD\r\nCONTROLTYPE = DROP\r\nCONTROLTYPE = REQUEST\r\nRECEIPT\r\nMIXEDCASE = YES\r\n"};
   for (const qwkgen::BuiltPacket& packet : Packets(true)) {
-    if (std::string door = FileOf(packet, "DOOR.ID"); !door.empty()) seeds.push_back(door);
+    if (std::string door = FileOf(packet, "DOOR.ID"); !door.empty()) inputs.push_back(door);
   }
-  return seeds;
+  return inputs;
 }
 
-Seeds ScanInputs(bool indexFiles) {
-  Seeds seeds;
-  for (const qwkgen::BuiltPacket& packet : Packets(indexFiles)) seeds.push_back(PacketInput(packet, indexFiles));
+Inputs ScanInputs(bool indexFiles) {
+  Inputs inputs;
+  for (const qwkgen::BuiltPacket& packet : Packets(indexFiles)) inputs.push_back(PacketInput(packet, indexFiles));
   if (indexFiles) {
-    std::vector<fuzz::Member> rebuild = fuzz::SplitMembers(seeds.front());
+    std::vector<fuzz::Member> rebuild = fuzz::SplitMembers(inputs.front());
     rebuild.push_back({"REBUILD.RD", ""});
-    seeds.push_back(fuzz::JoinMembers(rebuild));
+    inputs.push_back(fuzz::JoinMembers(rebuild));
   }
-  return seeds;
+  return inputs;
 }
 
 // Opens the sample packet in the scratch directory, lets change() alter it and returns
@@ -104,15 +104,15 @@ std::string SavedBookmarks() {
   return bytes;
 }
 
-Seeds BookmarkFiles() {
+Inputs BookmarkFiles() {
   const std::string name = std::string(fuzz::kSampleBoardId) + ".QXB";
   auto save = [&] {
     qwk::SaveBookmarks(name, 0);
     return SavedBookmarks();
   };
-  Seeds seeds;
-  seeds.push_back(WithSamplePacket([] {}, save));
-  seeds.push_back(WithSamplePacket(
+  Inputs inputs;
+  inputs.push_back(WithSamplePacket([] {}, save));
+  inputs.push_back(WithSamplePacket(
       [] {
         uint16_t flags = qwk::kFlagReadInConference;
         for (int index = 0; index <= qwk::LastConference; ++index) {
@@ -123,7 +123,7 @@ Seeds BookmarkFiles() {
         qwk::CurrentConference = qwk::LastConference;
       },
       save));
-  return seeds;
+  return inputs;
 }
 
 void AddReply(int conference, const std::string& to, const std::string& subject, std::vector<std::string> lines) {
@@ -142,79 +142,79 @@ void AddReply(int conference, const std::string& to, const std::string& subject,
   qwk::AppendReply(std::move(entry));
 }
 
-Seeds ReplyFiles() {
+Inputs ReplyFiles() {
   auto write = [] { return qwk::ReplyFileBytes(); };
-  Seeds seeds;
-  seeds.push_back(WithSamplePacket([] { AddReply(1, "SAM SYSOP", "Re: Hello", {"Thanks!"}); }, write));
-  seeds.push_back(WithSamplePacket(
+  Inputs inputs;
+  inputs.push_back(WithSamplePacket([] { AddReply(1, "SAM SYSOP", "Re: Hello", {"Thanks!"}); }, write));
+  inputs.push_back(WithSamplePacket(
       [] {
         AddReply(2, "ALL", "New topic", {std::string(130, 'x'), "\tend", "", "--- ORVO"});
         AddReply(3, "JANE ROE", "Re: Long", std::vector<std::string>(40, "A quoted line of text"));
       },
       write));
-  return seeds;
+  return inputs;
 }
 
-Seeds ConfigFiles() {
+Inputs ConfigFiles() {
   ui::Settings settings;
   std::string written = config::FormatConfiguration(settings);
   return {written, written.substr(0, 200),
           "EDITOR = vi !\r\nQWK = /tmp/\r\nCOLOR1 = 1F\r\nZIP = zip -j !\r\nF3 = Hello\r\n\x1a"};
 }
 
-Seeds PickLists() {
+Inputs PickLists() {
   return {std::string("\0", 1) + "3\r\nFirst\r\nSecond\r\nThird\r\n",
           "\x01" "bob smith\r\n\r\nalice\r\n",
           "\x02" "2\r\n" + std::string(300, 'T') + "\r\nA short tagline\r\n\x1a",
           "\x03" "S:free\r\nF:spammer\r\n"};
 }
 
-Seeds AnsiTexts() {
-  Seeds seeds = {"\x01\x1b[2J\x1b[1;33;44mHello\x1b[0m world\r\n\x1b[5;10Hthere\x1b[s\x1b[3A\x1b[u\x1b[K",
+Inputs AnsiTexts() {
+  Inputs inputs = {"\x01\x1b[2J\x1b[1;33;44mHello\x1b[0m world\r\n\x1b[5;10Hthere\x1b[s\x1b[3A\x1b[u\x1b[K",
                  std::string("\0", 1) + "\x1b[10C\x1b[2B\x1b[7mx\x1b[m\x0c\x1b[=7h\x1b[?25l\x1b[6n"};
   for (const qwkgen::BuiltPacket& packet : Packets(true)) {
     for (const qwkgen::GenFile& file : packet.files) {
-      if (!file.name.ends_with(".DAT") && !file.name.ends_with(".NDX")) seeds.push_back("\x01" + file.bytes);
+      if (!file.name.ends_with(".DAT") && !file.name.ends_with(".NDX")) inputs.push_back("\x01" + file.bytes);
     }
   }
-  return seeds;
+  return inputs;
 }
 
-Seeds ViewerTexts() {
-  Seeds seeds = {"\x07@X1FBlue@X07 plain @1F@white on blue\r\n\x1b[1;31mRed\x1b[0m\r\n\x1b[20Cfar\r\n",
+Inputs ViewerTexts() {
+  Inputs inputs = {"\x07@X1FBlue@X07 plain @1F@white on blue\r\n\x1b[1;31mRed\x1b[0m\r\n\x1b[20Cfar\r\n",
                  "\x1f" + std::string(200, 'x') + "\x1b[32m\nnext\rline\x1a"};
-  for (const std::string& ansi : AnsiTexts()) seeds.push_back(ansi);
-  return seeds;
+  for (const std::string& ansi : AnsiTexts()) inputs.push_back(ansi);
+  return inputs;
 }
 
-Seeds TerminalInput() {
+Inputs TerminalInput() {
   return {"\x01" "abc\x1b[A\x1b[B\x1bOP\x1b[15~\x1b[1;5C\x1bx\x7f\r\t",
           std::string("\0", 1) + "\xe4\xf6\x1b[M !!\x1b[<0;10;5M\x1b[<0;10;5m",
           "\x01\xc3\xa4\xe2\x94\x80\xf0\x9f\x98\x80\x1b\x1b[2~\x1b[200~paste\x1b[201~",
           "\x03\x08\x1b[Z\x1bOH\x1b[4~\x1b[6;3~\x1b"};
 }
 
-Seeds EditorFiles() {
+Inputs EditorFiles() {
   return {"\x01Line one\r\nLine two\r\n\r\nLast\r\n",
           "\x02" + std::string(200, 'w') + "\nUnix\n" + std::string(100, ' ') + "end\rMac\r\x1a" "after",
           std::string("\0", 1) + "word " + std::string(500, 'a') + " tail\r\n"};
 }
 
 // Packet archives, stored and deflated, and one with a member that climbs out.
-Seeds ZipArchives() {
-  Seeds seeds;
+Inputs ZipArchives() {
+  Inputs inputs;
   const std::vector<qwkgen::BuiltPacket> packets = Packets(false);
   for (uint16_t method : {0, 8}) {
     std::vector<testing_support::TestMember> members;
     for (const qwkgen::GenFile& file : packets[1].files) members.push_back({file.name, file.bytes, method});
-    seeds.push_back(testing_support::BuildZip(members));
+    inputs.push_back(testing_support::BuildZip(members));
   }
-  seeds.push_back(testing_support::BuildZip({{"../CONTROL.DAT", "A BOARD\r\n", 8}, {"DIR/", ""}}));
-  return seeds;
+  inputs.push_back(testing_support::BuildZip({{"../CONTROL.DAT", "A BOARD\r\n", 8}, {"DIR/", ""}}));
+  return inputs;
 }
 
-const std::map<std::string, std::function<Seeds()>>& SeedMakers() {
-  static const std::map<std::string, std::function<Seeds()>> makers = {
+const std::map<std::string, std::function<Inputs()>>& InputMakers() {
+  static const std::map<std::string, std::function<Inputs()>> makers = {
       {"control_dat", ControlFiles},
       {"door_id", DoorIds},
       {"message_scan", [] { return ScanInputs(false); }},
@@ -236,7 +236,7 @@ const std::map<std::string, std::function<Seeds()>>& SeedMakers() {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fputs("usage: fuzz_seeds DIRECTORY\n", stderr);
+    std::fputs("usage: fuzz_starting_inputs DIRECTORY\n", stderr);
     return 2;
   }
   std::string startDirectory;
@@ -244,14 +244,14 @@ int main(int argc, char** argv) {
   std::string root = platform::FullPath(argv[1], startDirectory);
   fuzz::QuietReports();
   platform::MakeDirectory(root);
-  for (const auto& [target, make] : SeedMakers()) {
+  for (const auto& [target, make] : InputMakers()) {
     std::string directory = root + "/" + target;
     platform::MakeDirectory(directory);
     int number = 0;
-    for (const std::string& seed : make()) {
-      std::string path = directory + "/seed-" + std::to_string(++number);
-      if (platform::WriteWholeFile(path, seed) != 0) {
-        std::fprintf(stderr, "fuzz_seeds: cannot write %s\n", path.c_str());
+    for (const std::string& input : make()) {
+      std::string path = directory + "/input-" + std::to_string(++number);
+      if (platform::WriteWholeFile(path, input) != 0) {
+        std::fprintf(stderr, "fuzz_starting_inputs: cannot write %s\n", path.c_str());
         return 1;
       }
     }
