@@ -20,6 +20,9 @@ constexpr int kBlockSize = 128;
 constexpr int kMaxBlocks = 96;  // header included: the most a reply part or a header step takes
 constexpr int kSubjectMax = 25;
 constexpr int kNameMax = 25;    // To and From as they stand in a header
+// The longest To, From or Subject kept from an extended header or a body's header lines
+// (boards write up to 511 bytes; values past this are cut).
+constexpr int kLongFieldMax = 1023;
 
 // A packet of 50,000 messages holds that many entries: the texts live in the text pool
 // and the members are ordered to leave no padding.
@@ -29,9 +32,9 @@ struct MessageEntry {
   int32_t Date = -1;        // day number, -1 when not valid
   int32_t Time = -1;        // seconds since midnight, -1 when not valid
   int32_t ReferTo = 0;      // 0 when none
-  PooledText<kNameMax> To;   // trimmed, upper-case
-  PooledText<kNameMax> From;  // trimmed, upper-case
-  PooledText<kSubjectMax> Subject;  // trimmed
+  PooledText<kLongFieldMax> To;   // trimmed, upper-case
+  PooledText<kLongFieldMax> From;  // trimmed, upper-case
+  PooledText<kLongFieldMax> Subject;  // trimmed
   uint16_t ConfNumber = 0;  // after the conference mask
   uint16_t Flags = 0;
   char Status = ' ';        // header status character

@@ -39,6 +39,16 @@ class PooledText {
   }
   PooledText& operator=(const std::string& text) { return *this = std::string_view(text); }
   PooledText& operator=(const char* text) { return *this = std::string_view(text); }
+  // A text of another capacity: shared as it is when it fits, else cut.
+  template <size_t Other>
+  PooledText& operator=(const PooledText<Other>& text) {
+    if constexpr (Other <= Capacity) {
+      reference_ = text.Reference();
+      return *this;
+    } else {
+      return *this = text.View();
+    }
+  }
 
   uint32_t Reference() const { return reference_; }
   std::string_view View() const { return reference_ == 0 ? std::string_view() : PooledTextView(reference_); }
