@@ -1,0 +1,7 @@
+#include "qwk/packet_extensions.h"
+
+namespace qwk {
+
+PacketExtensions ThePacketExtensions;
+
+}  // namespace qwk
