@@ -7,17 +7,19 @@
 // animations), never per cell.
 //
 // Coordinates are 0-based interior coordinates of the window unless a comment says
-// "screen". Texts are CP437 bytes. Attributes are PC text attributes (fg bits 0-3,
+// "screen". Texts are CP437 bytes unless a call says otherwise. Attributes are PC text attributes (fg bits 0-3,
 // bg bits 4-6, blink bit 7).
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
+#include "ui/cell_row.h"
 
 namespace ui {
 
@@ -55,9 +57,15 @@ class Window {
   void SetFrame(int frameStyle, Attr frameAttr, const std::string& title, Attr titleAttr);
 
   void Clear(uint8_t ch, Attr attr);
-  // Writes text at (row, col), cut at the right edge. Nothing outside the interior.
-  void WriteText(int row, int col, const std::string& text, Attr attr);
-  // Like WriteText, but text holds character/attribute byte pairs.
+  // Writes text at (row, col), cut at the right edge, and answers the columns it took.
+  // Nothing outside the interior. Text is CP437, or UTF-8 with TextEncoding::kUtf8: a
+  // character takes its terminal columns (two for East Asian wide ones), combining marks
+  // join the character before them, a character is never split at the edge (a wide one
+  // that meets the last column leaves a blank there), and a byte that is no UTF-8 shows
+  // as its CP437 glyph. Writing over half of a wide character blanks its other half.
+  int WriteText(int row, int col, std::string_view text, Attr attr,
+                TextEncoding encoding = TextEncoding::kCp437);
+  // Like WriteText, but text holds CP437 character/attribute byte pairs.
   void WriteCells(int row, int col, const std::string& cells);
   void PutCell(int row, int col, uint8_t ch, Attr attr);
   // count copies of ch (count is at most 255).
@@ -70,7 +78,7 @@ class Window {
   // wraps to a new line with wrap set, else it stays (later characters overwrite).
   void PutChar(uint8_t ch, Attr attr, bool wrap);
   // Writes text at the window cursor, then starts a new line.
-  void WriteLine(const std::string& text, Attr attr);
+  void WriteLine(std::string_view text, Attr attr, TextEncoding encoding = TextEncoding::kCp437);
 
   // Sets the window cursor and places the hardware cursor there: normal or big shape,
   // or hidden. Nothing happens for a cell outside the interior.
@@ -110,9 +118,11 @@ class Window {
   void Explode(int explodeDelay);
   void LineFeed(Attr attr);
   void PlaceHardwareCursor();
-  // Stores cells already in the buffer at (row, col..col+count) to the screen where
-  // no window above covers them.
-  void StoreVisibleRun(int row, int col, int count);
+  // Stores the cells a writer changed in row to the screen where no window above covers
+  // them.
+  void StoreChanged(int row, const CellRowWriter& writer);
+  platform::Cell* RowCells(int row) { return &cells_[static_cast<size_t>(row) * width_]; }
+  bool InInterior(int row, int col) const;
 
   Window* next_ = nullptr;
   Window* prev_ = nullptr;

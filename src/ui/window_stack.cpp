@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
+
 namespace ui {
 
 int ExplodeDelay = 0;
@@ -67,7 +69,7 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
 // Only cells inside clip (the region being composed, already cut to the screen) are
 // touched: the rest of the buffer is brought up to date when its region is composed.
 void ComposeCell(const ScreenRect& clip, int row, int col, uint8_t ch, Attr attr) {
-  if (Contains(clip, row, col)) ComposedAt(row, col) = {ch, attr};
+  if (Contains(clip, row, col)) ComposedAt(row, col) = {platform::Cp437ToUnicode(ch), attr};
 }
 
 // Rows and columns a window occupies on the screen, frame included.

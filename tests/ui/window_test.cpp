@@ -56,7 +56,7 @@ TEST(WindowManagerStart, WindowsLeftOpenAcrossARestartAreHarmless) {
   ASSERT_TRUE(reused.Open(5, 5, 3, 10, 0x70, kSingleFrame, 0x70, "", 0x70, 0, 0x13, 0));
   ASSERT_TRUE(StartWindowManager(second, message));
   ASSERT_TRUE(reused.Open(5, 5, 3, 10, 0x70, kSingleFrame, 0x70, "", 0x70, 0, 0x13, 0));
-  EXPECT_EQ(second.Get(5, 15).ch, 0x18);
+  EXPECT_EQ(second.Cp437At(5, 15), 0x18);
   reused.Close();
   stale.reset();
   EXPECT_EQ(TopWindow(), &ScreenWindow());
