@@ -35,6 +35,9 @@ class MemoryScreen : public Screen {
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
 
+  // A resize of the display: the cells become rows x columns, the top-left ones kept.
+  void Resize(int rows, int columns);
+
   // Row as CP437 text (Columns() characters) and as one attribute byte per column.
   std::string RowText(int row) const;
   std::vector<uint8_t> RowAttrs(int row) const;

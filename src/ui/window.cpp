@@ -114,6 +114,8 @@ void Window::Close() {
   open_ = false;
   cells_.clear();
   cells_.shrink_to_fit();
+  place_ = nullptr;
+  refill_ = nullptr;
   if (repaint) WindowStack::ComposeWindow(&ScreenWindow(), *this);
   title_.clear();
 }
@@ -121,13 +123,7 @@ void Window::Close() {
 bool Window::MoveResize(int row, int col, int height, int width) {
   if (!IsOpen() || IsScreenWindow()) return false;
   if (!WindowStack::GeometryFits(row, col, height, width, frameStyle_)) return false;
-  std::vector<platform::Cell> cells(static_cast<size_t>(height) * width, kGreySpace);
-  for (int r = 0; r < std::min(height, height_); ++r) {
-    for (int c = 0; c < std::min(width, width_); ++c) {
-      cells[static_cast<size_t>(r) * width + c] = cells_[static_cast<size_t>(r) * width_ + c];
-    }
-  }
-  cells_.swap(cells);
+  cells_ = platform::ResizedCells(cells_, height_, width_, height, width, kGreySpace);
   row_ = row;
   col_ = col;
   height_ = height;
@@ -154,8 +150,15 @@ void Window::Hide() {
 
 void Window::Show() {
   if (!IsOpen() || linked_) return;
+  // The screen may have changed size while the window was hidden.
+  if (WindowStack::FitScreen(*this) && refill_) refill_();
   LinkOnTop();
   ComposeSelf();
+}
+
+void Window::FollowScreenSize(std::function<Placement()> place, std::function<void()> refill) {
+  place_ = std::move(place);
+  refill_ = std::move(refill);
 }
 
 void Window::SetFrame(int frameStyle, Attr frameAttr, const std::string& title, Attr titleAttr) {
@@ -185,7 +188,7 @@ void Window::Clear(uint8_t ch, Attr attr) {
 }
 
 void Window::StoreVisibleRun(int row, int col, int count) {
-  if (!OnStack(*this, linked_)) return;
+  if (!OnStack(*this, linked_) || WindowStack::TooSmall()) return;
   std::vector<bool>& visible = VisibleScratch();
   int screenRow = row_ + row;
   WindowStack::VisibleColumns(*this, screenRow, visible);
@@ -222,7 +225,7 @@ void Window::WriteCells(int row, int col, const std::string& cells) {
 void Window::PutCell(int row, int col, uint8_t ch, Attr attr) {
   if (cells_.empty() || row < 0 || col < 0 || row >= height_ || col >= width_) return;
   cells_[static_cast<size_t>(row) * width_ + col] = {ch, attr};
-  if (!OnStack(*this, linked_)) return;
+  if (!OnStack(*this, linked_) || WindowStack::TooSmall()) return;
   if (!WindowStack::Covered(*this, row_ + row, col_ + col)) {
     WindowStack::Screen().Put(row_ + row, col_ + col, {ch, attr});
   }
