@@ -21,6 +21,12 @@ Cell MemoryScreen::Get(int row, int col) const {
   return cells_[static_cast<size_t>(row) * columns_ + col];
 }
 
+void MemoryScreen::Resize(int rows, int columns) {
+  cells_ = ResizedCells(cells_, rows_, columns_, rows, columns);
+  rows_ = rows;
+  columns_ = columns;
+}
+
 void MemoryScreen::SetCursor(int row, int col) {
   cursorRow_ = row;
   cursorCol_ = col;

@@ -35,6 +35,9 @@ class MemoryScreen : public Screen {
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
 
+  // A resize of the display: the cells become rows x columns, the top-left ones kept.
+  void Resize(int rows, int columns);
+
   // Row as CP437 text (Columns() characters: a character CP437 lacks is '?' in each of
   // its columns, a half of a wide character left alone a blank) and as one attribute byte
   // per column.

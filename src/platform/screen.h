@@ -1,9 +1,10 @@
 // The text screen: a W x R array of character cells with PC attributes (W and R the
-// terminal's size at start, within the limits below), the hardware cursor, the speaker and a
-// millisecond delay. Two backends: the real terminal and an
+// terminal's size, at most the limits below; it follows a resize), the hardware cursor, the
+// speaker and a millisecond delay. Two backends: the real terminal and an
 // in-memory one for tests.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -49,6 +50,11 @@ inline CellShape ShapeOf(const Cell* row, int columns, int col) {
   return CellShape::kNarrow;
 }
 
+// A rows x columns array of cells (row by row) made newRows x newColumns: the top-left
+// cells are kept, new ones are fill.
+std::vector<Cell> ResizedCells(const std::vector<Cell>& cells, int rows, int columns, int newRows,
+                               int newColumns, Cell fill = {});
+
 // Cursor shapes as start scan line (high byte) and end scan line (low byte).
 constexpr uint16_t kCursorNormal = 0x0607;
 constexpr uint16_t kCursorBig = 0x0007;
@@ -58,8 +64,9 @@ class Screen {
  public:
   virtual ~Screen() = default;
 
-  // Size of the cell array: the terminal's size at start, at most kMaxScreenRows x
-  // kMaxScreenColumns (a smaller terminal reports its own size, which the program refuses).
+  // Size of the cell array: the terminal's size, at most kMaxScreenRows x kMaxScreenColumns
+  // (a smaller terminal reports its own size, which the window manager does not draw in).
+  // It changes when the terminal is resized; the resize then arrives as a key event.
   virtual int Rows() const = 0;
   virtual int Columns() const = 0;
   virtual bool IsColour() const = 0;

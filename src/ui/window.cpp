@@ -115,6 +115,8 @@ void Window::Close() {
   open_ = false;
   cells_.clear();
   cells_.shrink_to_fit();
+  place_ = nullptr;
+  refill_ = nullptr;
   if (repaint) WindowStack::ComposeWindow(&ScreenWindow(), *this);
   title_.clear();
 }
@@ -122,20 +124,7 @@ void Window::Close() {
 bool Window::MoveResize(int row, int col, int height, int width) {
   if (!IsOpen() || IsScreenWindow()) return false;
   if (!WindowStack::GeometryFits(row, col, height, width, frameStyle_)) return false;
-  std::vector<platform::Cell> cells(static_cast<size_t>(height) * width, kGreySpace);
-  for (int r = 0; r < std::min(height, height_); ++r) {
-    for (int c = 0; c < std::min(width, width_); ++c) {
-      cells[static_cast<size_t>(r) * width + c] = cells_[static_cast<size_t>(r) * width_ + c];
-    }
-  }
-  // A wide character cut by a narrower window leaves its left half: a blank now.
-  if (width < width_ && width > 0) {
-    for (int r = 0; r < std::min(height, height_); ++r) {
-      platform::Cell& last = cells[static_cast<size_t>(r) * width + width - 1];
-      if (last.part == platform::CellPart::kWideLeft) last = {U' ', last.attr};
-    }
-  }
-  cells_.swap(cells);
+  cells_ = platform::ResizedCells(cells_, height_, width_, height, width, kGreySpace);
   row_ = row;
   col_ = col;
   height_ = height;
@@ -162,8 +151,15 @@ void Window::Hide() {
 
 void Window::Show() {
   if (!IsOpen() || linked_) return;
+  // The screen may have changed size while the window was hidden.
+  if (WindowStack::FitScreen(*this) && refill_) refill_();
   LinkOnTop();
   ComposeSelf();
+}
+
+void Window::FollowScreenSize(std::function<Placement()> place, std::function<void()> refill) {
+  place_ = std::move(place);
+  refill_ = std::move(refill);
 }
 
 void Window::SetFrame(int frameStyle, Attr frameAttr, const std::string& title, Attr titleAttr) {
@@ -199,7 +195,7 @@ bool Window::InInterior(int row, int col) const {
 void Window::StoreChanged(int row, const CellRowWriter& writer) {
   const int first = writer.FirstChanged();
   const int end = writer.EndChanged();
-  if (first == end || !OnStack(*this, linked_)) return;
+  if (first == end || !OnStack(*this, linked_) || WindowStack::TooSmall()) return;
   platform::Screen& screen = WindowStack::Screen();
   const int screenRow = row_ + row;
   // A cell or two (a typed character) is cheaper to test alone than the whole row.

@@ -11,6 +11,7 @@
 // bg bits 4-6, blink bit 7).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ namespace ui {
 using Attr = uint8_t;
 
 enum FrameStyle : int { kNoFrame = 0, kSingleFrame = 1, kDoubleFrame = 2 };
+
+// A window's interior on the screen, as Open and MoveResize take it.
+struct Placement {
+  int row = 0;
+  int col = 0;
+  int height = 0;
+  int width = 0;
+};
 
 class Window {
  public:
@@ -52,6 +61,13 @@ class Window {
   virtual void Show();
   // Unlinks the window, frees its buffers and repaints what it covered.
   virtual void Close();
+
+  // How the window follows a resize of the screen: the manager moves it to place() (when
+  // given; the same rule that placed it at open) and then runs refill (when given), which
+  // draws what depends on its size again. A window without a place stays where it is,
+  // moved onto a smaller screen as far as needed. A window hidden meanwhile follows when it
+  // is shown again. Forgotten when the window closes.
+  void FollowScreenSize(std::function<Placement()> place, std::function<void()> refill = {});
 
   // Replaces frame style, colours and title (geometry is not re-checked).
   void SetFrame(int frameStyle, Attr frameAttr, const std::string& title, Attr titleAttr);
@@ -140,6 +156,8 @@ class Window {
   bool open_ = false;
   bool linked_ = false;
   unsigned generation_ = 0;  // manager run the window was opened in
+  std::function<Placement()> place_;
+  std::function<void()> refill_;
 };
 
 // A short text on the top or bottom frame line of a panel.
@@ -185,6 +203,8 @@ class PanelWindow : public Window {
   // Adds a label on the frame (framed panels only); position is a FrameLabel::Position.
   void AddFrameLabel(const std::string& text, Attr attr, int position);
   void RemoveFrameLabels();
+  // Gives the label added index-th (from 0) a new text, where it stands in the stack.
+  void SetFrameLabelText(size_t index, const std::string& text, Attr attr);
 
   // Writes text at (row, col) and registers it as clickable, producing key.
   void AddHotSpot(int row, int col, const std::string& text, Attr attr, platform::KeyCode key);
@@ -233,14 +253,24 @@ bool WindowManagerRunning();
 // The bottom of the stack (the whole screen) and the top window.
 Window& ScreenWindow();
 Window* TopWindow();
-// The screen in use: rows x columns, the terminal's size at start (at least 80x25, at most
-// 300x100). Windows that show lists or text size themselves by ScreenColumns().
+// The screen in use: rows x columns, the terminal's size (at least 80x25, at most 300x100).
+// Windows that show lists or text size themselves by ScreenColumns() and follow a resize
+// (Window::FollowScreenSize).
 int ScreenRows();
 int ScreenColumns();
 platform::Screen& ManagedScreen();
 
 // Recomposes and repaints the whole screen from ScreenWindow up.
 void RedrawScreen();
+// After a resize: takes the screen's new size, lays the windows out again (the screen
+// window's refill first, then each window's from the bottom up) and redraws everything.
+// A screen smaller than 80x25 shows only a note saying so, and the windows wait at their
+// size until a resize makes it big enough: false while it is too small.
+bool TakeScreenSize();
+bool ScreenTooSmall();
+// Whether the screen's size changed since the manager last took it (a resize whose event
+// a raw key read passed over).
+bool ScreenResized();
 // Sends the composed screen to the display (before a key wait or a delay).
 void FlushScreen();
 // Flushes, then waits.

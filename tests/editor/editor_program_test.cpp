@@ -330,6 +330,38 @@ TEST_F(EditorProgramTest, SplitGivesEachWindowHalfTheEditArea) {
   Run({});
 }
 
+// A resize keeps the editor 80 columns wide and lays it out for the rows there are: the
+// split windows share the new rows, the key line is on the last one, and the header and
+// the text are drawn again.
+TEST_F(EditorProgramTest, AResizeLaysTheWindowsOutForTheNewRows) {
+  WriteFile("HEADER.DAT", HeaderFile("Reply Header File", false));
+  WriteFile("NOTE.TXT", "hello\r\n");
+  keyboard.Key(key::F(2));
+  keyboard.Then([&] { screen.Resize(43, 132); }).Resize();
+  At([&] {
+    EXPECT_EQ(screen.TrimmedRowText(0), "From: SYSOP JOE                      Reply-to: 1234");
+    EXPECT_EQ(screen.RowText(42).substr(0, 80), editor::kKeyLine);
+    // H = 3, m = 22: window 1 rows 4-20, window 2 rows 23-40.
+    EXPECT_EQ(screen.Get(21, 0).ch, 0xC8);
+    EXPECT_EQ(screen.Get(22, 0).ch, 0xDA);
+    EXPECT_EQ(screen.Get(41, 0).ch, 0xC0);
+    EXPECT_EQ(screen.Get(41, 79).ch, 0xD9) << "80 columns wide";
+    EXPECT_EQ(screen.RowText(4).substr(1, 5), "hello");
+  });
+  keyboard.Then([&] { screen.Resize(20, 80); }).Resize();
+  keyboard.Key('x');  // not typed into the text while the note is shown
+  At([&] { EXPECT_EQ(screen.TrimmedRowText(0), "needs at least 80x25; this terminal is 80x20"); });
+  keyboard.Then([&] { screen.Resize(kRows, 80); }).Resize();
+  At([&] {
+    EXPECT_EQ(screen.RowText(kRows - 1), editor::kKeyLine);
+    EXPECT_EQ(screen.Get(12, 0).ch, 0xC8);
+    EXPECT_EQ(screen.Get(23, 0).ch, 0xC0);
+    EXPECT_EQ(screen.RowText(4).substr(1, 6), "hello ");
+  });
+  keyboard.Key(key::kEsc);
+  EXPECT_EQ(Run({"NOTE.TXT"}), 0);
+}
+
 // The block marked in window 1 leaves its highlight there when window 2 unmarks it,
 // marks its own or copies it over.
 TEST_F(EditorProgramTest, BothSplitWindowsShowTheBlockAsItIs) {

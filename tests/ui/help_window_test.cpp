@@ -12,7 +12,7 @@ using HelpWindowTest = DialogTest;
 
 TEST(HelpTexts, EveryContextFitsTheHelpWindow) {
   EXPECT_TRUE(HelpPages(0).empty());
-  EXPECT_TRUE(HelpPages(98).empty());
+  EXPECT_TRUE(HelpPages(kHelpContextCount + 1).empty());
   for (int context = 1; context <= kHelpContextCount; ++context) {
     auto pages = HelpPages(context);
     ASSERT_GE(pages.size(), 1u) << context;
