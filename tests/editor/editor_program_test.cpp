@@ -342,10 +342,10 @@ TEST_F(EditorProgramTest, AResizeLaysTheWindowsOutForTheNewRows) {
     EXPECT_EQ(screen.TrimmedRowText(0), "From: SYSOP JOE                      Reply-to: 1234");
     EXPECT_EQ(screen.RowText(42).substr(0, 80), editor::kKeyLine);
     // H = 3, m = 22: window 1 rows 4-20, window 2 rows 23-40.
-    EXPECT_EQ(screen.Get(21, 0).ch, 0xC8);
-    EXPECT_EQ(screen.Get(22, 0).ch, 0xDA);
-    EXPECT_EQ(screen.Get(41, 0).ch, 0xC0);
-    EXPECT_EQ(screen.Get(41, 79).ch, 0xD9) << "80 columns wide";
+    EXPECT_EQ(screen.Cp437At(21, 0), 0xC8);
+    EXPECT_EQ(screen.Cp437At(22, 0), 0xDA);
+    EXPECT_EQ(screen.Cp437At(41, 0), 0xC0);
+    EXPECT_EQ(screen.Cp437At(41, 79), 0xD9) << "80 columns wide";
     EXPECT_EQ(screen.RowText(4).substr(1, 5), "hello");
   });
   keyboard.Then([&] { screen.Resize(20, 80); }).Resize();
@@ -354,8 +354,8 @@ TEST_F(EditorProgramTest, AResizeLaysTheWindowsOutForTheNewRows) {
   keyboard.Then([&] { screen.Resize(kRows, 80); }).Resize();
   At([&] {
     EXPECT_EQ(screen.RowText(kRows - 1), editor::kKeyLine);
-    EXPECT_EQ(screen.Get(12, 0).ch, 0xC8);
-    EXPECT_EQ(screen.Get(23, 0).ch, 0xC0);
+    EXPECT_EQ(screen.Cp437At(12, 0), 0xC8);
+    EXPECT_EQ(screen.Cp437At(23, 0), 0xC0);
     EXPECT_EQ(screen.RowText(4).substr(1, 6), "hello ");
   });
   keyboard.Key(key::kEsc);
