@@ -63,12 +63,15 @@ char GroupBracket(int position) {
 class IndexLines : public ListSource {
  public:
   IndexLines(int conferenceIndex, int lineWidth) : index_(conferenceIndex), lineWidth_(lineWidth) {}
+  void ShowHighlightOf(const ListWindow* list) { list_ = list; }
 
   int Count() const override { return Conference(index_).MessageCount; }
   bool Selectable(int) const override { return true; }
   bool SecondFlag(int position) const override { return !EntryAt(index_, position).IsRead(); }
   char HotKey(int) const override { return 0; }
-  std::string Text(int position) const override { return MessageIndexLine(index_, position, lineWidth_); }
+  std::string Text(int position) const override {
+    return MessageIndexLine(index_, position, lineWidth_, list_ != nullptr && list_->Highlighted() == position);
+  }
   bool Changed() const override { return changed_; }
   void ClearChanged() override { changed_ = false; }
   void MarkChanged() { changed_ = true; }
@@ -76,6 +79,7 @@ class IndexLines : public ListSource {
  private:
   int index_;
   int lineWidth_;
+  const ListWindow* list_ = nullptr;
   bool changed_ = true;
 };
 
@@ -108,7 +112,9 @@ class IndexWindow {
  public:
   explicit IndexWindow(int conferenceIndex)
       : index_(conferenceIndex), replies_(conferenceIndex == qwk::kRepliesIndex), lines_(conferenceIndex, IndexWidth()),
-        list_(lines_) {}
+        list_(lines_) {
+    lines_.ShowHighlightOf(&list_);
+  }
 
   void Open() {
     const ui::ColourSet& colours = ui::TheSettings.colours;
@@ -224,7 +230,7 @@ std::string IndexCaption(bool replies, int lineWidth) {
   return caption + "Rep ";
 }
 
-std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth) {
+std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth, bool highlighted) {
   const qwk::MessageEntry& message = EntryAt(conferenceIndex, position);
   const bool toFirst = ui::TheSettings.HDRTOFROM;
   const IndexColumns columns = IndexColumnsFor(lineWidth);
@@ -236,9 +242,14 @@ std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth) {
   line += ' ';
   line += IsPrivate(message.Status) ? kPrivateMark : ' ';
   line += ' ';
-  line += Field(toFirst ? message.To : message.From, columns.name - 1, columns.name);
-  line += Field(toFirst ? message.From : message.To, columns.name - 1, columns.name);
-  line += Field(message.Subject, columns.subject, columns.subject);
+  const std::string_view subject = message.Subject;
+  if (highlighted && subject.size() > columns.subject) {
+    line += ui::PadRight(ui::FittedText(subject, 2 * columns.name + columns.subject - 1), 2 * columns.name + columns.subject);
+  } else {
+    line += Field(toFirst ? message.To : message.From, columns.name - 1, columns.name);
+    line += Field(toFirst ? message.From : message.To, columns.name - 1, columns.name);
+    line += Field(message.Subject, columns.subject, columns.subject);
+  }
   line += conferenceIndex == qwk::kRepliesIndex ? GroupBracket(position) : ' ';
   line += (message.Flags & qwk::kFlagRepliedTo) != 0 ? 'R' : ' ';
   line += (message.Flags & qwk::kFlagMarked) != 0 ? kMarkedMark : ' ';
