@@ -9,6 +9,7 @@
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
 #include "reading/find.h"
+#include "reading/hidden_lines.h"
 #include "reading/message_header.h"
 #include "reading/message_index.h"
 #include "reading/message_pager.h"
@@ -420,6 +421,30 @@ TEST_P(MessageViewSizeTest, ALongSubjectIsShownWholeInTheHeaderAndTheIndex) {
   EXPECT_FALSE(MessageIndex(qwk::CurrentConference));
   EXPECT_NE(index[0].find(subject), std::string::npos) << index[0];
   EXPECT_NE(index[1].find("Hello"), std::string::npos);
+}
+
+// V: the header lines taken from the text and the message's HEADERS.DAT section.
+TEST_F(MessageViewTest, HiddenLinesShowTheTakenHeaderLinesAndTheSection) {
+  const std::string subject = "A subject longer than the twenty-five of a header";
+  qwkgen::GenMessage message = Text({"Body text."});
+  message.subject = subject;
+  qwkgen::PacketDescription board = Board({message});
+  board.headersFile = true;
+  board.qwkeLines = true;
+  Open(board);
+  Enter(1, 0);
+  const qwk::MessageEntry& entry = *qwk::CurrentMessageEntry();
+  qwk::LoadMessageText(entry, false);
+  EXPECT_EQ(HiddenLineRows(entry, false, 76),
+            (std::vector<std::string>{"Subject: " + subject, "", "HEADERS.DAT:", "Utf8 = false", "Format = flowed",
+                                      "Sender: JANE ROE", "To: JOHN DOE", "Subject: " + subject, "Conference: 1"}));
+  std::vector<std::string> rows;
+  keys.Then([&] {
+    for (int row = 2; row < 5; ++row) rows.push_back(screen.RowText(row));
+  }).Key(key::kEsc);
+  ShowHiddenLines(entry, false);
+  EXPECT_NE(rows[0].find(" Hidden lines "), std::string::npos);
+  EXPECT_EQ(rows[1].substr(1, 9 + subject.size()), "Subject: " + subject);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MessageViewSizeTest,
