@@ -17,24 +17,25 @@ constexpr int kKludgeBlocks = 12;
 enum FieldIndex { kTo, kFrom, kSubject, kFieldCount };
 
 struct HeaderFields {
-  std::string_view raw[kFieldCount];   // 25 bytes each
   std::string_view text[kFieldCount];  // trimmed
 };
 
 HeaderFields SplitHeaderFields(std::string_view fields) {
   HeaderFields header;
   for (int i = 0; i < kFieldCount; ++i) {
-    header.raw[i] = fields.substr(static_cast<size_t>(i) * kFieldWidth, kFieldWidth);
-    header.text[i] = HeaderFieldText(header.raw[i]);
+    header.text[i] = HeaderFieldText(fields.substr(static_cast<size_t>(i) * kFieldWidth, kFieldWidth));
   }
   return header;
 }
 
 // A field written to its last byte may have been cut.
-bool AnyFieldFull(const HeaderFields& header) {
-  return std::any_of(std::begin(header.raw), std::end(header.raw), [](std::string_view raw) {
-    return raw.size() == kFieldWidth && raw.back() != ' ' && raw.back() != '\0';
-  });
+bool FieldFull(std::string_view raw) { return raw.back() != ' ' && raw.back() != '\0'; }
+
+bool AnyFieldFull(std::string_view fields) {
+  for (size_t end = kFieldWidth; end <= fields.size(); end += kFieldWidth) {
+    if (FieldFull(fields.substr(end - kFieldWidth, kFieldWidth))) return true;
+  }
+  return false;
 }
 
 struct SectionFields {
@@ -87,17 +88,28 @@ bool MayStartWithHeaderLines(std::string_view text) {
   return ch == 'T' || ch == 'F' || ch == 'S' || ch == '@' || ch == '\x01';
 }
 
+// Upper-cased names go through a buffer on the stack: the scan makes one per message.
 PooledText<kLongFieldMax> Pooled(std::string_view text, bool upperCase) {
   PooledText<kLongFieldMax> pooled;
-  pooled = upperCase ? ui::UpperCase(text) : std::string(text);
+  text = text.substr(0, kLongFieldMax);
+  if (!upperCase) {
+    pooled = text;
+    return pooled;
+  }
+  char upper[kLongFieldMax];
+  std::transform(text.begin(), text.end(), upper, ui::UpperChar);
+  pooled = std::string_view(upper, text.size());
   return pooled;
 }
 
 }  // namespace
 
 std::string_view HeaderFieldText(std::string_view field) {
-  const size_t end = field.find_last_not_of(std::string_view(" \0", 2));
-  return ui::TrimmedView(field.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  size_t first = 0;
+  size_t last = field.size();
+  while (last > 0 && (field[last - 1] == ' ' || field[last - 1] == '\0' || field[last - 1] == '\t')) --last;
+  while (first < last && (field[first] == ' ' || field[first] == '\t')) ++first;
+  return field.substr(first, last - first);
 }
 
 std::string_view WithoutCutUtf8(std::string_view text) {
@@ -110,25 +122,39 @@ std::string_view WithoutCutUtf8(std::string_view text) {
   return step.kind == platform::Utf8Step::Kind::kIncomplete ? text.substr(0, start) : text;
 }
 
-std::string DisplayFieldText(std::string_view value, bool utf8) {
-  const size_t end = value.find_first_of(utf8 ? std::string_view("\r\n") : std::string_view("\r\n\xE3"));
-  std::string text(value.substr(0, end));
-  for (char& ch : text) {
-    if (static_cast<uint8_t>(ch) < ' ' || ch == '\x7F') ch = ' ';
+std::string_view DisplayFieldView(std::string_view value, bool utf8, std::string& scratch) {
+  size_t end = 0;
+  bool control = false;
+  for (; end < value.size(); ++end) {
+    const auto byte = static_cast<uint8_t>(value[end]);
+    if (byte == '\r' || byte == '\n' || (byte == 0xE3 && !utf8)) break;
+    control = control || byte < ' ' || byte == 0x7F;
   }
-  std::string_view shown = ui::TrimmedView(text).substr(0, kLongFieldMax);
-  if (utf8) shown = WithoutCutUtf8(shown);
-  return std::string(shown);
+  std::string_view shown = value.substr(0, end);
+  if (control) {
+    scratch.assign(shown);
+    for (char& ch : scratch) {
+      if (static_cast<uint8_t>(ch) < ' ' || ch == '\x7F') ch = ' ';
+    }
+    shown = scratch;
+  }
+  shown = ui::TrimmedView(shown).substr(0, kLongFieldMax);
+  return utf8 ? WithoutCutUtf8(shown) : shown;
+}
+
+std::string DisplayFieldText(std::string_view value, bool utf8) {
+  std::string scratch;
+  return std::string(DisplayFieldView(value, utf8, scratch));
 }
 
 void CompleteEntryFields(std::string_view headerFields, MessageEntry& entry) {
   const PacketExtensions& packet = ThePacketExtensions;
+  const bool mayBeCut = AnyFieldFull(headerFields);
+  if (!packet.HasHeadersFile && !packet.IsQwke && !mayBeCut) return;
   // A copy: reading the text may move the file window the header was read into.
   char copy[kHeaderFieldsLength] = {};
   headerFields.copy(copy, sizeof copy);
   const HeaderFields header = SplitHeaderFields(std::string_view(copy, sizeof copy));
-  const bool mayBeCut = AnyFieldFull(header);
-  if (!packet.HasHeadersFile && !packet.IsQwke && !mayBeCut) return;
   const SectionFields section = SectionFieldsOf(entry, header.text[kFrom]);
   std::string_view whole[kFieldCount] = {section.value[kTo], section.value[kFrom], section.value[kSubject]};
   const bool allFound = std::none_of(std::begin(whole), std::end(whole), [](std::string_view v) { return v.empty(); });
@@ -144,8 +170,10 @@ void CompleteEntryFields(std::string_view headerFields, MessageEntry& entry) {
   PooledText<kLongFieldMax>* const fields[kFieldCount] = {&entry.To, &entry.From, &entry.Subject};
   for (int i = 0; i < kFieldCount; ++i) {
     const bool upperCase = i != kSubject;
+    if (whole[i] == header.text[i] && !section.utf8) continue;  // the entry has it already
     if (!whole[i].empty()) {
-      *fields[i] = Pooled(DisplayFieldText(whole[i], section.utf8), upperCase);
+      std::string scratch;
+      *fields[i] = Pooled(DisplayFieldView(whole[i], section.utf8, scratch), upperCase);
     } else if (section.utf8 && WithoutCutUtf8(header.text[i]).size() != header.text[i].size()) {
       *fields[i] = Pooled(WithoutCutUtf8(header.text[i]), upperCase);
     }

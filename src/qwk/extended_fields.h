@@ -23,6 +23,9 @@ std::string_view HeaderFieldText(std::string_view field);
 // line end of CP437 texts, unless utf8), other control bytes made blanks, trimmed, at most
 // kLongFieldMax bytes without a cut UTF-8 character at its end.
 std::string DisplayFieldText(std::string_view value, bool utf8);
+// The same as a view: of value itself when only cutting and trimming are needed, else of
+// scratch.
+std::string_view DisplayFieldView(std::string_view value, bool utf8, std::string& scratch);
 
 // Drops an incomplete UTF-8 sequence at the end of text (a field cut by byte count).
 std::string_view WithoutCutUtf8(std::string_view text);

@@ -20,6 +20,7 @@ struct SectionPlace {
 struct HeadersFile {
   std::string bytes;
   std::vector<SectionPlace> sections;  // by offset; of equal offsets the first in the file first
+  size_t nextGuess = 0;                // the section after the one found last
   bool loaded = false;
 };
 
@@ -70,8 +71,28 @@ bool IsSectionLine(std::string_view line, std::string_view& name) {
   return true;
 }
 
+// The text up to a line "!eof", which ends the file.
+std::string_view BeforeEndMark(std::string_view text) {
+  constexpr std::string_view kEndMark = "!eof";
+  for (size_t at = text.find(kEndMark); at != std::string_view::npos; at = text.find(kEndMark, at + 1)) {
+    const size_t after = at + kEndMark.size();
+    const bool lineStart = at == 0 || text[at - 1] == '\n';
+    const bool lineEnd = after == text.size() || text[after] == '\n' || text[after] == '\r';
+    if (lineStart && lineEnd) return text.substr(0, at);
+  }
+  return text;
+}
+
+// Where the line holding position starts.
+size_t LineStart(std::string_view text, size_t position) {
+  while (position > 0 && text[position - 1] != '\n') --position;
+  return position;
+}
+
+// Sections start at lines whose trimmed form is "[...]": the file is searched for "["
+// alone, which a long file holds about once a section.
 void IndexSections() {
-  const std::string_view text = headers.bytes;
+  const std::string_view text = BeforeEndMark(headers.bytes);
   headers.sections.clear();
   int64_t offset = -1;  // of the section being read; -1 while none (or one without an offset)
   size_t start = 0;
@@ -81,45 +102,60 @@ void IndexSections() {
           {static_cast<int32_t>(offset), static_cast<uint32_t>(start), static_cast<uint32_t>(end - start)});
     }
   };
-  size_t position = 0;
-  while (position < text.size()) {
+  for (size_t bracket = text.find('['); bracket != std::string_view::npos; bracket = text.find('[', bracket + 1)) {
+    const size_t lineStart = LineStart(text, bracket);
     size_t next = 0;
-    const std::string_view line = LineAt(text, position, next);
+    const std::string_view line = LineAt(text, lineStart, next);
     std::string_view name;
-    if (line == "!eof") {
-      close(position);
-      offset = -1;
-      break;
-    }
-    if (!line.empty() && (line[0] == '[' || IsBlank(line[0])) && IsSectionLine(line, name)) {
-      close(position);
-      offset = SectionOffset(name);
-      start = next;
-    }
-    position = next;
+    if (!IsSectionLine(line, name)) continue;
+    close(lineStart);
+    offset = SectionOffset(name);
+    start = next;
+    bracket = next - 1;
   }
   close(text.size());
   std::stable_sort(headers.sections.begin(), headers.sections.end(),
                    [](const SectionPlace& a, const SectionPlace& b) { return a.offset < b.offset; });
 }
 
-bool SameKey(std::string_view a, std::string_view b) { return a.size() == b.size() && ui::CompareText(a, b) == 0; }
+std::string_view TrimmedBlanks(const char* first, const char* last) {
+  while (first < last && IsBlank(*first)) ++first;
+  while (last > first && (IsBlank(last[-1]) || last[-1] == '\r')) --last;
+  return std::string_view(first, static_cast<size_t>(last - first));
+}
 
-// Visits the section's lines that hold a key and a value; stops when visit returns true.
+// Visits the section's lines that hold a key and a value (the value not yet cut at a
+// 0xFF byte: CutValue does that for the values used); stops when visit returns true.
 template <typename Visit>
 void ForEachKeyLine(std::string_view text, Visit visit) {
-  size_t position = 0;
-  while (position < text.size()) {
-    size_t next = 0;
-    const std::string_view line = LineAt(text, position, next);
-    position = next;
-    if (line.empty() || line[0] == ';' || IsBlank(line[0])) continue;
-    const size_t separator = line.find_first_of(":=");
-    if (separator == std::string_view::npos) continue;
-    std::string_view value = line.substr(separator + 1);
-    value = value.substr(0, value.find('\xFF'));  // boards end a value there
-    if (visit(ui::TrimmedView(line.substr(0, separator)), ui::TrimmedView(value))) return;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    const char* const lineStart = at;
+    const void* found = std::memchr(at, '\n', static_cast<size_t>(end - at));
+    const char* const lineEnd = found ? static_cast<const char*>(found) : end;
+    at = found ? lineEnd + 1 : end;
+    if (*lineStart == ';' || IsBlank(*lineStart)) continue;
+    const char* separator = lineStart;
+    while (separator < lineEnd && *separator != ':' && *separator != '=') ++separator;
+    if (separator == lineEnd) continue;
+    if (visit(TrimmedBlanks(lineStart, separator), std::string_view(separator + 1, static_cast<size_t>(lineEnd - separator - 1)))) return;
   }
+}
+
+// A value ends at a 0xFF byte for the boards; blanks around it are not part of it.
+std::string_view CutValue(std::string_view value) {
+  const size_t end = value.find('\xFF');
+  const char* first = value.data();
+  return TrimmedBlanks(first, first + (end == std::string_view::npos ? value.size() : end));
+}
+
+bool SameKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (ui::UpperChar(a[i]) != ui::UpperChar(b[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -128,7 +164,7 @@ std::optional<std::string_view> HeaderSection::Value(std::string_view key) const
   std::optional<std::string_view> found;
   ForEachKeyLine(text_, [&](std::string_view lineKey, std::string_view value) {
     if (!SameKey(lineKey, key)) return false;
-    found = value;
+    found = CutValue(value);
     return true;
   });
   return found;
@@ -140,7 +176,7 @@ void HeaderSection::Values(const std::string_view* keys, size_t count,
   ForEachKeyLine(text_, [&](std::string_view lineKey, std::string_view value) {
     for (size_t i = 0; i < count; ++i) {
       if (values[i] || !SameKey(lineKey, keys[i])) continue;
-      values[i] = value;
+      values[i] = CutValue(value);
       --missing;
     }
     return missing == 0;
@@ -188,10 +224,17 @@ void ReleaseHeadersFile() {
 bool HeadersFileLoaded() { return headers.loaded; }
 
 std::optional<HeaderSection> FindHeaderSection(int32_t headerOffset) {
-  const auto found = std::lower_bound(headers.sections.begin(), headers.sections.end(), headerOffset,
-                                      [](const SectionPlace& place, int32_t offset) { return place.offset < offset; });
-  if (found == headers.sections.end() || found->offset != headerOffset) return std::nullopt;
-  return HeaderSection(std::string_view(headers.bytes).substr(found->start, found->length));
+  const std::vector<SectionPlace>& sections = headers.sections;
+  // The scan asks in file order: the section after the last one found is tried first.
+  size_t index = headers.nextGuess;
+  if (index >= sections.size() || sections[index].offset != headerOffset) {
+    const auto found = std::lower_bound(sections.begin(), sections.end(), headerOffset,
+                                        [](const SectionPlace& place, int32_t offset) { return place.offset < offset; });
+    index = static_cast<size_t>(found - sections.begin());
+  }
+  if (index >= sections.size() || sections[index].offset != headerOffset) return std::nullopt;
+  headers.nextGuess = index + 1;
+  return HeaderSection(std::string_view(headers.bytes).substr(sections[index].start, sections[index].length));
 }
 
 }  // namespace qwk
