@@ -423,6 +423,25 @@ TEST_P(MessageViewSizeTest, ALongSubjectIsShownWholeInTheHeaderAndTheIndex) {
   EXPECT_NE(index[1].find("Hello"), std::string::npos);
 }
 
+// Without the text box the header's own rule carries the rest of a long subject.
+TEST_F(MessageViewTest, WithoutTheTextBoxALongSubjectGoesOnInTheHeadersRule) {
+  ui::TheSettings.MESSAGEBOX = false;
+  qwkgen::GenMessage message = Text({"Body text."});
+  message.subject = "Re: What the mailing list said about offline readers in 2026";
+  qwkgen::PacketDescription board = Board({message});
+  board.headersFile = true;
+  Open(board);
+  Enter(1, 0);
+  std::string row3;
+  std::string row4;
+  ShowWith([&] {
+    row3 = screen.RowText(3);
+    row4 = screen.RowText(4);
+  });
+  EXPECT_EQ(row3.substr(0, 37), "Subj: Re: What the mailing list said ");
+  EXPECT_EQ(row4.substr(0, 37), std::string(5, '\xC4') + " about offline readers in 2026 \xC4");
+}
+
 // V: the header lines taken from the text and the message's HEADERS.DAT section.
 TEST_F(MessageViewTest, HiddenLinesShowTheTakenHeaderLinesAndTheSection) {
   const std::string subject = "A subject longer than the twenty-five of a header";
