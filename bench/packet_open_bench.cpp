@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
     MeasureOpen(argv[2], std::string(argv[3]) == "index", std::max(std::atoi(argv[4]), 1));
     return 0;
   }
-  // "hdrs": the same 50,000 messages with what today's boards add (HEADERS.DAT with a
-  // section for every message, QWKE lines, long subjects), to be set beside the plain one.
+  // "hdrs": 50,000 messages with what today's boards add (HEADERS.DAT with a section for
+  // every message, QWKE lines, long subjects); "qwke": the same packet without HEADERS.DAT.
   struct Size {
     int messages;
     int conferences;
@@ -202,6 +202,12 @@ int main(int argc, char** argv) {
       std::printf("%6d msgs %4d confs %-12s %5.1f MB:", size.messages, size.conferences,
                   (std::string(withIndexFiles ? "index" : "noindex") + (size.extended ? "+hdrs" : "")).c_str(), mb);
       if (RunChild(argv[0], directory, withIndexFiles, size.messages) != 0) return 1;
+    }
+    if (size.extended) {
+      // The same packet without HEADERS.DAT: its whole fields then come from the QWKE lines.
+      std::filesystem::remove(directory + "/HEADERS.DAT");
+      std::printf("%6d msgs %4d confs %-12s %5.1f MB:", size.messages, size.conferences, "noindex+qwke", mb);
+      if (RunChild(argv[0], directory, false, size.messages) != 0) return 1;
     }
     std::filesystem::remove_all(directory);
   }

@@ -48,14 +48,16 @@ bool StartsWithNoCase(std::string_view text, std::string_view start) {
 }
 
 SectionFields FieldsOfSection(const HeaderSection& section, std::string_view headerFrom) {
-  static constexpr std::string_view kKeys[] = {"To", "Sender", "From", "Subject", "Utf8"};
+  // One pass that stops once these are found; "From" (a board's own key) only when there
+  // is no "Sender".
+  static constexpr std::string_view kKeys[] = {"To", "Sender", "Subject", "Utf8"};
   std::optional<std::string_view> values[std::size(kKeys)];
   section.Values(kKeys, std::size(kKeys), values);
   SectionFields fields;
   fields.value[kTo] = values[0].value_or("");
-  fields.value[kFrom] = values[1] && !values[1]->empty() ? *values[1] : values[2].value_or("");
-  fields.value[kSubject] = values[3].value_or("");
-  fields.utf8 = values[4] && ui::CompareText(*values[4], "true") == 0;
+  fields.value[kFrom] = values[1] && !values[1]->empty() ? *values[1] : section.Value("From").value_or("");
+  fields.value[kSubject] = values[2].value_or("");
+  fields.utf8 = values[3] && ui::CompareText(*values[3], "true") == 0;
   // An anonymous post names its real author in the section only: the header's name stands.
   if (!headerFrom.empty() && !StartsWithNoCase(fields.value[kFrom], headerFrom)) fields.value[kFrom] = "";
   return fields;
