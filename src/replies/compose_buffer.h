@@ -21,8 +21,8 @@ struct SiliconCopy {
 struct ComposeBuffer {
   int32_t ReferTo = 0;
   std::string From;     // max 25
-  std::string To;       // max 25
-  std::string Subject;  // max 25
+  std::string To;       // whole (the header form and the reply header take 25)
+  std::string Subject;  // whole (the header form and the reply header take 25)
   int16_t Conference = 0;
   bool Private = false;
   bool SiliconCopies = false;

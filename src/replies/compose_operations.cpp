@@ -57,8 +57,8 @@ void StartBuffer(int32_t referTo, const std::string& from, const std::string& to
   ComposeBuffer& buffer = TheComposeBuffer;
   buffer.ReferTo = referTo;
   buffer.From = from.substr(0, qwk::kNameMax);
-  buffer.To = to.substr(0, qwk::kNameMax);
-  buffer.Subject = subject.substr(0, qwk::kSubjectMax);
+  buffer.To = to;  // whole: a board may take more than the header's 25 characters
+  buffer.Subject = subject;
   buffer.Conference = conference;
   buffer.Private = isPrivate;
   buffer.Tagline = tagline.substr(0, kTaglineMax);
