@@ -75,6 +75,7 @@ void ReleasePacket() {
   qwk::ReleaseReplies();
   qwk::ReleaseConferenceTable();
   qwk::PacketDirectory.clear();
+  qwk::TheRememberedReplyTarget = {};
 }
 
 bool UnpackIntoWorkDirectory(OpenPacket& packet) {

@@ -25,7 +25,7 @@ struct ReplyTarget {
 ReplyTarget ReplyTargetOf(const PacketExtensions& extensions);
 
 // What the board profile of a board opened without a packet remembered; empty when a
-// packet is opened.
+// packet is opened and after it closes.
 extern ReplyTarget TheRememberedReplyTarget;
 
 // The open packet's board: its extensions, or what its profile remembered.
