@@ -120,7 +120,9 @@ void RestoreLongFields(int first, const std::map<int32_t, LongFields>& sections)
     const auto section = sections.find(headerOffset);
     headerOffset += entry.Blocks * kBlockSize;
     LongFields fields;
-    if (TakeQwkeFieldLines(entry.Text, entry, fields)) entry.Blocks = 1 + static_cast<int32_t>(entry.Text.size() / kBlockSize);
+    if (TakeQwkeFieldLines(entry.Text, entry, fields)) {
+      entry.Blocks = 1 + static_cast<int32_t>(entry.Text.size() / kBlockSize);
+    }
     if (section != sections.end()) {
       if (!section->second.To.empty()) fields.To = section->second.To;
       if (!section->second.Subject.empty()) fields.Subject = section->second.Subject;

@@ -11,7 +11,8 @@ namespace replies {
 
 inline constexpr const char* kStoreFullMessage = "No more room for replies! (1000 maximum)";
 inline constexpr const char* kFirstLineGuarded =
-    "The board would read the first line of your text~as a header line, not as text, so a blank~has been put before it.";
+    "The board would read the first line of your text~as a header line, not as text, so a blank~"
+    "has been put before it.";
 constexpr size_t kPartBufferSize = 12288;
 
 // True when the store has no room for another entry; then it says so.

@@ -198,7 +198,8 @@ TEST(PartMarker, LongSubjectsEndInTheMarkerAndTheirHeaderFieldCarriesIt) {
     std::string marked, header, stem;
   } cases[] = {
       {"Hello", 1, 3, "Hello" + Blank(17) + "1/3", "Hello" + Blank(17) + "1/3", "Hello"},
-      {"Twenty-one characters", 2, 3, "Twenty-one characters 2/3", "Twenty-one characters 2/3", "Twenty-one characters"},
+      {"Twenty-one characters", 2, 3, "Twenty-one characters 2/3", "Twenty-one characters 2/3",
+       "Twenty-one characters"},
       {sixty, 2, 3, sixty + " 2/3", sixty.substr(0, 21) + " 2/3", sixty},
       {sixty, 10, 12, sixty + " 10/12", sixty.substr(0, 20) + "10/12", sixty},
   };
