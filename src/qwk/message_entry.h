@@ -47,6 +47,7 @@ struct MessageEntry {
 // memory instead of MESSAGES.DAT: (Blocks - 1) * 128 bytes, lines ended by 0xE3.
 struct ReplyEntry : MessageEntry {
   std::string Text;
+  std::string InReplyTo;  // the Message-ID of the message answered, when its board gave one
 };
 
 }  // namespace qwk

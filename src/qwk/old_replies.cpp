@@ -126,6 +126,7 @@ void RestoreLongFields(int first, const std::map<int32_t, LongFields>& sections)
     if (section != sections.end()) {
       if (!section->second.To.empty()) fields.To = section->second.To;
       if (!section->second.Subject.empty()) fields.Subject = section->second.Subject;
+      entry.InReplyTo = section->second.InReplyTo;
     }
     if (!fields.To.empty()) entry.To = fields.To;
     if (!fields.Subject.empty()) entry.Subject = fields.Subject;

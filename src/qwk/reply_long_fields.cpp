@@ -80,6 +80,7 @@ std::string HeadersSection(int32_t headerOffset, const ReplyEntry& entry) {
   line("Conference", std::to_string(entry.ConfNumber));
   line("To", entry.To);
   line("Subject", entry.Subject);
+  if (!entry.InReplyTo.empty()) line("In-Reply-To", entry.InReplyTo);
   return section + "\r\n";
 }
 
@@ -101,6 +102,7 @@ std::map<int32_t, LongFields> ReadReplyHeadersFile(std::string_view bytes) {
     } else if (section) {
       TakeValue(line, "To", section->To);
       TakeValue(line, "Subject", section->Subject);
+      TakeValue(line, "In-Reply-To", section->InReplyTo);
     }
   }
   return sections;

@@ -22,20 +22,23 @@ std::string SendableValue(std::string_view value);
 bool HasLongField(const ReplyEntry& entry);
 
 // The entry's section of HEADERS.DAT, its header at headerOffset of the reply file: CR LF
-// lines "Key: value" (Utf8, Conference, To, Subject) and an empty line.
+// lines "Key: value" (Utf8, Conference, To, Subject, In-Reply-To when the entry has one)
+// and an empty line.
 std::string HeadersSection(int32_t headerOffset, const ReplyEntry& entry);
 
 // The QWKE lines that go before the entry's text: "Subject: " and "To: " for the values
 // longer than 25 characters, each ended by 0xE3, then an empty line; empty when both fit.
 std::string QwkeFieldLines(const ReplyEntry& entry);
 
-// To and Subject of a reply as HEADERS.DAT or its text's QWKE lines gave them back.
+// To and Subject of a reply as HEADERS.DAT or its text's QWKE lines gave them back, and
+// the Message-ID it answers (HEADERS.DAT only).
 struct LongFields {
   std::string To;
   std::string Subject;
+  std::string InReplyTo;
 };
 
-// The To and Subject of every section of a HEADERS.DAT file, by header offset.
+// The To, Subject and In-Reply-To of every section of a HEADERS.DAT file, by header offset.
 std::map<int32_t, LongFields> ReadReplyHeadersFile(std::string_view bytes);
 
 // Takes the QWKE lines this writer put before a reply's text off the text (lines ended by

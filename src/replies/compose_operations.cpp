@@ -57,6 +57,7 @@ void StartBuffer(int32_t referTo, const std::string& from, const std::string& to
                  int16_t conference, bool isPrivate, const std::string& tagline) {
   ComposeBuffer& buffer = TheComposeBuffer;
   buffer.ReferTo = referTo;
+  buffer.InReplyTo.clear();
   buffer.From = from.substr(0, qwk::kNameMax);
   buffer.To = to.substr(0, static_cast<size_t>(qwk::ReplyToMax()));
   buffer.Subject = subject.substr(0, static_cast<size_t>(qwk::ReplySubjectMax()));
@@ -140,6 +141,7 @@ void StartEditBuffer(int index) {
   StartBuffer(entry.ReferTo, entry.From, entry.To, subject, static_cast<int16_t>(entry.ConfNumber),
               IsPrivate(entry.Status), StoredTagline(entry));
   TheComposeBuffer.ReturnReceipt = receipt;
+  TheComposeBuffer.InReplyTo = entry.InReplyTo;
 }
 
 // Shift-F10 in the edit form: the new header goes into every part of the reply shown,

@@ -126,6 +126,7 @@ bool AddReplyEntry(const std::string& text, int textBlocks, const Addressee& add
   entry->From = buffer.From;
   entry->Subject = ReplySubject(buffer, number);
   entry->ReferTo = buffer.ReferTo;
+  entry->InReplyTo = buffer.InReplyTo;
   entry->Blocks = static_cast<uint8_t>(textBlocks + 1);
   entry->Flags = 0;
   return qwk::AppendReply(std::move(entry));

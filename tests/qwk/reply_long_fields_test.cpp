@@ -24,6 +24,7 @@ using testing_support::Blank;
 const std::string kLongSubject = "Re: Looking for a power supply \xFF for an Amiga 500, \xE3 anyone!!";
 const std::string kSentSubject = "Re: Looking for a power supply   for an Amiga 500,   anyone!!";
 const std::string kLongTo = "A VERY LONG ADDRESSEE OF 35 LETTERS";
+const std::string kMessageId = "<5F1A2B3C.42.general@example.bbs>";
 
 // Where each header of a reply file starts, with its conference word.
 struct HeaderAt {
@@ -62,6 +63,7 @@ class ReplyLongFieldsTest : public testing_support::ReplyPacketFixture {
   void AddLongReplies() {
     AddReply(1, "SAM SYSOP", "JOHN DOE", kLongSubject, 42, {"Thanks!", "a CR\rinside"});
     AddReply(1000, kLongTo, "JOHN DOE", "New topic", 0, {std::string(130, 'x')});
+    ReplyAt(0).InReplyTo = kMessageId;
   }
   void UnpackWithUnzip() {
     TheReplyPacketServices.Unpack = [](const std::string&, const std::string& archive, const std::string& target) {
@@ -98,7 +100,8 @@ TEST_F(ReplyLongFieldsTest, EachBoardGetsTheLongFieldsItReadsAndTheyComeBack) {
     EXPECT_EQ(headers[0].conference, 1);
     EXPECT_EQ(headers[1].conference, 1000);
     const std::string expected =
-        "[80]\r\nUtf8: false\r\nConference: 1\r\nTo: SAM SYSOP\r\nSubject: " + kSentSubject + "\r\n\r\n[" +
+        "[80]\r\nUtf8: false\r\nConference: 1\r\nTo: SAM SYSOP\r\nSubject: " + kSentSubject +
+        "\r\nIn-Reply-To: " + kMessageId + "\r\n\r\n[" +
         Hex(headers[1].offset) + "]\r\nUtf8: false\r\nConference: 1000\r\nTo: " + kLongTo +
         "\r\nSubject: New topic\r\n\r\n";
     EXPECT_EQ(files.headers, c.headersFile ? expected : "");
@@ -125,6 +128,7 @@ TEST_F(ReplyLongFieldsTest, EachBoardGetsTheLongFieldsItReadsAndTheyComeBack) {
     const bool whole = c.headersFile || c.qwkeLines;
     EXPECT_EQ(ReplyAt(0).Subject, whole ? kSentSubject : kLongSubject.substr(0, 25));
     EXPECT_EQ(ReplyAt(1).To, whole ? kLongTo : "A VERY LONG ADDRESSEE OF");
+    EXPECT_EQ(ReplyAt(0).InReplyTo, c.headersFile ? kMessageId : "");
     EXPECT_TRUE(ReplyAt(0).Text.starts_with("Thanks!\xE3" "a CR inside\xE3")) << "no QWKE line left in the text";
     EXPECT_EQ(ReplyAt(0).Blocks, blocks[0]);
     EXPECT_EQ(ReplyAt(1).Blocks, blocks[1]);
