@@ -239,6 +239,20 @@ void Window::WriteCells(int row, int col, const std::string& cells) {
   StoreChanged(row, writer);
 }
 
+void Window::WriteCells(int row, int col, const platform::Cell* cells, int count) {
+  if (count <= 0 || !InInterior(row, col)) return;
+  CellRowWriter writer(RowCells(row), width_, col);
+  for (const platform::Cell* cell = cells; cell != cells + count; ++cell) {
+    if (cell->part == platform::CellPart::kWideRight) continue;
+    const int columns = cell->part == platform::CellPart::kWideLeft ? 2 : 1;
+    if (!writer.Put(cell->ch, columns, cell->attr)) break;
+    for (char32_t mark : cell->marks) {
+      if (mark != 0) writer.Put(mark, 0, cell->attr);
+    }
+  }
+  StoreChanged(row, writer);
+}
+
 void Window::PutCell(int row, int col, uint8_t ch, Attr attr) {
   if (!InInterior(row, col)) return;
   CellRowWriter writer(RowCells(row), width_, col);
