@@ -202,10 +202,11 @@ void Window::StoreChanged(int row, const CellRowWriter& writer) {
   if (first == end || !OnStack(*this, linked_)) return;
   platform::Screen& screen = WindowStack::Screen();
   const int screenRow = row_ + row;
+  const platform::Cell* cells = RowCells(row);
   // A cell or two (a typed character) is cheaper to test alone than the whole row.
   if (end - first <= 2) {
     for (int c = first; c < end; ++c) {
-      if (!WindowStack::Covered(*this, screenRow, col_ + c)) screen.Put(screenRow, col_ + c, CellAt(row, c));
+      if (!WindowStack::Covered(*this, screenRow, col_ + c)) screen.Put(screenRow, col_ + c, cells[c]);
     }
     return;
   }
@@ -213,7 +214,7 @@ void Window::StoreChanged(int row, const CellRowWriter& writer) {
   WindowStack::VisibleColumns(*this, screenRow, visible);
   for (int c = first; c < end; ++c) {
     int screenCol = col_ + c;
-    if (visible[screenCol + 1]) screen.Put(screenRow, screenCol, CellAt(row, c));
+    if (visible[screenCol + 1]) screen.Put(screenRow, screenCol, cells[c]);
   }
 }
 
