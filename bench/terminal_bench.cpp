@@ -83,6 +83,28 @@ void BM_RenderFullRepaint300x100(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFullRepaint300x100);
 
+// The same with UTF-8 text: words with accents and pairs of wide characters.
+void BM_RenderUnicodeRepaint300x100(benchmark::State& state) {
+  constexpr int kRowsWide = platform::kMaxScreenRows;
+  constexpr int kColumnsWide = platform::kMaxScreenColumns;
+  std::vector<Cell> frame(kRowsWide * kColumnsWide);
+  for (size_t i = 0; i < frame.size(); ++i) {
+    const size_t col = i % kColumnsWide;
+    if (col % 10 >= 6 && col + 1 < kColumnsWide) {
+      const bool left = col % 2 == 0;
+      frame[i] = {U'日', 0x17, left ? platform::CellPart::kWideLeft : platform::CellPart::kWideRight};
+    } else {
+      frame[i] = {col % 3 == 0 ? U'é' : U'a', 0x17};
+    }
+  }
+  platform::FrameWriter writer(kRowsWide, kColumnsWide, {});
+  for (auto _ : state) {
+    writer.Invalidate();
+    benchmark::DoNotOptimize(writer.Render(frame, {}));
+  }
+}
+BENCHMARK(BM_RenderUnicodeRepaint300x100);
+
 // The message window at 300x100 on a message of 900-character lines: redrawing the text
 // rows (a scroll), and laying the text out again with the header (a new message).
 class WideMessageWindow {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "ui/version.h"
 
 namespace flow {
@@ -104,7 +105,7 @@ LogoPicture MakePicture(bool colour) {
     for (int col = 0; col < kLogoColumns; ++col) {
       Part part = PartOf(row, col);
       picture[static_cast<size_t>(row)][static_cast<size_t>(col)] = {
-          Glyph(row, col), colour ? ColourAttr(part) : MonoAttr(part)};
+          platform::Cp437ToUnicode(Glyph(row, col)), colour ? ColourAttr(part) : MonoAttr(part)};
     }
   }
   return picture;

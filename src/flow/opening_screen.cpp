@@ -21,10 +21,7 @@ constexpr char kDiamond = '\x04';
 void DrawLogo(ui::Window& background) {
   const LogoPicture& logo = OpeningLogo(ui::ManagedScreen().IsColour());
   for (int row = 0; row < kLogoRows; ++row) {
-    for (int col = 0; col < kLogoColumns; ++col) {
-      platform::Cell cell = logo[static_cast<size_t>(row)][static_cast<size_t>(col)];
-      background.PutCell(row, kLogoColumn + col, cell.ch, cell.attr);
-    }
+    background.WriteCells(row, kLogoColumn, logo[static_cast<size_t>(row)].data(), kLogoColumns);
   }
 }
 

@@ -44,15 +44,6 @@ const char* CursorShapeSequence(CursorShapes shapes, bool block) {
   return "";
 }
 
-// A cell is drawn again when it changed, or when it is half of a wide character and a
-// neighbour changed (which may have paired or parted the halves).
-bool NeedsDrawing(const Cell* now, const Cell* before, int columns, int col) {
-  if (now[col] != before[col]) return true;
-  if (now[col].part == CellPart::kWhole) return false;
-  return (col + 1 < columns && now[col + 1] != before[col + 1]) ||
-         (col > 0 && now[col - 1] != before[col - 1]);
-}
-
 }  // namespace
 
 const char* DefaultCursorShapeSequence(CursorShapes shapes) {
@@ -170,14 +161,24 @@ void FrameWriter::PlaceCursor(std::string& out, const CursorState& cursor) {
 std::string FrameWriter::Render(const std::vector<Cell>& frame, const CursorState& cursor) {
   std::string out;
   if (!valid_) Repaint(out);
-  for (int row = 0; row < rows_; ++row) {
+  for (int row = 0; columns_ > 0 && row < rows_; ++row) {
     const size_t start = static_cast<size_t>(row) * columns_;
     const Cell* now = &frame[start];
-    const Cell* before = &last_[start];
+    Cell* before = &last_[start];
+    // A cell is drawn when it changed, or when it is half of a wide character and a
+    // neighbour changed (which may have paired or parted the halves). The last frame is
+    // brought up to date cell by cell, so the flags carry the comparisons along.
+    bool leftChanged = false;
+    bool changed = !valid_ || now[0] != before[0];
     for (int col = 0; col < columns_; ++col) {
+      const bool rightChanged = col + 1 < columns_ && (!valid_ || now[col + 1] != before[col + 1]);
+      const bool draw = changed || (now[col].part != CellPart::kWhole && (leftChanged || rightChanged));
+      if (changed) before[col] = now[col];
+      leftChanged = changed;
+      changed = rightChanged;
+      if (!draw) continue;
       const CellShape shape = ShapeOf(now, columns_, col);
       if (shape == CellShape::kSkipped) continue;
-      if (valid_ && !NeedsDrawing(now, before, columns_, col)) continue;
       MoveTo(out, frame, row, col);
       PutCell(out, now[col], shape);
     }
@@ -186,7 +187,6 @@ std::string FrameWriter::Render(const std::vector<Cell>& frame, const CursorStat
     out += "\x1b(B";
     lineDrawing_ = false;
   }
-  last_ = frame;
   valid_ = true;
   PlaceCursor(out, cursor);
   return out;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
+
 namespace reading {
 
 namespace {
@@ -59,14 +61,14 @@ class RowWriter {
       Put(static_cast<uint8_t>(ch));
       ++pos_;
     }
-    for (int col = used_; col < columns_; ++col) row_.cells[col] = {' ', row_.endAttr};
+    for (int col = used_; col < columns_; ++col) row_.cells[col] = {U' ', row_.endAttr};
     row_.next = pos_;
     return row_;
   }
 
  private:
   bool Full() const { return used_ >= columns_; }
-  void Put(uint8_t ch) { row_.cells[used_++] = {ch, row_.endAttr}; }
+  void Put(uint8_t ch) { row_.cells[used_++] = {platform::Cp437ToUnicode(ch), row_.endAttr}; }
 
   // ESC [ parameters ... ; an unknown final character ends the sequence without effect.
   // Private-mode markers ("?", "=", "<", ">" as in ESC [ ? 7 h) are passed over. A

@@ -135,16 +135,12 @@ class Viewer {
         page_.FillChars(row, 0, ' ', colours.WINDOW, page_.Width());
         continue;
       }
-      const RenderedRow rendered =
+      RenderedRow rendered =
           RenderColourLine(text_.LineFrom(index_[line].position), index_[line].attr, text_.Columns());
-      std::string cells;
-      cells.reserve(2 * static_cast<size_t>(text_.Columns()));
-      for (int col = 0; col < text_.Columns(); ++col) {
-        const platform::Cell& cell = rendered.cells[static_cast<size_t>(col)];
-        cells.push_back(static_cast<char>(cell.ch));
-        cells.push_back(static_cast<char>(line == found_ ? colours.HIGHLIGHT : cell.attr));
+      if (line == found_) {
+        for (platform::Cell& cell : rendered.cells) cell.attr = colours.HIGHLIGHT;
       }
-      page_.WriteCells(row, 0, cells);
+      page_.WriteCells(row, 0, rendered.cells.data(), text_.Columns());
       const int rest = page_.Width() - text_.Columns();
       if (rest > 0) page_.FillChars(row, text_.Columns(), ' ', colours.WINDOW, rest);
     }

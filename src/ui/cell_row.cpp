@@ -23,7 +23,9 @@ bool IsInvisibleFormat(char32_t ch) {
          (ch >= 0xE0100 && ch <= 0xE01EF);
 }
 
-TextCharacter Utf8Character(std::string_view text) {
+}  // namespace
+
+TextCharacter NextUtf8Character(std::string_view text) {
   const platform::Utf8Step step = platform::DecodeUtf8(text);
   if (step.kind != platform::Utf8Step::Kind::kCharacter) {
     return {platform::Cp437ToUnicode(static_cast<uint8_t>(text[0])), 1, 1};
@@ -33,14 +35,6 @@ TextCharacter Utf8Character(std::string_view text) {
   if (ch >= 0x80 && ch < 0xA0) return {kReplacement, 1, step.length};
   if (IsInvisibleFormat(ch)) return {0, 0, step.length};
   return {ch, platform::CharColumns(ch), step.length};
-}
-
-}  // namespace
-
-TextCharacter NextCharacter(std::string_view text, TextEncoding encoding) {
-  if (encoding == TextEncoding::kUtf8) return Utf8Character(text);
-  // Every CP437 glyph is one column wide.
-  return {platform::Cp437ToUnicode(static_cast<uint8_t>(text[0])), 1, 1};
 }
 
 CellRowWriter::CellRowWriter(Cell* row, int width, int col)
@@ -80,7 +74,7 @@ void CellRowWriter::AddMark(char32_t mark) {
   }
 }
 
-bool CellRowWriter::Put(char32_t ch, int columns, uint8_t attr) {
+bool CellRowWriter::PutAny(char32_t ch, int columns, uint8_t attr) {
   if (columns == 0) {
     AddMark(ch);
     return true;
@@ -88,16 +82,16 @@ bool CellRowWriter::Put(char32_t ch, int columns, uint8_t attr) {
   if (col_ >= width_) return false;
   Release(col_);
   if (col_ + columns > width_) {
-    Set(col_, Cell{U' ', attr});
+    row_[col_] = Cell{U' ', attr};
     col_ = width_;
     return false;
   }
   if (columns == 1) {
-    Set(col_, Cell{ch, attr});
+    row_[col_] = Cell{ch, attr};
   } else {
     Release(col_ + 1);
-    Set(col_, Cell{ch, attr, CellPart::kWideLeft});
-    Set(col_ + 1, Cell{ch, attr, CellPart::kWideRight});
+    row_[col_] = Cell{ch, attr, CellPart::kWideLeft};
+    row_[col_ + 1] = Cell{ch, attr, CellPart::kWideRight};
   }
   lastCharacter_ = col_;
   col_ += columns;

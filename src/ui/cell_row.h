@@ -2,10 +2,12 @@
 // text is decoded; a wide character takes two cells, a combining mark joins the character
 // before it, and overwriting half of a wide character blanks its other half.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/screen.h"
 
 namespace ui {
@@ -21,7 +23,12 @@ struct TextCharacter {
   int columns = 1;
   size_t length = 1;  // bytes taken
 };
-TextCharacter NextCharacter(std::string_view text, TextEncoding encoding);
+TextCharacter NextUtf8Character(std::string_view text);
+inline TextCharacter NextCharacter(std::string_view text, TextEncoding encoding) {
+  if (encoding == TextEncoding::kUtf8) return NextUtf8Character(text);
+  // Every CP437 glyph is one column wide.
+  return {platform::Cp437ToUnicode(static_cast<uint8_t>(text[0])), 1, 1};
+}
 
 class CellRowWriter {
  public:
@@ -32,17 +39,27 @@ class CellRowWriter {
   // fit: the row is full, or a wide character meets the last column (which becomes a
   // blank, so nothing stale shows there). A mark joins the last character written, or
   // the cell before the first column; it is dropped when that cell has two already.
-  bool Put(char32_t ch, int columns, uint8_t attr);
+  bool Put(char32_t ch, int columns, uint8_t attr) {
+    // The common case inline: a one-column character over a one-column one.
+    if (columns == 1 && col_ < width_ && row_[col_].part == platform::CellPart::kWhole) {
+      row_[col_] = platform::Cell{ch, attr};
+      lastCharacter_ = col_++;
+      return true;
+    }
+    return PutAny(ch, columns, attr);
+  }
 
   int Column() const { return col_; }  // where the next character goes
   // The cells changed: first to end (exclusive); first == end when none.
   int FirstChanged() const { return first_; }
-  int EndChanged() const { return end_; }
+  int EndChanged() const { return std::max(end_, col_); }
 
  private:
+  bool PutAny(char32_t ch, int columns, uint8_t attr);
   void AddMark(char32_t mark);
   // Blanks the other half of a wide character whose cell at col is about to change.
   void Release(int col);
+  // Changes a cell outside the run of cells written so far.
   void Set(int col, platform::Cell cell);
 
   platform::Cell* row_;
@@ -50,7 +67,7 @@ class CellRowWriter {
   int col_;
   int lastCharacter_ = -1;  // column of the last character written, -1 before the first
   int first_;
-  int end_;
+  int end_;  // the run written is start..col_; this covers cells changed beyond it
 };
 
 }  // namespace ui

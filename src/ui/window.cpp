@@ -198,10 +198,11 @@ void Window::StoreChanged(int row, const CellRowWriter& writer) {
   if (first == end || !OnStack(*this, linked_) || WindowStack::TooSmall()) return;
   platform::Screen& screen = WindowStack::Screen();
   const int screenRow = row_ + row;
+  const platform::Cell* cells = RowCells(row);
   // A cell or two (a typed character) is cheaper to test alone than the whole row.
   if (end - first <= 2) {
     for (int c = first; c < end; ++c) {
-      if (!WindowStack::Covered(*this, screenRow, col_ + c)) screen.Put(screenRow, col_ + c, CellAt(row, c));
+      if (!WindowStack::Covered(*this, screenRow, col_ + c)) screen.Put(screenRow, col_ + c, cells[c]);
     }
     return;
   }
@@ -209,7 +210,7 @@ void Window::StoreChanged(int row, const CellRowWriter& writer) {
   WindowStack::VisibleColumns(*this, screenRow, visible);
   for (int c = first; c < end; ++c) {
     int screenCol = col_ + c;
-    if (visible[screenCol + 1]) screen.Put(screenRow, screenCol, CellAt(row, c));
+    if (visible[screenCol + 1]) screen.Put(screenRow, screenCol, cells[c]);
   }
 }
 
@@ -231,6 +232,20 @@ void Window::WriteCells(int row, int col, const std::string& cells) {
   for (size_t i = 0; i + 1 < cells.size(); i += 2) {
     const auto ch = static_cast<uint8_t>(cells[i]);
     if (!writer.Put(platform::Cp437ToUnicode(ch), 1, static_cast<Attr>(cells[i + 1]))) break;
+  }
+  StoreChanged(row, writer);
+}
+
+void Window::WriteCells(int row, int col, const platform::Cell* cells, int count) {
+  if (count <= 0 || !InInterior(row, col)) return;
+  CellRowWriter writer(RowCells(row), width_, col);
+  for (const platform::Cell* cell = cells; cell != cells + count; ++cell) {
+    if (cell->part == platform::CellPart::kWideRight) continue;
+    const int columns = cell->part == platform::CellPart::kWideLeft ? 2 : 1;
+    if (!writer.Put(cell->ch, columns, cell->attr)) break;
+    for (char32_t mark : cell->marks) {
+      if (mark != 0) writer.Put(mark, 0, cell->attr);
+    }
   }
   StoreChanged(row, writer);
 }

@@ -83,6 +83,8 @@ class Window {
                 TextEncoding encoding = TextEncoding::kCp437);
   // Like WriteText, but text holds CP437 character/attribute byte pairs.
   void WriteCells(int row, int col, const std::string& cells);
+  // Like WriteText, for count cells that hold their characters already.
+  void WriteCells(int row, int col, const platform::Cell* cells, int count);
   void PutCell(int row, int col, uint8_t ch, Attr attr);
   // count copies of ch, cut at the right edge.
   void FillChars(int row, int col, uint8_t ch, Attr attr, int count);

@@ -19,7 +19,7 @@ TEST_F(ProgramTest, OpeningScreenShowsTheLogoHintsAndVersion) {
   EXPECT_EQ(AttrAt(24, 0), ui::TheSettings.colours.STATUS);
   EXPECT_EQ(AttrAt(20, 40), ui::TheSettings.colours.WINDOW);
   EXPECT_EQ(CharAt(0, 0), ' ');
-  EXPECT_EQ(CharAt(0, 3), OpeningLogo(true)[0][0].ch);
+  EXPECT_EQ(screen.Get(0, 3).ch, OpeningLogo(true)[0][0].ch);
 
   // Drawn once: a second call leaves what is on the screen now.
   ui::ScreenWindow().WriteText(9, 14, "changed", 0x07);

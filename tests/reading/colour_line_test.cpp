@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/cp437.h"
 #include "reading/line_index.h"
 
 namespace reading {
@@ -12,7 +13,9 @@ namespace {
 // The first columns cells of the row as text.
 std::string RowText(const RenderedRow& row, int columns = kViewerColumns) {
   std::string text;
-  for (int col = 0; col < columns; ++col) text.push_back(static_cast<char>(row.cells[static_cast<size_t>(col)].ch));
+  for (int col = 0; col < columns; ++col) {
+    text.push_back(static_cast<char>(platform::Cp437FromGlyph(row.cells[static_cast<size_t>(col)].ch)));
+  }
   return text;
 }
 
@@ -50,7 +53,7 @@ TEST(RenderColourLine, ColourCodes) {
   };
   for (const ColourCase& c : cases) {
     const RenderedRow row = RenderColourLine(c.line, c.start);
-    EXPECT_EQ(row.cells[c.column].ch, static_cast<uint8_t>(c.ch)) << c.name;
+    EXPECT_EQ(row.cells[c.column].ch, platform::Cp437ToUnicode(static_cast<uint8_t>(c.ch))) << c.name;
     EXPECT_EQ(row.cells[c.column].attr, c.attr) << c.name;
     EXPECT_EQ(row.endAttr, c.endAttr) << c.name;
     EXPECT_EQ(row.next, c.line.size()) << c.name;

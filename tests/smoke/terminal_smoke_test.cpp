@@ -117,6 +117,23 @@ TEST_F(TerminalSmoke, DrawsFrameDecodesKeysAndRestoresTheTerminal) {
   EXPECT_EQ(pane.Format("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag}"), "0 0 0 1");
 }
 
+// "café 日本 é" takes columns 1-11 of the panel and "|end" starts at column 20, whatever the
+// locale makes of the characters.
+TEST_F(TerminalSmoke, Utf8TextKeepsItsColumnsWithAndWithoutAUtf8Locale) {
+  struct Case {
+    const char* run;
+    const char* line;
+  };
+  for (const Case& c : {Case{"\"$P\"", "║ café 日本 e\u0301        |end"},
+                        Case{"LC_ALL=C \"$P\"", "x cafe ???? e        |end"}}) {
+    TmuxPane pane(c.run);
+    ASSERT_TRUE(pane.WaitFor("|end")) << pane.Capture();
+    EXPECT_NE(pane.Capture().find(c.line), std::string::npos) << c.run << "\n" << pane.Capture();
+    pane.SendKey("q");
+    EXPECT_TRUE(pane.WaitFor("TTY-RESTORED")) << pane.Capture();
+  }
+}
+
 TEST_F(TerminalSmoke, TerminationSignalRestoresTheTerminal) {
   TmuxPane pane;
   ASSERT_TRUE(pane.WaitFor("q to quit")) << pane.Capture();

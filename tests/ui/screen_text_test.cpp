@@ -1,6 +1,8 @@
 // Characters on the screen: CP437 and UTF-8 text, wide characters, combining marks.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ui/window.h"
 #include "window_test_support.h"
 
@@ -74,6 +76,16 @@ TEST_F(WindowTest, AWindowCoveringHalfAWideCharacterLeavesABlank) {
   EXPECT_EQ(screen.RowUtf8(4).substr(10, 4), " │");
   w.Close();
   EXPECT_EQ(screen.RowUtf8(4).substr(10), "日本");
+}
+
+// Cells copied from one row to another keep their wide characters and marks.
+TEST_F(WindowTest, CellsWrittenAsCellsKeepWideCharactersAndMarks) {
+  ScreenWindow().WriteText(1, 0, "日a\u0308b", 0x1E, TextEncoding::kUtf8);
+  std::vector<platform::Cell> cells;
+  for (int col = 0; col < 4; ++col) cells.push_back(screen.Get(1, col));
+  ScreenWindow().WriteCells(2, 5, cells.data(), static_cast<int>(cells.size()));
+  EXPECT_EQ(screen.RowUtf8(2), "     日a\u0308b");
+  EXPECT_EQ(AttrAt(2, 8), 0x1E);
 }
 
 TEST_F(WindowTest, Cp437TextBecomesItsGlyphs) {

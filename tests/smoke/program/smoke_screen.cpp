@@ -1,5 +1,5 @@
 // Small program for the terminal smoke test: opens a framed panel through the window
-// manager, with CP437 shades and blocks, and shows the code of every key it receives
+// manager, with CP437 shades and blocks and a UTF-8 line, and shows the code of every key it receives
 // and how many resizes it saw. 'm' shows a message box over it; 'q' ends it.
 #include <unistd.h>
 
@@ -27,6 +27,8 @@ int RunPanel(platform::Keyboard& keyboard) {
   panel.WriteText(3, 1, "Last key:", 0x1F);
   panel.WriteText(5, 1, "Press m for a message, q to quit", 0x17);
   panel.WriteText(7, 1, "pid " + std::to_string(getpid()), 0x17);
+  panel.WriteText(9, 1, "café 日本 e\u0301", 0x1F, ui::TextEncoding::kUtf8);
+  panel.WriteText(9, 20, "|end", 0x1F);
   std::string history;
   int resizes = 0;
   for (;;) {
