@@ -20,6 +20,7 @@
 #include "qwk/message_file.h"
 #include "qwk/message_scan.h"
 #include "qwk/message_sort.h"
+#include "qwk/packet_extensions.h"
 #include "qwk/packet_info.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
@@ -74,6 +75,7 @@ bool OpenBoardWindow(ui::AnsiScreenWindow& board) {
 void ReleasePacket() {
   qwk::ReleaseReplies();
   qwk::ReleaseConferenceTable();
+  qwk::ClosePacketExtensions();
   qwk::PacketDirectory.clear();
   qwk::TheRememberedReplyTarget = {};
 }
@@ -199,6 +201,7 @@ bool OpenPacketFiles(OpenPacket& packet, const std::string& newPackerType) {
   if (!ReadControl(packet)) return false;
   if (packet.resuming || packet.profileMode) SettleArchiveType(packet, newPackerType);
   qwk::IdentifyDoor();
+  qwk::OpenPacketExtensions();
   qwk::PacketDirectory = packet.path.directory.empty() ? ui::QwkDirectory() : packet.path.directory;
   if (!PrepareRepDirectory() || !LockBoardReplies(packet.boardLock)) return false;
   RememberReplyTarget(packet);

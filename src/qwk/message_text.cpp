@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "qwk/extended_fields.h"
 #include "qwk/message_file.h"
 #include "ui/long_lines.h"
 
@@ -13,6 +14,7 @@ std::string MessageText;
 std::vector<std::string> MessageLines;
 int LineCount = 0;
 bool MessageTextCut = false;
+std::vector<std::string> HiddenLines;
 bool MessageTextLoaded = false;
 
 namespace {
@@ -68,7 +70,14 @@ bool LoadMessageText(const MessageEntry& entry, bool isReply) {
   } else {
     ok = ReadMessageBytes(entry.TextOffset, length, MessageText);
   }
-  SplitMessageText(MessageText);
+  HiddenLines.clear();
+  size_t start = 0;
+  if (!isReply) {
+    const BodyKludges kludges = MessageKludges(entry, MessageText);
+    HiddenLines.assign(kludges.Lines.begin(), kludges.Lines.end());
+    start = kludges.Length;
+  }
+  SplitMessageText(std::string_view(MessageText).substr(start));
   MessageTextLoaded = true;
   return ok;
 }

@@ -22,6 +22,10 @@ extern std::string MessageText;
 extern std::vector<std::string> MessageLines;
 extern int LineCount;
 extern bool MessageTextCut;
+// The lines of the last message loaded that its text does not show: the header lines a
+// board put at its top (LoadMessageText leaves them out of MessageLines) and the control
+// lines of its text, for the view of hidden lines.
+extern std::vector<std::string> HiddenLines;
 // Set by LoadMessageText, cleared when the conference table is released: whether a
 // message of the open packet has been loaded (the message macros answer until then
 // "UNKNOWN").
@@ -30,8 +34,9 @@ extern bool MessageTextLoaded;
 // Fills MessageText and MessageLines with the entry's whole text (all the blocks its
 // header counts, up to kMaxMessageText): a stored reply's text from memory when isReply is
 // set (the entry is then a ReplyEntry), otherwise the bytes at TextOffset in the open
-// MESSAGES.DAT. False when the message file could not be read (the buffers then hold what
-// could be read).
+// MESSAGES.DAT. MessageLines start after the header lines at the top of a packet message's
+// text, which go to HiddenLines. False when the message file could not be read (the
+// buffers then hold what could be read).
 bool LoadMessageText(const MessageEntry& entry, bool isReply);
 
 // The line with tabs expanded to stops every 8 columns, cut to 80 characters.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "qwk/conference_table.h"
+#include "qwk/extended_fields.h"
 #include "qwk/message_file.h"
 #include "qwk/message_text.h"
 #include "reading/dialog_window.h"
@@ -184,6 +185,8 @@ bool MessageTest(const qwk::MessageEntry& message, bool isReply) {
     if (!textMayHold) continue;
     if (!textRead) {
       text = MessageBytes(message, isReply);
+      // The header lines at its top are not shown: hits count from the shown text.
+      if (!isReply) text.remove_prefix(qwk::MessageKludges(message, text).Length);
       textRead = true;
     }
     const size_t at = FindWord(text, word);

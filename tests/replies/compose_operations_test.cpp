@@ -65,6 +65,21 @@ TEST_F(ComposeTest, ReplyQuotesTheMessageAndMarksIt) {
   EXPECT_TRUE(std::filesystem::exists(dir / "REP/MYBBS.REP"));
 }
 
+// Names and subjects of today's boards are longer than a header's 25 characters: to a board
+// that reads long fields back from the reply packet, a reply starts from them whole.
+TEST_F(ComposeTest, AReplyStartsFromTheWholeSubjectAndSender) {
+  ui::TheSettings.REPEDIT = 0;
+  qwk::ThePacketExtensions = {.HasHeadersFile = true};
+  const std::string subject = "Re: What the mailing list said about offline readers in 2026";
+  const std::string sender = "JOHANNA MARGARETHE VON DER GOLTZ";
+  AddMessage(1, 42, sender, "ANN USER", subject, {"Hi Ann"});
+  ReplyToMessage();
+  EXPECT_EQ(TheComposeBuffer.Subject, subject);
+  EXPECT_EQ(TheComposeBuffer.To, sender);
+  EXPECT_EQ(editorSaw, "JMVDG>Hi Ann\r\n");
+  qwk::ThePacketExtensions = {};
+}
+
 TEST_F(ComposeTest, ReplyToAForwardedMessageGoesToItsFirstSender) {
   AddMessage(1, 7, "ANN USER", "BOB", "Fwd", {"This message was from MARY SMITH to ALL,", "text"});
   keys.Keys({F(10)});
