@@ -1,9 +1,12 @@
 #include "qwk/reply_long_fields.h"
 
+#include <algorithm>
 #include <charconv>
-#include <vector>
+#include <iterator>
+#include <optional>
 
 #include "qwk/header_block_writer.h"
+#include "qwk/headers_dat.h"
 #include "qwk/part_marker.h"
 #include "ui/text_utilities.h"
 
@@ -22,22 +25,10 @@ std::string Hex(int32_t value) {
   return std::string(digits, end);
 }
 
-// The lines of text, each without its line end (LF, and a CR before it).
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-// The header offset of a "[hex]" section line; false for any other line.
+// The header offset of a "[hex]" section line (its CR too ignored); false for any other
+// line.
 bool SectionOffset(std::string_view line, int32_t& offset) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
   line = ui::TrimmedView(line);
   if (line.size() < 3 || line.front() != '[' || line.back() != ']') return false;
   const std::string_view digits = line.substr(1, line.size() - 2);
@@ -45,12 +36,13 @@ bool SectionOffset(std::string_view line, int32_t& offset) {
   return error == std::errc() && end == digits.data() + digits.size();
 }
 
-// Keeps the value of a "Key: value" line in field when the key is name and field is empty.
-void TakeValue(std::string_view line, const char* name, std::string& field) {
-  const size_t colon = line.find(':');
-  if (colon == std::string_view::npos || !field.empty()) return;
-  if (ui::CompareText(ui::TrimmedView(line.substr(0, colon)), name) != 0) return;
-  field = ui::TrimmedView(line.substr(colon + 1));
+// The values a reply needs back from its section.
+LongFields FieldsOf(const HeaderSection& section) {
+  constexpr std::string_view kKeys[] = {"To", "Subject", "In-Reply-To"};
+  std::optional<std::string_view> values[std::size(kKeys)];
+  section.Values(kKeys, std::size(kKeys), values);
+  return {std::string(values[0].value_or("")), std::string(values[1].value_or("")),
+          std::string(values[2].value_or(""))};
 }
 
 // The header field a long value was cut into, as sent.
@@ -94,18 +86,30 @@ std::string QwkeFieldLines(const ReplyEntry& entry) {
 
 std::map<int32_t, LongFields> ReadReplyHeadersFile(std::string_view bytes) {
   std::map<int32_t, LongFields> sections;
-  LongFields* section = nullptr;
-  for (std::string_view line : SplitLines(bytes)) {
-    int32_t offset = 0;
-    if (SectionOffset(line, offset)) {
-      section = &sections[offset];
-    } else if (section) {
-      TakeValue(line, "To", section->To);
-      TakeValue(line, "Subject", section->Subject);
-      TakeValue(line, "In-Reply-To", section->InReplyTo);
+  // A section's text runs from the line after its name to the next section's name.
+  int32_t offset = -1;
+  size_t start = 0;
+  const auto finish = [&](size_t end) {
+    if (offset >= 0) sections.emplace(offset, FieldsOf(HeaderSection(bytes.substr(start, end - start))));
+  };
+  for (size_t position = 0; position < bytes.size();) {
+    const size_t lineEnd = std::min(bytes.find('\n', position), bytes.size());
+    int32_t next = 0;
+    if (SectionOffset(bytes.substr(position, lineEnd - position), next)) {
+      finish(position);
+      offset = next;
+      start = std::min(lineEnd + 1, bytes.size());
     }
+    position = lineEnd + 1;
   }
+  finish(bytes.size());
   return sections;
+}
+
+std::string MessageIdOf(const MessageEntry& message) {
+  const std::optional<HeaderSection> section = FindHeaderSection(message.TextOffset - kBlockSize);
+  const std::optional<std::string_view> id = section ? section->Value("Message-ID") : std::nullopt;
+  return id ? SendableValue(*id) : "";
 }
 
 bool TakeQwkeFieldLines(std::string& text, const ReplyEntry& entry, LongFields& fields) {

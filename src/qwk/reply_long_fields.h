@@ -41,6 +41,10 @@ struct LongFields {
 // The To, Subject and In-Reply-To of every section of a HEADERS.DAT file, by header offset.
 std::map<int32_t, LongFields> ReadReplyHeadersFile(std::string_view bytes);
 
+// The Message-ID the open packet's HEADERS.DAT gives a message of the packet; empty when
+// it gives none.
+std::string MessageIdOf(const MessageEntry& message);
+
 // Takes the QWKE lines this writer put before a reply's text off the text (lines ended by
 // 0xE3): a run of "Subject: " and "To: " lines and the empty line after them, when each
 // value is one the header's field was cut from. Their values go into fields; false, with

@@ -6,6 +6,7 @@
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
 #include "qwk/reply_packet.h"
+#include "qwk/reply_long_fields.h"
 #include "qwk/reply_store.h"
 #include "qwk/reply_target.h"
 #include "replies/compose_buffer.h"
@@ -205,11 +206,12 @@ bool NewMessage(int conference) {
 void ReplyToMessage() {
   qwk::MessageEntry* message = qwk::CurrentMessageEntry();
   if (!message || StoreIsFull()) return;
-  const std::vector<std::string> lines =
-      MessageTextLines(*message, qwk::CurrentConference == qwk::kRepliesIndex);
+  const bool isReply = qwk::CurrentConference == qwk::kRepliesIndex;
+  const std::vector<std::string> lines = MessageTextLines(*message, isReply);
   StartBuffer(message->MsgNumber, qwk::ThePacketInfo.UserName, ReplyAddressee(*message, lines),
               SubjectWithoutPartMarker(message->Subject), static_cast<int16_t>(message->ConfNumber),
               IsPrivate(message->Status), TaglineChoice());
+  if (!isReply) TheComposeBuffer.InReplyTo = qwk::MessageIdOf(*message);
   DeleteQuietly(ReplyFile());
   if (!WriteQuote(QuotedFile(), *message, lines)) {
     ui::ShowMessage("Could not write to file~" + platform::ShownFileName(QuotedFile()), ui::kErrorTitle);

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 
+#include "qwk/headers_dat.h"
 #include "qwk/packet_extensions.h"
 #include "qwk/reply_store.h"
 #include "replies/compose_buffer.h"
@@ -13,6 +14,7 @@
 #include "replies/reply_parts.h"
 #include "replies/taglines.h"
 #include "replies_test_support.h"
+#include "ui/text_utilities.h"
 
 namespace replies {
 namespace {
@@ -203,12 +205,15 @@ TEST_F(ComposeTest, AReplyTakesTheLongFieldsWholeWhereTheBoardReadsThem) {
   for (const bool longFields : {false, true}) {
     SCOPED_TRACE(longFields ? "long" : "plain");
     qwk::ThePacketExtensions = {.FromSynchronet = longFields};
-    AddMessage(1, 42, sender, "ANN USER", subject, {"Hi"});
+    const qwk::MessageEntry& message = AddMessage(1, 42, sender, "ANN USER", subject, {"Hi"});
+    qwk::SetHeadersFile("[" + ui::HexStr(static_cast<uint32_t>(message.TextOffset - 128), 4) +
+                        "]\r\nMessage-ID: <42.general@example.bbs>\r\n");
     editorWrites = "a\r\n.PG\r\nb\r\n";
     keys.Keys({F(10)});
     ReplyToMessage();
     ASSERT_EQ(qwk::ReplyCount(), 2);
     EXPECT_EQ(qwk::ReplyAt(0).To, longFields ? sender : sender.substr(0, 25));
+    EXPECT_EQ(qwk::ReplyAt(1).InReplyTo, "<42.general@example.bbs>");
     const Lines subjects = {longFields ? subject + " 1/2" : subject.substr(0, 21) + " 1/2",
                             longFields ? subject + " 2/2" : subject.substr(0, 21) + " 2/2"};
     EXPECT_EQ((Lines{Subject(0), Subject(1)}), subjects);
@@ -222,6 +227,7 @@ TEST_F(ComposeTest, AReplyTakesTheLongFieldsWholeWhereTheBoardReadsThem) {
     qwk::ReleaseReplies();
   }
   qwk::ThePacketExtensions = {};
+  qwk::ReleaseHeadersFile();
 }
 
 TEST_F(ComposeTest, ForwardWritesWhoSentItAndWhereFrom) {
