@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "qwk/message_file.h"
+#include "qwk/packet_extensions.h"
 #include "ui/long_lines.h"
 
 namespace qwk {
@@ -13,6 +14,9 @@ std::string MessageText;
 std::vector<std::string> MessageLines;
 int LineCount = 0;
 bool MessageTextCut = false;
+bool MessageLinesUtf8 = false;
+bool MessageLinesFlowed = false;
+std::vector<std::string> HiddenLines;
 bool MessageTextLoaded = false;
 
 namespace {
@@ -21,6 +25,17 @@ constexpr int kTabStop = 8;
 
 bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// What the packet says about a message's body. Stored replies are CP437 text.
+BodyHints MessageBodyHints(const MessageEntry& /*entry*/, bool isReply) {
+  BodyHints hints;
+  if (isReply) {
+    hints.utf8 = false;
+    return hints;
+  }
+  hints.synchronet = ThePacketExtensions.FromSynchronet;
+  return hints;
 }
 
 }  // namespace
@@ -41,6 +56,9 @@ std::string ExpandTabs(std::string_view line) {
 
 void SplitMessageText(std::string_view text) {
   MessageLines.clear();
+  MessageLinesUtf8 = false;
+  MessageLinesFlowed = false;
+  HiddenLines.clear();
   size_t position = 0;
   while (position < text.size()) {
     size_t end = text.find(kLineEnd, position);
@@ -57,6 +75,10 @@ void SplitMessageText(std::string_view text) {
   LineCount = static_cast<int>(MessageLines.size());
 }
 
+DecodedBody DecodeEntryText(const MessageEntry& entry, bool isReply, std::string_view bytes) {
+  return DecodeMessageBody(bytes, MessageBodyHints(entry, isReply));
+}
+
 bool LoadMessageText(const MessageEntry& entry, bool isReply) {
   size_t length = static_cast<size_t>(std::max(entry.Blocks - 1, 0)) * kBlockSize;
   MessageTextCut = length > kMaxMessageText;
@@ -68,7 +90,12 @@ bool LoadMessageText(const MessageEntry& entry, bool isReply) {
   } else {
     ok = ReadMessageBytes(entry.TextOffset, length, MessageText);
   }
-  SplitMessageText(MessageText);
+  DecodedBody body = DecodeEntryText(entry, isReply, MessageText);
+  MessageLines = std::move(body.lines);
+  LineCount = static_cast<int>(MessageLines.size());
+  MessageLinesUtf8 = body.utf8;
+  MessageLinesFlowed = body.flowed;
+  HiddenLines = std::move(body.hidden);
   MessageTextLoaded = true;
   return ok;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qwk/message_body.h"
 #include "qwk/message_entry.h"
 
 namespace qwk {
@@ -22,6 +23,13 @@ extern std::string MessageText;
 extern std::vector<std::string> MessageLines;
 extern int LineCount;
 extern bool MessageTextCut;
+// How LoadMessageText decoded the lines: UTF-8 (else CP437 bytes, as stored replies and
+// most packets have them), and flowed paragraphs joined into one line each (drawn wrapped
+// with their quote prefixes).
+extern bool MessageLinesUtf8;
+extern bool MessageLinesFlowed;
+// The control lines LoadMessageText took out of the text, in the lines' encoding.
+extern std::vector<std::string> HiddenLines;
 // Set by LoadMessageText, cleared when the conference table is released: whether a
 // message of the open packet has been loaded (the message macros answer until then
 // "UNKNOWN").
@@ -30,9 +38,13 @@ extern bool MessageTextLoaded;
 // Fills MessageText and MessageLines with the entry's whole text (all the blocks its
 // header counts, up to kMaxMessageText): a stored reply's text from memory when isReply is
 // set (the entry is then a ReplyEntry), otherwise the bytes at TextOffset in the open
-// MESSAGES.DAT. False when the message file could not be read (the buffers then hold what
-// could be read).
+// MESSAGES.DAT, decoded as the packet and the bytes say (see DecodeMessageBody). False
+// when the message file could not be read (the buffers then hold what could be read).
 bool LoadMessageText(const MessageEntry& entry, bool isReply);
+
+// The entry's text bytes decoded as LoadMessageText decodes them, leaving the loaded
+// message as it is.
+DecodedBody DecodeEntryText(const MessageEntry& entry, bool isReply, std::string_view bytes);
 
 // The line with tabs expanded to stops every 8 columns, cut to 80 characters.
 std::string ExpandTabs(std::string_view line);

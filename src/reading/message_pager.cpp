@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/configuration_window.h"
+#include "qwk/code_pages.h"
+#include "qwk/flowed_text.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
 #include "reading/find_hit.h"
@@ -70,6 +72,14 @@ platform::KeyCode ClickKey(MessageView& view, bool inReplies) {
     return 0;
   }
   return row - text.Row() < text.Height() / 2 ? key::kShiftTab : static_cast<platform::KeyCode>(' ');
+}
+
+// A row of the loaded text, blank-filled to the window's width.
+void WriteTextRow(ui::PanelWindow& text, int row, std::string& cells, uint8_t attr) {
+  const auto width = static_cast<size_t>(text.Width());
+  if (qwk::MessageLinesUtf8) cells = qwk::Utf8ToCp437(cells);
+  cells.resize(width, ' ');
+  text.WriteText(row, 0, cells, attr);
 }
 
 }  // namespace
@@ -147,10 +157,16 @@ PagingStep PagingKey(platform::KeyCode code, int n, int h, int& topLine) {
 std::vector<MessageRow> MessageRows(int width) {
   std::vector<MessageRow> rows;
   rows.reserve(static_cast<size_t>(qwk::LineCount));
+  const bool utf8 = qwk::MessageLinesUtf8;
+  const auto columns = static_cast<size_t>(width);
   for (int line = 0; line < qwk::LineCount; ++line) {
-    for (const ui::LinePiece& piece :
-         ui::WordWrapPieces(qwk::MessageLines[static_cast<size_t>(line)], static_cast<size_t>(width))) {
-      rows.push_back({line, piece});
+    const std::string& text = qwk::MessageLines[static_cast<size_t>(line)];
+    if (!qwk::MessageLinesFlowed) {
+      for (const ui::LinePiece& piece : ui::WordWrapPieces(text, columns, utf8)) rows.push_back({line, piece});
+      continue;
+    }
+    for (const qwk::FlowedRow& row : qwk::WrapWithPrefix(text, columns, utf8)) {
+      rows.push_back({line, {row.start, row.length}, {row.prefixStart, row.prefixLength}});
     }
   }
   return rows;
@@ -173,9 +189,10 @@ void DrawMessageText(MessageView& view) {
     }
     const MessageRow& shown = view.rows[static_cast<size_t>(at)];
     const uint8_t attr = at == hitRow ? colours.HIGHLIGHT : MessageLineColours[static_cast<size_t>(shown.line)];
-    cells.assign(qwk::MessageLines[static_cast<size_t>(shown.line)], shown.piece.start, shown.piece.length);
-    cells.resize(static_cast<size_t>(width), ' ');
-    text.WriteText(row, 0, cells, attr);
+    const std::string& line = qwk::MessageLines[static_cast<size_t>(shown.line)];
+    cells.assign(line, shown.prefix.start, shown.prefix.length);
+    cells.append(line, shown.piece.start, shown.piece.length);
+    WriteTextRow(text, row, cells, attr);
   }
   text.SetVerticalThumb(view.topLine, n > height ? n - height : n);
 }

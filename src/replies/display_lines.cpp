@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "qwk/code_pages.h"
 #include "qwk/message_text.h"
 #include "ui/long_lines.h"
 #include "ui/text_utilities.h"
@@ -12,11 +13,20 @@ namespace {
 // Keeps the loaded message's buffers and puts them back when it goes.
 class LoadedMessageGuard {
  public:
-  LoadedMessageGuard() : text_(qwk::MessageText), lines_(qwk::MessageLines), count_(qwk::LineCount) {}
+  LoadedMessageGuard()
+      : text_(qwk::MessageText),
+        lines_(qwk::MessageLines),
+        hidden_(qwk::HiddenLines),
+        count_(qwk::LineCount),
+        utf8_(qwk::MessageLinesUtf8),
+        flowed_(qwk::MessageLinesFlowed) {}
   ~LoadedMessageGuard() {
     qwk::MessageText = std::move(text_);
     qwk::MessageLines = std::move(lines_);
+    qwk::HiddenLines = std::move(hidden_);
     qwk::LineCount = count_;
+    qwk::MessageLinesUtf8 = utf8_;
+    qwk::MessageLinesFlowed = flowed_;
   }
   LoadedMessageGuard(const LoadedMessageGuard&) = delete;
   LoadedMessageGuard& operator=(const LoadedMessageGuard&) = delete;
@@ -24,7 +34,10 @@ class LoadedMessageGuard {
  private:
   std::string text_;
   decltype(qwk::MessageLines) lines_;
+  decltype(qwk::HiddenLines) hidden_;
   int count_;
+  bool utf8_;
+  bool flowed_;
 };
 
 }  // namespace
@@ -46,7 +59,11 @@ std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool
   qwk::LoadMessageText(message, isReply);
   std::vector<std::string> lines;
   lines.reserve(static_cast<size_t>(qwk::LineCount));
-  for (int i = 0; i < qwk::LineCount; ++i) lines.push_back(ui::TrimRight(qwk::MessageLines[static_cast<size_t>(i)]));
+  // Replies are CP437: what it lacks of a UTF-8 text becomes '?'.
+  for (int i = 0; i < qwk::LineCount; ++i) {
+    const std::string& line = qwk::MessageLines[static_cast<size_t>(i)];
+    lines.push_back(ui::TrimRight(qwk::MessageLinesUtf8 ? qwk::Utf8ToCp437(line) : line));
+  }
   return lines;
 }
 
