@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "platform/dates.h"
 #include "platform/file_handle.h"
 #include "platform/io_errors.h"
+#include "platform/terminal_session.h"
+#include "qwk/code_pages.h"
 #include "qwk/conference_table.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
@@ -25,6 +28,7 @@ struct Output {
   platform::File file;
   std::string name;
   bool printer = false;
+  bool utf8 = false;  // the locale's charset is UTF-8: so is the text written
 };
 Output output;
 
@@ -46,12 +50,19 @@ std::string HeaderLine(const std::string& left, const std::string& right) {
   return ui::PadRight(left, kLeftColumn) + right + kCrLf;
 }
 
+// A line of the loaded message in the output's charset: UTF-8, or CP437 with '?' for
+// what it lacks.
+std::string OutputLine(const std::string& line) {
+  if (output.utf8) return MessageLinesUtf8 ? line : platform::Cp437TextToUtf8(line);
+  return MessageLinesUtf8 ? Utf8ToCp437(line) : line;
+}
+
 // The loaded message's own lines as written: whole, escape stand-ins made real.
 std::string ExportText() {
   const char escape = DetectEscapeCharacter();
   std::string text;
   for (int i = 0; i < LineCount; ++i) {
-    std::string line = ui::TrimRight(MessageLines[static_cast<size_t>(i)]);
+    std::string line = ui::TrimRight(OutputLine(MessageLines[static_cast<size_t>(i)]));
     if (escape != 0) std::replace(line.begin(), line.end(), escape, kEscape);
     text += line + kCrLf;
   }
@@ -91,6 +102,7 @@ bool OpenOutput(const std::string& name, bool printer) {
   if (output.file.IsOpen()) output.file.Close();
   output.name = CleanOutputName(name);
   output.printer = printer;
+  output.utf8 = platform::LocaleIsUtf8();
   int code = output.file.OpenAppend(output.name);
   if (code != 0) {
     ui::ClearIoErrors();
@@ -108,7 +120,8 @@ bool OpenOutput(const std::string& name, bool printer) {
 
 bool WriteMessageToOutput(const MessageEntry& entry, bool isReply) {
   LoadMessageText(entry, isReply);
-  int code = output.file.IsOpen() ? WriteToOutput(ExportHeader(entry) + ExportText()) : platform::kIoInvalidHandle;
+  const std::string header = output.utf8 ? platform::Cp437TextToUtf8(ExportHeader(entry)) : ExportHeader(entry);
+  int code = output.file.IsOpen() ? WriteToOutput(header + ExportText()) : platform::kIoInvalidHandle;
   if (code != 0) {
     ReportFileError(code, ": Could not write to~");
     return false;
