@@ -17,6 +17,7 @@ bool MessageTextCut = false;
 bool MessageLinesUtf8 = false;
 bool MessageLinesFlowed = false;
 std::vector<std::string> HiddenLines;
+bool ShowHiddenLines = false;
 bool MessageTextLoaded = false;
 
 namespace {
@@ -35,6 +36,7 @@ BodyHints MessageBodyHints(const MessageEntry& /*entry*/, bool isReply) {
     return hints;
   }
   hints.synchronet = ThePacketExtensions.FromSynchronet;
+  hints.keepControlLines = ShowHiddenLines;
   return hints;
 }
 

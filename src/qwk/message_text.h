@@ -30,6 +30,8 @@ extern bool MessageLinesUtf8;
 extern bool MessageLinesFlowed;
 // The control lines LoadMessageText took out of the text, in the lines' encoding.
 extern std::vector<std::string> HiddenLines;
+// Set while the user wants to see them in the text (and colour codes as they stand).
+extern bool ShowHiddenLines;
 // Set by LoadMessageText, cleared when the conference table is released: whether a
 // message of the open packet has been loaded (the message macros answer until then
 // "UNKNOWN").

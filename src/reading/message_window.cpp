@@ -117,6 +117,7 @@ bool Dispatch(platform::KeyCode code, qwk::MessageEntry& message) {
       ReplyToMessage();
       break;
     case 'T': StealTagline(); break;
+    case 'V': qwk::ShowHiddenLines = !qwk::ShowHiddenLines; break;
     case 'W': ForwardMessage(); break;
     case 'Z': ZipToCounterpart(); break;
     case key::kCtrlPgDn: return SkipThread();
