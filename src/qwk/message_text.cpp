@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "qwk/code_pages.h"
 #include "qwk/message_file.h"
 #include "qwk/packet_extensions.h"
 #include "ui/long_lines.h"
@@ -75,6 +76,14 @@ void SplitMessageText(std::string_view text) {
   }
   while (!MessageLines.empty() && IsBlankLine(MessageLines.back())) MessageLines.pop_back();
   LineCount = static_cast<int>(MessageLines.size());
+}
+
+std::vector<std::string> LoadedLinesInCp437() {
+  std::vector<std::string> lines(MessageLines.begin(), MessageLines.begin() + LineCount);
+  if (MessageLinesUtf8) {
+    for (std::string& line : lines) line = Utf8ToCp437(line);
+  }
+  return lines;
 }
 
 DecodedBody DecodeEntryText(const MessageEntry& entry, bool isReply, std::string_view bytes) {

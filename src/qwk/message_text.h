@@ -44,6 +44,10 @@ extern bool MessageTextLoaded;
 // when the message file could not be read (the buffers then hold what could be read).
 bool LoadMessageText(const MessageEntry& entry, bool isReply);
 
+// The loaded lines (LineCount of them) in CP437, '?' for what a UTF-8 text has and CP437
+// lacks: for what leaves the reader as CP437 (quotes, taglines, ANSI playing).
+std::vector<std::string> LoadedLinesInCp437();
+
 // The entry's text bytes decoded as LoadMessageText decodes them, leaving the loaded
 // message as it is.
 DecodedBody DecodeEntryText(const MessageEntry& entry, bool isReply, std::string_view bytes);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "qwk/code_pages.h"
 #include "qwk/message_text.h"
 #include "ui/long_lines.h"
 #include "ui/text_utilities.h"
@@ -57,13 +56,9 @@ std::vector<std::string> StoredLinesOf(std::string_view text) {
 std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply) {
   LoadedMessageGuard guard;
   qwk::LoadMessageText(message, isReply);
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(qwk::LineCount));
-  // Replies are CP437: what it lacks of a UTF-8 text becomes '?'.
-  for (int i = 0; i < qwk::LineCount; ++i) {
-    const std::string& line = qwk::MessageLines[static_cast<size_t>(i)];
-    lines.push_back(ui::TrimRight(qwk::MessageLinesUtf8 ? qwk::Utf8ToCp437(line) : line));
-  }
+  // Replies are CP437.
+  std::vector<std::string> lines = qwk::LoadedLinesInCp437();
+  for (std::string& line : lines) line = ui::TrimRight(line);
   return lines;
 }
 
