@@ -25,6 +25,10 @@ rm -rf "$build/inputs"
 "$build/fuzz/fuzz_starting_inputs" "$build/inputs"
 mkdir -p "$crashes" "$build/logs"
 
+# Targets that write packet files do it in memory when the machine has a tmpfs: several
+# times the runs per second of a disk.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
 # Leak checks stay on; the quarantine is kept small so memory use is the program's own.
 export ASAN_OPTIONS="quarantine_size_mb=16:malloc_context_size=20:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "qwk/conference_table.h"
 #include "qwk/message_file.h"
 #include "qwk/message_scan.h"
 #include "qwk/packet_info.h"
@@ -25,6 +26,13 @@ void AppendRecord(std::string& file, int32_t blockNumber, uint16_t conference) {
   ui::LongToMbf(blockNumber, record);
   record[4] = static_cast<uint8_t>(conference & 0xFF);
   file.append(reinterpret_cast<const char*>(record), kIndexRecordSize);
+}
+
+// A list holds at most kMaxListMessages: records past that are never used, so they are
+// neither kept nor written, and the memory of a rebuild stays bounded however big the
+// message file is.
+bool ListHasRoom(const std::string& records) {
+  return records.size() < size_t{kMaxListMessages} * kIndexRecordSize;
 }
 
 bool IsPersonal(const char* block, std::string_view userName) {
@@ -64,9 +72,11 @@ IndexRecords CollectIndexRecords(const HeaderVisitor& visitHeader) {
       conferenceRecords = &indexes.conferences[conference];
       recordsConference = conference;
     }
-    AppendRecord(*conferenceRecords, blockNumber, conference);
-    if (IsPersonal(block, userName)) AppendRecord(indexes.personal, blockNumber, conference);
-    visitHeader(block, blockNumber);
+    const bool listed = ListHasRoom(*conferenceRecords);
+    if (listed) AppendRecord(*conferenceRecords, blockNumber, conference);
+    const bool personal = ListHasRoom(indexes.personal) && IsPersonal(block, userName);
+    if (personal) AppendRecord(indexes.personal, blockNumber, conference);
+    if (listed || personal) visitHeader(block, blockNumber);
     // A count that is no number gives 1: the next block is looked at as a possible header.
     position += int64_t{header.BlockCount()} * kBlockSize;
   }

@@ -22,7 +22,8 @@ using HeaderVisitor = std::function<void(const char* block, int32_t blockNumber)
 
 // Deletes every *.NDX of the current (work) directory and writes new ones from the open
 // MESSAGES.DAT; records holds what was written, so the scan need not read it back, and
-// visitHeader sees each header as it passes. On a file error shows it and returns false.
+// visitHeader sees each header that a list will hold as it passes (a list holds at most
+// kMaxListMessages; the files hold no more). On a file error shows it and returns false.
 bool RebuildIndexFiles(IndexRecords& records, const HeaderVisitor& visitHeader);
 
 }  // namespace qwk

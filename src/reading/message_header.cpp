@@ -87,7 +87,9 @@ std::string HeaderDateTime(const qwk::MessageEntry& message) {
 
 void OpenMessageHeader(ui::PanelWindow& header, bool withButtons) {
   const ui::ColourSet& colours = ui::TheSettings.colours;
-  if (!header.Open(0, 0, kHeaderRows, ui::ScreenColumns(), colours.MHEADER, ui::kNoFrame, colours.MHEADER, "",
+  const auto place = [] { return ui::Placement{0, 0, kHeaderRows, ui::ScreenColumns()}; };
+  const ui::Placement at = place();
+  if (!header.Open(at.row, at.col, at.height, at.width, colours.MHEADER, ui::kNoFrame, colours.MHEADER, "",
                    colours.MHEADER, 0, 0, 0)) {
     ui::FatalError(ui::kNoWindowMemory);
     return;
@@ -95,7 +97,13 @@ void OpenMessageHeader(ui::PanelWindow& header, bool withButtons) {
   for (const Label& label : kFixedLabels) {
     header.WriteText(label.row, label.col, label.text, colours.MHEADER);
   }
-  header.FillChars(4, 0, kRuleChar, colours.BORDER, header.Width());
+  // The fields stand at fixed columns; only the rule spans the width.
+  const auto drawRule = [&header] {
+    header.WriteText(4, 0, std::string(static_cast<size_t>(header.Width()), static_cast<char>(kRuleChar)),
+                     ui::TheSettings.colours.BORDER);
+  };
+  drawRule();
+  header.FollowScreenSize(place, drawRule);
   if (!withButtons) return;
   for (const Button& button : kButtons) {
     header.AddHotSpot(button.row, button.col, button.text, colours.BUTTON, button.key);

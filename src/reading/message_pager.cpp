@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/configuration_window.h"
-#include "qwk/code_pages.h"
 #include "qwk/flowed_text.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
@@ -75,11 +74,23 @@ platform::KeyCode ClickKey(MessageView& view, bool inReplies) {
 }
 
 // A row of the loaded text, blank-filled to the window's width.
-void WriteTextRow(ui::PanelWindow& text, int row, std::string& cells, uint8_t attr) {
-  const auto width = static_cast<size_t>(text.Width());
-  if (qwk::MessageLinesUtf8) cells = qwk::Utf8ToCp437(cells);
-  cells.resize(width, ' ');
-  text.WriteText(row, 0, cells, attr);
+void WriteTextRow(ui::PanelWindow& text, int row, const std::string& cells, uint8_t attr) {
+  const ui::TextEncoding encoding = qwk::MessageLinesUtf8 ? ui::TextEncoding::kUtf8 : ui::TextEncoding::kCp437;
+  const int used = text.WriteText(row, 0, cells, attr, encoding);
+  if (used < text.Width()) text.WriteText(row, used, std::string(static_cast<size_t>(text.Width() - used), ' '), attr);
+}
+
+// The loaded text wrapped again at the text window's width, the row at the top still
+// showing the text it showed.
+void WrapAgain(MessageView& view) {
+  if (view.rows.empty()) return;  // no message drawn yet
+  const MessageRow top = view.rows[static_cast<size_t>(std::clamp(view.topLine, 0, RowCount(view) - 1))];
+  view.rows = MessageRows(view.text.Width());
+  const auto after = std::partition_point(view.rows.begin(), view.rows.end(), [&top](const MessageRow& row) {
+    return row.line < top.line || (row.line == top.line && row.piece.start <= top.piece.start);
+  });
+  view.topLine = std::max(0, static_cast<int>(after - view.rows.begin()) - 1);
+  DrawMessageText(view);
 }
 
 }  // namespace
@@ -88,14 +99,22 @@ void OpenMessageView(MessageView& view) {
   const ui::ColourSet& colours = ui::TheSettings.colours;
   OpenMessageHeader(view.header, ui::KeyboardBound() && ui::TheKeyboard().MousePresent());
   const bool boxed = ui::TheSettings.MESSAGEBOX;
-  const int rows = ui::ScreenRows();
-  const int columns = ui::ScreenColumns();
+  // The text window takes the screen below the header (inside its frame when boxed).
+  const auto place = [boxed] {
+    const int border = boxed ? 1 : 0;
+    return ui::Placement{5, border, ui::ScreenRows() - 6 - border, ui::ScreenColumns() - 2 * border};
+  };
+  const ui::Placement at = place();
   const bool opened =
-      boxed ? view.text.Open(5, 1, rows - 7, columns - 2, colours.WINDOW, ui::kSingleFrame,
+      boxed ? view.text.Open(at.row, at.col, at.height, at.width, colours.WINDOW, ui::kSingleFrame,
                              colours.BORDER, "", colours.BORDER, 0, ui::ScrollBarAttr, 0)
-            : view.text.Open(5, 0, rows - 6, columns, colours.WINDOW, ui::kNoFrame, colours.WINDOW,
+            : view.text.Open(at.row, at.col, at.height, at.width, colours.WINDOW, ui::kNoFrame, colours.WINDOW,
                              "", colours.WINDOW, 0, 0, 0);
-  if (!opened) ui::FatalError(ui::kNoWindowMemory);
+  if (!opened) {
+    ui::FatalError(ui::kNoWindowMemory);
+    return;
+  }
+  view.text.FollowScreenSize(place, [&view] { WrapAgain(view); });
 }
 
 void CloseMessageView(MessageView& view) {
@@ -184,7 +203,7 @@ void DrawMessageText(MessageView& view) {
   for (int row = 0; row < height; ++row) {
     const int at = view.topLine + row;
     if (at >= n) {
-      text.FillChars(row, 0, ' ', colours.TEXT, width);
+      WriteTextRow(text, row, "", colours.TEXT);
       continue;
     }
     const MessageRow& shown = view.rows[static_cast<size_t>(at)];

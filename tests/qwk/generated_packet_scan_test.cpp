@@ -70,6 +70,33 @@ TEST_P(GeneratedPacketScanTest, ScanFindsExactlyTheGeneratedMessages) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutIndexFiles, GeneratedPacketScanTest, ::testing::Bool());
 
+// A list holds the first kMaxListMessages of its conference; a rebuild keeps no more
+// (records, index file or entries), so its memory does not grow with the message file.
+TEST_F(GeneratedPacketScanTest, RebuildKeepsWhatTheListsHoldAndNoMore) {
+  qwkgen::PacketDescription description;
+  description.conferences = {{0, "Main"}, {1, "Other"}};
+  description.indexFiles = false;
+  qwkgen::GenMessage message;
+  message.to = "All";
+  message.lines = {"text"};
+  for (int i = 1; i <= kMaxListMessages + 5; ++i) {
+    message.number = i;
+    message.subject = "Subject " + std::to_string(i);
+    description.messages.push_back(message);
+  }
+  message.conference = 1;
+  message.number = 1;
+  description.messages.push_back(message);
+  Open(description);
+
+  const ConferenceEntry& main = *ConferenceTable[0];
+  ASSERT_EQ(main.MessageCount, kMaxListMessages);
+  EXPECT_EQ(main.Messages.back()->MsgNumber, kMaxListMessages);
+  EXPECT_EQ(ConferenceTable[1]->MessageCount, 1);  // a later conference is still listed
+  EXPECT_EQ(MessageEntryCount(), size_t{kMaxListMessages} + 1);
+  EXPECT_EQ(testing::ReadFile("000.NDX").size(), size_t{kMaxListMessages} * kIndexRecordSize);
+}
+
 TEST_F(GeneratedPacketScanTest, PacketMessageExportsWithItsText) {
   qwkgen::PacketDescription description;
   description.boardName = "Generated Board";

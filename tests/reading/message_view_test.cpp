@@ -309,6 +309,48 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A resize lays the message window out at the new size: its text is wrapped again at the
+// new width and reaches the new bottom rows, and the header and the status line follow.
+// A terminal made too small shows only a note, takes no keys, and a good size brings the
+// window back as it was.
+TEST_F(MessageViewTest, ResizeLaysTheWindowOutAgainAtTheNewSize) {
+  std::string line;
+  for (int i = 0; line.size() < 600; ++i) line += (line.empty() ? "" : " ") + std::string("word") + std::to_string(i);
+  std::vector<std::string> lines = {"Before", line};
+  for (int i = 0; i < 60; ++i) lines.push_back("Line " + std::to_string(i));
+  Open(Board({Text(lines)}));
+  Enter(1, 0);
+  const auto resize = [this](int rows, int columns) {
+    keys.Then([this, rows, columns] { screen.Resize(rows, columns); }).Resize();
+  };
+  // The text window (MESSAGEBOX on) runs from screen row 5 to rows - 3, inside its frame.
+  const auto checkLayout = [this](int rows, int columns) {
+    EXPECT_EQ(CharAt(4, columns - 1), 0xBF) << "the frame's top right corner at the new edge";
+    EXPECT_EQ(screen.RowText(5).substr(1, 6), "Before");
+    const std::string wrapped = ui::TrimRight(screen.RowText(6).substr(1, static_cast<size_t>(columns - 2)));
+    EXPECT_GT(wrapped.size(), static_cast<size_t>(columns - 12)) << wrapped;
+    EXPECT_LE(wrapped.size(), static_cast<size_t>(columns - 2)) << wrapped;
+    EXPECT_EQ(CharAt(rows - 2, 0), 0xC0) << "the frame's bottom left corner";
+    EXPECT_EQ(screen.RowText(rows - 3).substr(1, 5), "Line ") << screen.Dump();
+    EXPECT_EQ(screen.RowText(rows - 1).substr(static_cast<size_t>(columns - 19)), "Mem: 640k 9:05 am  ");
+  };
+  resize(43, 132);
+  keys.Then([&] { checkLayout(43, 132); });
+  resize(25, 80);
+  keys.Then([&] { checkLayout(25, 80); });
+  resize(20, 60);
+  keys.Then([this] {
+    EXPECT_EQ(Row(0), "needs at least 80x25; this terminal is 60x20");
+    for (int row = 1; row < 20; ++row) EXPECT_EQ(Row(row), "") << row;
+  });
+  keys.Key(key::kEnd);  // not acted on: the window is not to be seen
+  resize(25, 80);
+  ShowWith([&] {
+    checkLayout(25, 80);
+    EXPECT_NE(Row(0).find("Date:"), std::string::npos);
+  });
+}
+
 // Long texts at terminal sizes: whatever the width, every character of every line is on
 // some row of the text window, lines are cut at words, and the last line is reached.
 struct TerminalSize {
@@ -441,16 +483,21 @@ TEST_P(MessageViewSizeTest, AFlowedParagraphIsRewrappedToTheWidthWithItsPrefix) 
 // A UTF-8 text is shown by its characters and wrapped by their columns.
 TEST_P(MessageViewSizeTest, AUtf8TextIsShownByItsCharacters) {
   std::string wide;
-  while (wide.size() < 3 * 200) wide += "\xE6\x97\xA5";  // 200 wide characters
-  Open(Board({Text({"caf\xC3\xA9\n\xE6\x97\xA5\xE6\x9C\xAC\n" + wide})}));
+  while (wide.size() < 3 * 200) wide += "\xE6\x97\xA5";  // 200 characters two columns wide
+  Open(Board({Text({"caf\xC3\xA9\n\xE6\x97\xA5\xE6\x9C\xAC!\n" + wide})}));
   Enter(1, 0);
   std::vector<std::string> rows;
-  ShowWith([&] { rows = TextRows(); });
+  ShowWith([&] {
+    // Inside the frame (a line character of three bytes on either side).
+    for (int row = 0; row < 3; ++row) rows.push_back(screen.RowUtf8(5 + row));
+  });
   EXPECT_TRUE(qwk::MessageLinesUtf8);
-  EXPECT_EQ(rows[0], "caf\x82");
-  EXPECT_EQ(rows[1], "??");
+  const std::string frame = "\xE2\x94\x82";
+  const auto text = [&](const std::string& row) { return ui::TrimRight(row.substr(frame.size(), row.size() - 2 * frame.size())); };
+  EXPECT_EQ(text(rows[0]), "caf\xC3\xA9");
+  EXPECT_EQ(text(rows[1]), "\xE6\x97\xA5\xE6\x9C\xAC!");
   // Two columns a character: as many as half the width fit on a row.
-  EXPECT_EQ(rows[2], std::string(static_cast<size_t>(TextWidth() / 2), '?'));
+  EXPECT_EQ(text(rows[2]), wide.substr(0, 3 * static_cast<size_t>(TextWidth() / 2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MessageViewSizeTest,
