@@ -27,6 +27,7 @@
 #include "qwk/message_file.h"
 #include "qwk/message_scan.h"
 #include "qwk/message_sort.h"
+#include "qwk/packet_extensions.h"
 #include "qwk/packet_info.h"
 #include "qwkgen/packet_builder.h"
 #include "qwkgen/realistic_packet.h"
@@ -86,6 +87,7 @@ double OpenOnce(bool withIndexFiles, size_t& peak) {
   auto start = Clock::now();
   bool ok = qwk::ReadControlFile(false, true, "") && qwk::OpenMessageFile("MESSAGES.DAT") == 0;
   if (ok) {
+    qwk::OpenPacketExtensions();
     qwk::ScanMessages();
     qwk::LoadBookmarks("BENCH.QXB");
     qwk::SortMessages();
@@ -94,6 +96,7 @@ double OpenOnce(bool withIndexFiles, size_t& peak) {
   peak = peakBytes.load() - baseline;
   qwk::CloseMessageFile();
   qwk::ReleaseConferenceTable();
+  qwk::ClosePacketExtensions();
   return ok ? elapsed : -1;
 }
 
@@ -146,10 +149,11 @@ void MeasureOpen(const std::string& directory, bool withIndexFiles, int messages
               sizeof(qwk::MessageEntry), PeakResidentMb());
 }
 
-bool Generate(int messages, int conferences, const std::string& directory) {
+bool Generate(int messages, int conferences, bool extended, const std::string& directory) {
   qwkgen::RealisticOptions options;
   options.messages = messages;
   options.conferences = conferences;
+  options.extended = extended;
   options.boardId = "BENCH";
   return qwkgen::WritePacketDirectory(qwkgen::RealisticPacket(options), directory);
 }
@@ -175,26 +179,35 @@ int main(int argc, char** argv) {
     MeasureOpen(argv[2], std::string(argv[3]) == "index", std::max(std::atoi(argv[4]), 1));
     return 0;
   }
+  // "hdrs": 50,000 messages with what today's boards add (HEADERS.DAT with a section for
+  // every message, QWKE lines, long subjects); "qwke": the same packet without HEADERS.DAT.
   struct Size {
     int messages;
     int conferences;
-  } sizes[] = {{10000, 20}, {50000, 100}};
+    bool extended;
+  } sizes[] = {{10000, 20, false}, {50000, 100, false}, {50000, 100, true}};
   // ns/msg: the open per message; new MB and B/msg: the peak of what the open allocated,
-  // in all and per message; entry B: the size of one message entry.
-  std::printf("packet open (median of %d)          plain ms   open ms  ratio  ns/msg     new MB   B/msg entry B peak RSS MB\n",
+  // in all and per message; entry B: the size of one message entry (at most 48).
+  std::printf("packet open (median of %d)              plain ms   open ms  ratio  ns/msg     new MB   B/msg entry B peak RSS MB\n",
               kRepetitions);
   for (const Size& size : sizes) {
     std::string directory = std::filesystem::temp_directory_path() / "orvo_open_bench_XXXXXX";
-    if (mkdtemp(directory.data()) == nullptr || !Generate(size.messages, size.conferences, directory)) {
+    if (mkdtemp(directory.data()) == nullptr || !Generate(size.messages, size.conferences, size.extended, directory)) {
       std::fprintf(stderr, "could not generate the packet\n");
       return 1;
     }
     sync();  // the new packet's write-back would otherwise run during the measurement
     auto mb = static_cast<double>(std::filesystem::file_size(directory + "/MESSAGES.DAT")) / (1024 * 1024);
     for (bool withIndexFiles : {true, false}) {
-      std::printf("%6d msgs %4d confs %-8s %5.1f MB:", size.messages, size.conferences,
-                  withIndexFiles ? "index" : "no index", mb);
+      std::printf("%6d msgs %4d confs %-12s %5.1f MB:", size.messages, size.conferences,
+                  (std::string(withIndexFiles ? "index" : "noindex") + (size.extended ? "+hdrs" : "")).c_str(), mb);
       if (RunChild(argv[0], directory, withIndexFiles, size.messages) != 0) return 1;
+    }
+    if (size.extended) {
+      // The same packet without HEADERS.DAT: its whole fields then come from the QWKE lines.
+      std::filesystem::remove(directory + "/HEADERS.DAT");
+      std::printf("%6d msgs %4d confs %-12s %5.1f MB:", size.messages, size.conferences, "noindex+qwke", mb);
+      if (RunChild(argv[0], directory, false, size.messages) != 0) return 1;
     }
     std::filesystem::remove_all(directory);
   }

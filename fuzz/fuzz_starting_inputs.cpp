@@ -73,6 +73,16 @@ Inputs DoorIds() {
   return inputs;
 }
 
+Inputs HeadersFiles() {
+  Inputs inputs = {"[80]\r\nUtf8 = true\r\nSubject: A long subject\r\n; comment\r\nX: a\r\n\tfolded\r\n\r\n"
+                   "[0x100]\nTo = Someone\n!eof\n",
+                   "Subject: Whole\xE3To: Name\xE3\x01MSGID: 1\xE3@TZ: 1\xE3\xE3Text\xE3"};
+  qwkgen::PacketDescription description = qwkgen::OneMessageBoard("FUZZ");
+  description.headersFile = true;
+  inputs.push_back(FileOf(qwkgen::BuildPacket(description), "HEADERS.DAT"));
+  return inputs;
+}
+
 Inputs ScanInputs(bool indexFiles) {
   Inputs inputs;
   for (const qwkgen::BuiltPacket& packet : Packets(indexFiles)) inputs.push_back(PacketInput(packet, indexFiles));
@@ -228,6 +238,7 @@ const std::map<std::string, std::function<Inputs()>>& InputMakers() {
   static const std::map<std::string, std::function<Inputs()>> makers = {
       {"control_dat", ControlFiles},
       {"door_id", DoorIds},
+      {"headers_dat", HeadersFiles},
       {"message_scan", [] { return ScanInputs(false); }},
       {"message_scan_indexed", [] { return ScanInputs(true); }},
       {"bookmarks", BookmarkFiles},

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p demo
 if [ ! -f demo/ORVOBBS.QWK ]; then
-  build/tools/qwkgen --board-id ORVOBBS --messages 300 --conferences 12 demo/ORVOBBS.QWK
+  build/tools/qwkgen --extended --board-id ORVOBBS --messages 300 --conferences 12 demo/ORVOBBS.QWK
 fi
 cd demo
 exec ../build/src/apps/orvo ORVOBBS

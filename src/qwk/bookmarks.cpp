@@ -87,7 +87,7 @@ void LoadBookmarks(const std::string& path) {
     size_t count = std::min(StoredCount(list), flags.size());
     for (size_t i = 0; i < count; ++i) {
       MessageEntry& entry = *list.Messages[i];
-      entry.Flags = static_cast<uint8_t>(flags[i]);
+      entry.Flags = static_cast<uint16_t>((entry.Flags & ~0xFF) | static_cast<uint8_t>(flags[i]));
       if (entry.IsRead()) ++list.ReadCount;
     }
     flags.remove_prefix(count);

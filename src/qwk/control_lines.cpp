@@ -53,7 +53,7 @@ void TakeControlLines(std::vector<std::string>& lines, bool synchronet, std::vec
     const bool control = !line.empty() && line[0] == kControlByte;
     const bool seenBy = i >= afterOrigin && std::string_view(line).substr(0, kSeenBy.size()) == kSeenBy;
     if (control || seenBy) {
-      hidden.push_back(control ? line.substr(1) : std::move(line));
+      hidden.push_back(std::move(line));
       continue;
     }
     line.erase(std::remove(line.begin(), line.end(), kControlByte), line.end());

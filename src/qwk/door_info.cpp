@@ -20,6 +20,7 @@ void AddControlType(DoorInfo& door, std::string_view value) {
   if (type == "ADD") door.ControlTypes |= kControlAdd;
   if (type == "DROP") door.ControlTypes |= kControlDrop;
   if (type == "REQUEST") door.ControlTypes |= kControlRequest;
+  if (type == "QWKE") door.ControlTypes |= kControlQwke;
 }
 
 void ApplyDoorLine(DoorInfo& door, std::string_view line) {

@@ -14,6 +14,7 @@ constexpr uint16_t kDoorConfigCommands = 2;  // commands go to "CONFIG", confere
 constexpr uint16_t kControlAdd = 1;
 constexpr uint16_t kControlDrop = 2;
 constexpr uint16_t kControlRequest = 4;
+constexpr uint16_t kControlQwke = 8;  // the door writes QWKE header lines into message texts
 
 struct DoorInfo {
   std::string DoorName;     // max 20

@@ -65,7 +65,7 @@ DecodedBody DecodeMessageBody(std::string_view body, const BodyHints& hints) {
   const Charset charset = BodyCharset(body, hints);
   std::vector<std::string> raw = SplitBodyLines(body, BreaksFor(charset, hints));
   DecodedBody decoded;
-  if (!hints.keepControlLines) TakeControlLines(raw, hints.synchronet, decoded.hidden);
+  TakeControlLines(raw, hints.synchronet, decoded.hidden);
   decoded.utf8 = charset != Charset::kCp437;
   decoded.lines.reserve(raw.size());
   for (const std::string& line : raw) decoded.lines.push_back(ShownLine(line, charset));

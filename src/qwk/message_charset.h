@@ -20,7 +20,6 @@ struct BodyHints {
   bool rfcFlowed = false;      // a Content-Type line says format=flowed
   bool rfcDelSp = false;       // ... and delsp=yes
   bool synchronet = false;     // the board writes 0x01 as a colour code
-  bool keepControlLines = false;  // the user asked to see the lines otherwise taken out
 };
 
 // How the body's lines end.

@@ -15,6 +15,8 @@ constexpr uint16_t kFlagRepliedTo = 4;
 constexpr uint16_t kFlagMarked = 8;
 constexpr uint16_t kFlagSaved = 16;
 constexpr uint16_t kFlagsRead = kFlagReadInConference | kFlagReadInPersonal;
+// Set by the scan: the message's To, From and Subject (and its text) are UTF-8.
+constexpr uint16_t kFlagUtf8 = 0x100;
 
 constexpr int kBlockSize = 128;
 constexpr int kMaxBlocks = 96;  // header included: the most a reply part or a header step takes
@@ -42,11 +44,14 @@ struct MessageEntry {
 
   bool IsRead() const { return (Flags & kFlagsRead) != 0; }
 };
+// A packet of 50,000 messages holds that many entries.
+static_assert(sizeof(MessageEntry) <= 48, "a message entry takes at most 48 bytes");
 
 // A stored reply. Its MsgNumber holds the conference number and its text lives in
 // memory instead of MESSAGES.DAT: (Blocks - 1) * 128 bytes, lines ended by 0xE3.
 struct ReplyEntry : MessageEntry {
   std::string Text;
+  std::string InReplyTo;  // the Message-ID of the message answered, when its board gave one
 };
 
 }  // namespace qwk

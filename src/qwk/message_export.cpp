@@ -46,8 +46,9 @@ std::string ConferenceNameOf(int number) {
 bool Received(char status) { return std::string_view("$+-^`").find(status) != std::string_view::npos; }
 bool Private(char status) { return std::string_view(" %-^").find(status) == std::string_view::npos; }
 
+// A long left part is kept whole and pushes the right one on.
 std::string HeaderLine(const std::string& left, const std::string& right) {
-  return ui::PadRight(left, kLeftColumn) + right + kCrLf;
+  return (left.size() < kLeftColumn ? ui::PadRight(left, kLeftColumn) : left + " ") + right + kCrLf;
 }
 
 // A line of the loaded message in the output's charset: UTF-8, or CP437 with '?' for

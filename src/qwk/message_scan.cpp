@@ -12,6 +12,7 @@
 #include "platform/dates.h"
 #include "platform/files.h"
 #include "qwk/conference_table.h"
+#include "qwk/extended_fields.h"
 #include "qwk/index_rebuild.h"
 #include "qwk/message_file.h"
 #include "qwk/packet_report.h"
@@ -404,16 +405,18 @@ void EntryFromHeader(const char* block, int32_t blockNumber, uint16_t mask, Mess
   entry.MsgNumber = NumberField(block, 1, 7);
   entry.Date = dateMemo.Get(block + 8);
   entry.Time = timeMemo.Get(Field(block, 16, 5));
-  const auto name = [](std::string_view field) { return UpperCaseText<kNameMax>(ui::TrimmedView(field)); };
+  const auto name = [](std::string_view field) { return UpperCaseText<kNameMax>(HeaderFieldText(field)); };
+  const auto subject = [](std::string_view field) { return TrimmedText<kSubjectMax>(HeaderFieldText(field)); };
   textMemos.ForgetIfPoolReleased();
   entry.To = textMemos.names.Get(block + 21, name);
   entry.From = textMemos.names.Get(block + 46, name);
-  entry.Subject = textMemos.subjects.Get(block + 71, TrimmedText<kSubjectMax>);
+  entry.Subject = textMemos.subjects.Get(block + 71, subject);
   entry.ReferTo = NumberField(block, 108, 8);
   const QwkHeader header = HeaderFromBlock(block);
   entry.Blocks = header.StatedBlockCount();
   entry.ConfNumber = static_cast<uint16_t>(header.ConferenceWord() & mask);
   entry.Flags = 0;
+  CompleteEntryFields(Field(block, kHeaderFieldsStart, kHeaderFieldsLength), entry);
 }
 
 bool BuildEntry(MessageEntry& entry, int32_t blockNumber) {

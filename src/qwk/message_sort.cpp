@@ -42,7 +42,7 @@ int CompareKeys(const MessageEntry& a, const MessageEntry& b, SortOrder order) {
   switch (order) {
     case SortOrder::From: return CompareTexts(a.From, b.From, std::string_view::npos);
     case SortOrder::To: return CompareTexts(a.To, b.To, std::string_view::npos);
-    case SortOrder::Subject: return CompareTexts(a.Subject, b.Subject, kSubjectKeyLength);
+    case SortOrder::Subject: return CompareTexts(a.Subject, b.Subject, std::string_view::npos);
     default: return 0;
   }
 }

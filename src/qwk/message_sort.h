@@ -13,7 +13,8 @@ namespace qwk {
 // Values of the setting CONFSORT.
 enum class SortOrder : uint8_t { Thread = 1, Number = 2, From = 3, To = 4, Subject = 5 };
 
-// Number of subject characters that decide the Subject and Thread orders.
+// Number of subject characters that make a thread (the Subject order compares whole
+// subjects).
 constexpr int kSubjectKeyLength = 19;
 
 // Sorts the first `count` references in place (Number, From, To or Subject order). Not

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "qwk/code_pages.h"
+#include "qwk/extended_fields.h"
+#include "qwk/headers_dat.h"
 #include "qwk/message_file.h"
 #include "qwk/packet_extensions.h"
 #include "ui/long_lines.h"
@@ -18,7 +20,6 @@ bool MessageTextCut = false;
 bool MessageLinesUtf8 = false;
 bool MessageLinesFlowed = false;
 std::vector<std::string> HiddenLines;
-bool ShowHiddenLines = false;
 bool MessageTextLoaded = false;
 
 namespace {
@@ -29,15 +30,21 @@ bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-// What the packet says about a message's body. Stored replies are CP437 text.
-BodyHints MessageBodyHints(const MessageEntry& /*entry*/, bool isReply) {
-  BodyHints hints;
+// What the packet says about a message's body: its HEADERS.DAT section and the board.
+// Stored replies are CP437 text.
+BodyHints MessageBodyHints(const MessageEntry& entry, bool isReply) {
   if (isReply) {
+    BodyHints hints;
     hints.utf8 = false;
     return hints;
   }
+  const std::optional<HeaderSection> section = FindHeaderSection(entry.TextOffset - kBlockSize);
+  BodyHints hints = section ? HintsFromSection([&section](std::string_view key) -> std::optional<std::string> {
+    const std::optional<std::string_view> value = section->Value(key);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+  })
+                            : BodyHints{};
   hints.synchronet = ThePacketExtensions.FromSynchronet;
-  hints.keepControlLines = ShowHiddenLines;
   return hints;
 }
 
@@ -61,7 +68,6 @@ void SplitMessageText(std::string_view text) {
   MessageLines.clear();
   MessageLinesUtf8 = false;
   MessageLinesFlowed = false;
-  HiddenLines.clear();
   size_t position = 0;
   while (position < text.size()) {
     size_t end = text.find(kLineEnd, position);
@@ -87,7 +93,11 @@ std::vector<std::string> LoadedLinesInCp437() {
 }
 
 DecodedBody DecodeEntryText(const MessageEntry& entry, bool isReply, std::string_view bytes) {
-  return DecodeMessageBody(bytes, MessageBodyHints(entry, isReply));
+  if (isReply) return DecodeMessageBody(bytes, MessageBodyHints(entry, isReply));
+  const BodyKludges kludges = MessageKludges(entry, bytes);
+  DecodedBody body = DecodeMessageBody(bytes.substr(kludges.Length), MessageBodyHints(entry, isReply));
+  body.hidden.insert(body.hidden.begin(), kludges.Lines.begin(), kludges.Lines.end());
+  return body;
 }
 
 bool LoadMessageText(const MessageEntry& entry, bool isReply) {

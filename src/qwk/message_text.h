@@ -28,10 +28,10 @@ extern bool MessageTextCut;
 // with their quote prefixes).
 extern bool MessageLinesUtf8;
 extern bool MessageLinesFlowed;
-// The control lines LoadMessageText took out of the text, in the lines' encoding.
+// The lines of the last message loaded that its text does not show: the header lines a
+// board put at its top (LoadMessageText leaves them out of MessageLines) and the control
+// lines of its text, for the view of hidden lines.
 extern std::vector<std::string> HiddenLines;
-// Set while the user wants to see them in the text (and colour codes as they stand).
-extern bool ShowHiddenLines;
 // Set by LoadMessageText, cleared when the conference table is released: whether a
 // message of the open packet has been loaded (the message macros answer until then
 // "UNKNOWN").
@@ -40,16 +40,18 @@ extern bool MessageTextLoaded;
 // Fills MessageText and MessageLines with the entry's whole text (all the blocks its
 // header counts, up to kMaxMessageText): a stored reply's text from memory when isReply is
 // set (the entry is then a ReplyEntry), otherwise the bytes at TextOffset in the open
-// MESSAGES.DAT, decoded as the packet and the bytes say (see DecodeMessageBody). False
-// when the message file could not be read (the buffers then hold what could be read).
+// MESSAGES.DAT, decoded as the packet and the bytes say (see DecodeMessageBody).
+// MessageLines start after the header lines at the top of a packet message's text, which
+// go to HiddenLines with the text's control lines. False when the message file could not
+// be read (the buffers then hold what could be read).
 bool LoadMessageText(const MessageEntry& entry, bool isReply);
 
 // The loaded lines (LineCount of them) in CP437, '?' for what a UTF-8 text has and CP437
 // lacks: for what leaves the reader as CP437 (quotes, taglines, ANSI playing).
 std::vector<std::string> LoadedLinesInCp437();
 
-// The entry's text bytes decoded as LoadMessageText decodes them, leaving the loaded
-// message as it is.
+// The entry's text bytes decoded as LoadMessageText decodes them (header lines at the top
+// taken out and in hidden before the control lines), leaving the loaded message as it is.
 DecodedBody DecodeEntryText(const MessageEntry& entry, bool isReply, std::string_view bytes);
 
 // The line with tabs expanded to stops every 8 columns, cut to 80 characters.

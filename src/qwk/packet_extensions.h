@@ -16,4 +16,10 @@ struct PacketExtensions {
 // The open packet's; all false until a packet is opened and after it closes.
 extern PacketExtensions ThePacketExtensions;
 
+// Fills ThePacketExtensions from the unpacked packet in the current (work) directory and
+// TheDoorInfo (after IdentifyDoor), and keeps HEADERS.DAT for FindHeaderSection.
+void OpenPacketExtensions();
+// Forgets them and releases HEADERS.DAT, as the packet closes.
+void ClosePacketExtensions();
+
 }  // namespace qwk

@@ -193,6 +193,7 @@ bool MessageTest(const qwk::MessageEntry& message, bool isReply) {
     // An ASCII word stands in the text only where its bytes stand in the message's.
     if (word.ascii && FindWord(text, word) == std::string_view::npos) continue;
     if (!decoded) {
+      // Decoded as shown: the header lines at its top are not counted.
       body = qwk::DecodeEntryText(message, isReply, text);
       decoded = true;
     }

@@ -1,6 +1,9 @@
 // The five-row header of the message window: the fixed labels, the mouse buttons and
 // the fields of the message shown.
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "qwk/message_entry.h"
 #include "ui/window.h"
 
@@ -16,6 +19,11 @@ void OpenMessageHeader(ui::PanelWindow& header, bool withButtons);
 // Writes the fields of message; inReplies shows the number as "N/A".
 void WriteMessageHeader(ui::PanelWindow& header, const qwk::MessageEntry& message,
                         bool inReplies);
+
+// The part of a subject too long for its place in the header, with a blank either side:
+// it goes on in the rule below the header (the text window's frame when there is one).
+// Empty when the subject fits.
+std::string SubjectOverflow(const ui::PanelWindow& header, std::string_view subject);
 
 // The key of the header button at that screen cell, or 0.
 platform::KeyCode HeaderButtonAt(const ui::PanelWindow& header, int screenRow, int screenCol);

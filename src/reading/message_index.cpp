@@ -66,18 +66,22 @@ int IndexWidth() { return ui::ScreenColumns() - 2; }
 class IndexLines : public ListSource {
  public:
   explicit IndexLines(int conferenceIndex) : index_(conferenceIndex) {}
+  void ShowHighlightOf(const ListWindow* list) { list_ = list; }
 
   int Count() const override { return Conference(index_).MessageCount; }
   bool Selectable(int) const override { return true; }
   bool SecondFlag(int position) const override { return !EntryAt(index_, position).IsRead(); }
   char HotKey(int) const override { return 0; }
-  std::string Text(int position) const override { return MessageIndexLine(index_, position, IndexWidth()); }
+  std::string Text(int position) const override {
+    return MessageIndexLine(index_, position, IndexWidth(), list_ != nullptr && list_->Highlighted() == position);
+  }
   bool Changed() const override { return changed_; }
   void ClearChanged() override { changed_ = false; }
   void MarkChanged() { changed_ = true; }
 
  private:
   int index_;
+  const ListWindow* list_ = nullptr;
   bool changed_ = true;
 };
 
@@ -107,7 +111,9 @@ class IndexWindow {
  public:
   explicit IndexWindow(int conferenceIndex)
       : index_(conferenceIndex), replies_(conferenceIndex == qwk::kRepliesIndex), lines_(conferenceIndex),
-        list_(lines_) {}
+        list_(lines_) {
+    lines_.ShowHighlightOf(&list_);
+  }
 
   void Open() {
     const auto place = [] { return ui::Placement{3, 1, ui::ScreenRows() - 5, IndexWidth()}; };
@@ -229,7 +235,7 @@ std::string IndexCaption(bool replies, int lineWidth) {
   return caption + "Rep ";
 }
 
-std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth) {
+std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth, bool highlighted) {
   const qwk::MessageEntry& message = EntryAt(conferenceIndex, position);
   const bool toFirst = ui::TheSettings.HDRTOFROM;
   const IndexColumns columns = IndexColumnsFor(lineWidth);
@@ -241,9 +247,14 @@ std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth) {
   line += ' ';
   line += IsPrivate(message.Status) ? kPrivateMark : ' ';
   line += ' ';
-  line += Field(toFirst ? message.To : message.From, columns.name - 1, columns.name);
-  line += Field(toFirst ? message.From : message.To, columns.name - 1, columns.name);
-  line += Field(message.Subject, columns.subject, columns.subject);
+  const std::string_view subject = message.Subject;
+  if (highlighted && subject.size() > columns.subject) {
+    line += ui::PadRight(ui::FittedText(subject, 2 * columns.name + columns.subject - 1), 2 * columns.name + columns.subject);
+  } else {
+    line += Field(toFirst ? message.To : message.From, columns.name - 1, columns.name);
+    line += Field(toFirst ? message.From : message.To, columns.name - 1, columns.name);
+    line += Field(message.Subject, columns.subject, columns.subject);
+  }
   line += conferenceIndex == qwk::kRepliesIndex ? GroupBracket(position) : ' ';
   line += (message.Flags & qwk::kFlagRepliedTo) != 0 ? 'R' : ' ';
   line += (message.Flags & qwk::kFlagMarked) != 0 ? kMarkedMark : ' ';

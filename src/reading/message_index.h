@@ -30,8 +30,11 @@ struct IndexColumns {
 };
 IndexColumns IndexColumnsFor(int lineWidth);
 
-// The index line of the entry at position of the conference, lineWidth wide.
-std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth = kIndexLineWidth);
+// The index line of the entry at position of the conference, lineWidth wide. A subject
+// longer than its column is cut, except on the highlighted line, where it takes the room
+// of the name columns too.
+std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth = kIndexLineWidth,
+                             bool highlighted = false);
 
 // The bottom frame's caption over the columns of an index lineWidth wide.
 std::string IndexCaption(bool replies, int lineWidth = kIndexLineWidth);

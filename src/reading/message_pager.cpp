@@ -216,10 +216,20 @@ void DrawMessageText(MessageView& view) {
   text.SetVerticalThumb(view.topLine, n > height ? n - height : n);
 }
 
+// The text window's frame covers the header's rule: the rest of a long subject goes
+// into the frame instead.
+void ShowSubjectOverflow(MessageView& view, const qwk::MessageEntry& message) {
+  if (!ui::TheSettings.MESSAGEBOX) return;
+  view.text.RemoveFrameLabels();
+  const std::string rest = SubjectOverflow(view.header, message.Subject);
+  if (!rest.empty()) view.text.AddFrameLabel(rest, ui::TheSettings.colours.HSUBJ, ui::FrameLabel::kTopLeft);
+}
+
 void DrawCurrentMessage(MessageView& view, const qwk::MessageEntry& message, bool inReplies,
                         bool newMessage) {
   QuoteColours();
   WriteMessageHeader(view.header, message, inReplies);
+  ShowSubjectOverflow(view, message);
   view.rows = MessageRows(view.text.Width());
   if (newMessage) {
     // A find hit below the first page is scrolled to the middle of the window.

@@ -13,6 +13,7 @@
 #include "reading/conference_window.h"
 #include "reading/find.h"
 #include "reading/find_hit.h"
+#include "reading/hidden_lines.h"
 #include "reading/message_index.h"
 #include "reading/message_moves.h"
 #include "reading/message_pager.h"
@@ -117,7 +118,7 @@ bool Dispatch(platform::KeyCode code, qwk::MessageEntry& message) {
       ReplyToMessage();
       break;
     case 'T': StealTagline(); break;
-    case 'V': qwk::ShowHiddenLines = !qwk::ShowHiddenLines; break;
+    case 'V': ShowHiddenLines(message, replies); break;
     case 'W': ForwardMessage(); break;
     case 'Z': ZipToCounterpart(); break;
     case key::kCtrlPgDn: return SkipThread();

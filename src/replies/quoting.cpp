@@ -54,7 +54,7 @@ std::string NetmailInitials(const std::vector<std::string>& lines) {
     size_t last = line.find_last_not_of(" \t");
     line = first == std::string::npos ? "" : line.substr(first, last - first + 1);
     if (ui::UpperCase(line.substr(0, 5)) != "FROM:") continue;
-    std::string name = ui::UpperCase(ui::Trim(line.substr(5))).substr(0, qwk::kNameMax);
+    std::string name = ui::UpperCase(ui::Trim(line.substr(5)));
     std::vector<std::string> words = Words(name, " ");
     return FirstLetters(words, words.size());
   }

@@ -171,7 +171,7 @@ const char* const kHelpTexts[] = {
     "R          Reply to message\n"
     "S          Save message\n"
     "T          Steal the tagline\n"
-    "V          Show or hide the control lines\n"
+    "V          View the hidden lines\n"
     "W          Forward the message\n"
     "Z          Zip to your reply\n"
     "Alt-T      Tagline pick list\n"

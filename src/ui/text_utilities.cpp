@@ -75,6 +75,12 @@ std::string PadRight(std::string_view text, size_t width) {
   return result;
 }
 
+std::string FittedText(std::string_view text, size_t width) {
+  if (text.size() <= width) return PadRight(text, width);
+  constexpr std::string_view kMore = "...";
+  return std::string(text.substr(0, width - kMore.size())).append(kMore);
+}
+
 std::string UpperCase(std::string_view text) {
   std::string result(text);
   for (char& ch : result) ch = UpperChar(ch);

@@ -65,6 +65,9 @@ std::string CaretToControl(std::string_view text);
 std::string StripFileNameChars(std::string_view text);
 // Copies text into a fixed-size character field, cut or padded with spaces.
 void ToFixedField(std::string_view text, char* field, size_t size);
+// The text padded to width, or cut to it with "..." at its end so that it does not look
+// whole (width 3 or more).
+std::string FittedText(std::string_view text, size_t width);
 // The text cut to at most width characters by putting "..." in its middle; a path keeps
 // its last component whole when that leaves room ("/home/ann/.../MYBBS.QWK"). A path
 // is cut as shown (platform::ShownFileName), one character a cell.

@@ -50,9 +50,9 @@ TEST(DecodeMessageBodyTest, CharsetsAndLineEndsAsThePacketAndTheBytesSay) {
        "\x01" "CHRS: CP866 2\xE3\x01MSGID: 2:5020/1 abc\xE3\x8F\xE0\xA8\xA2\xA5\xE2 \x01!\xE3 * Origin: Test (2:5020/1)\xE3"
        "SEEN-BY: 5020/1\xE3\x01Via 2:5020/1\xE3",
        {"Привет !", " * Origin: Test (2:5020/1)"}, true,
-       {"CHRS: CP866 2", "MSGID: 2:5020/1 abc", "SEEN-BY: 5020/1", "Via 2:5020/1"}},
+       {"\x01" "CHRS: CP866 2", "\x01MSGID: 2:5020/1 abc", "SEEN-BY: 5020/1", "\x01Via 2:5020/1"}},
       {"a control line's charset wins over X-FTN-CHRS", Utf8Flag(false, "CP437 2"),
-       "\x01" "CHARSET: LATIN-1\xE3" "caf\xE9", {"café"}, true, {"CHARSET: LATIN-1"}},
+       "\x01" "CHARSET: LATIN-1\xE3" "caf\xE9", {"café"}, true, {"\x01" "CHARSET: LATIN-1"}},
       {"SEEN-BY without an origin line is text", {}, "SEEN-BY: 1/2\xE3", {"SEEN-BY: 1/2"}, false, {}},
       {"Synchronet: 0x01 codes removed, nothing hidden", Synchronet(), "\x01hHello\xE3\x01MSGID-like text\xE3",
        {"Hello", "SGID-like text"}, false, {}},

@@ -90,6 +90,20 @@ TEST_F(MessageExportTest, ReferenceAndUnknownConferenceInHeader) {
   EXPECT_NE(header.find("Number: 77\r\n"), std::string::npos);
 }
 
+// Whole fields of today's boards: a long one keeps the layout's second column after it.
+TEST_F(MessageExportTest, LongFieldsAreWrittenWhole) {
+  MessageEntry entry;
+  entry.From = "JOHANNA MARGARETHE VON DER GOLTZ";
+  entry.Subject = "Re: What the mailing list said about offline readers in 2026";
+  entry.ReferTo = 12;
+  entry.ConfNumber = 55;
+  const std::string header = ExportHeader(entry);
+  EXPECT_NE(header.find("\r\nFrom: JOHANNA MARGARETHE VON DER GOLTZ Refer#: 12\r\n"), std::string::npos) << header;
+  EXPECT_NE(header.find("\r\nSubj: Re: What the mailing list said about offline readers in 2026   Conf: (55)"),
+            std::string::npos)
+      << header;
+}
+
 TEST_F(MessageExportTest, SavingTwiceAppends) {
   AddReply(1, "ALL", "JOHN DOE", "First", 0, {"one"});
   AddReply(1, "ALL", "JOHN DOE", "Second", 0, {"two"});

@@ -115,13 +115,16 @@ TEST(SortEntriesTest, KeysFallBackOnNumbers) {
   entries.Add(1, "Alpha", "BOB");
   entries.Add(2, "alpha", "AL");
   entries.Add(4, "alphabet", "ALBERT");
+  // Long subjects are ordered by the whole text, past the 19 characters of a thread.
+  entries.Add(0, "A long subject of many words: the second", "ZED");
+  entries.Add(5, "A long subject of many words: the first", "ZED");
   struct Case {
     SortOrder order;
     std::vector<int32_t> expected;
   } cases[] = {
-      {SortOrder::Number, {1, 2, 3, 4}},
-      {SortOrder::From, {2, 4, 1, 3}},
-      {SortOrder::Subject, {1, 2, 4, 3}},
+      {SortOrder::Number, {0, 1, 2, 3, 4, 5}},
+      {SortOrder::From, {2, 4, 1, 3, 0, 5}},
+      {SortOrder::Subject, {5, 0, 1, 2, 4, 3}},
   };
   for (const Case& c : cases) {
     SortEntries(entries.data(), entries.size(), c.order);

@@ -84,6 +84,25 @@ TEST_F(FindTest, Utf8TextIsSearchedInItsDecodedLines) {
   EXPECT_EQ(ShownMessageIdentity, MessageIdentity(General(), 1));
 }
 
+// Words are found in the whole fields a board sent, and a hit in the text names its line
+// as shown, the hidden header lines at the top of the text not counted.
+TEST_F(FindTest, WholeFieldsAreSearchedAndHiddenLinesDoNotMoveTextHits) {
+  qwkgen::PacketDescription board =
+      Board({In(1, "first line", "A subject whose last word only the whole field holds: zebra")});
+  board.messages[0].lines = {"first line", "a needle here"};
+  board.headersFile = true;
+  board.qwkeLines = true;
+  Open(board);
+  SetFindText("ZEBRA");
+  ASSERT_TRUE(Test(General(), 0));
+  EXPECT_EQ(FindHit.field, HitField::kSubject);
+  SetFindText("NEEDLE");
+  ASSERT_TRUE(Test(General(), 0));
+  EXPECT_EQ(FindHit.field, HitField::kTextLine);
+  EXPECT_EQ(FindHit.line, 1);
+  EXPECT_EQ(FindHit.column, 2u);
+}
+
 // A message longer than the file window (over 1,000 blocks) is searched to its end.
 TEST_F(FindTest, TheWholeTextOfAVeryLongMessageIsSearched) {
   std::vector<std::string> lines(3000, std::string(60, 'x'));

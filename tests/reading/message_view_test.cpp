@@ -11,7 +11,9 @@
 #include "ui/long_lines.h"
 #include "qwk/packet_info.h"
 #include "reading/find.h"
+#include "reading/hidden_lines.h"
 #include "reading/message_header.h"
+#include "reading/message_index.h"
 #include "reading/message_pager.h"
 #include "ui/text_utilities.h"
 
@@ -498,6 +500,88 @@ TEST_P(MessageViewSizeTest, AUtf8TextIsShownByItsCharacters) {
   EXPECT_EQ(text(rows[1]), "\xE6\x97\xA5\xE6\x9C\xAC!");
   // Two columns a character: as many as half the width fit on a row.
   EXPECT_EQ(text(rows[2]), wide.substr(0, 3 * static_cast<size_t>(TextWidth() / 2)));
+}
+
+// A subject of today's boards, whole in HEADERS.DAT, is shown whole: on the subject's row
+// when it fits, else going on in the rule below it; in the index it takes the highlighted
+// line when its column is too narrow.
+TEST_P(MessageViewSizeTest, ALongSubjectIsShownWholeInTheHeaderAndTheIndex) {
+  const std::string subject = "Re: What the mailing list said about offline readers in 2026";
+  qwkgen::GenMessage message = Text({"Body text."});
+  message.subject = subject;
+  qwkgen::PacketDescription board = Board({message, Text({"second"})});
+  board.headersFile = true;
+  board.qwkeLines = true;
+  Open(board);
+  Enter(1, 0);
+  std::vector<std::string> header;
+  std::string firstTextRow;
+  ShowWith([&] {
+    for (int row = 0; row < 5; ++row) header.push_back(screen.RowText(row));
+    firstTextRow = WideTextRow(0);
+  });
+  EXPECT_EQ(firstTextRow, "Body text.");  // the QWKE lines are hidden
+  const size_t conf = header[3].find("Conf:");
+  ASSERT_NE(conf, std::string::npos);
+  // Row 4 is the text box's frame: what is not frame there is the subject's rest.
+  std::string rest = header[4];
+  std::erase_if(rest, [](char ch) { return ch == '\xC4' || ch == '\xDA' || ch == '\xBF'; });
+  rest = ui::Trim(rest);
+  EXPECT_EQ(rest.empty(), GetParam().columns > 80);
+  const std::string shown = ui::Trim(header[3].substr(6, conf - 6)) + (rest.empty() ? "" : " " + rest);
+  EXPECT_EQ(shown, subject);
+  EXPECT_EQ(header[0].substr(header[0].size() - 22), "Message     1 of     2");
+
+  std::vector<std::string> index;
+  keys.Then([&] {
+    for (int row = 3; row < 5; ++row) index.push_back(screen.RowText(row));
+  }).Key(key::kEsc);
+  EXPECT_FALSE(MessageIndex(qwk::CurrentConference));
+  EXPECT_NE(index[0].find(subject), std::string::npos) << index[0];
+  EXPECT_NE(index[1].find("Hello"), std::string::npos);
+}
+
+// Without the text box the header's own rule carries the rest of a long subject.
+TEST_F(MessageViewTest, WithoutTheTextBoxALongSubjectGoesOnInTheHeadersRule) {
+  ui::TheSettings.MESSAGEBOX = false;
+  qwkgen::GenMessage message = Text({"Body text."});
+  message.subject = "Re: What the mailing list said about offline readers in 2026";
+  qwkgen::PacketDescription board = Board({message});
+  board.headersFile = true;
+  Open(board);
+  Enter(1, 0);
+  std::string row3;
+  std::string row4;
+  ShowWith([&] {
+    row3 = screen.RowText(3);
+    row4 = screen.RowText(4);
+  });
+  EXPECT_EQ(row3.substr(0, 37), "Subj: Re: What the mailing list said ");
+  EXPECT_EQ(row4.substr(0, 37), std::string(5, '\xC4') + " about offline readers in 2026 \xC4");
+}
+
+// V: the header lines taken from the text and the message's HEADERS.DAT section.
+TEST_F(MessageViewTest, HiddenLinesShowTheTakenHeaderLinesAndTheSection) {
+  const std::string subject = "A subject longer than the twenty-five of a header";
+  qwkgen::GenMessage message = Text({"Body text."});
+  message.subject = subject;
+  qwkgen::PacketDescription board = Board({message});
+  board.headersFile = true;
+  board.qwkeLines = true;
+  Open(board);
+  Enter(1, 0);
+  const qwk::MessageEntry& entry = *qwk::CurrentMessageEntry();
+  qwk::LoadMessageText(entry, false);
+  EXPECT_EQ(HiddenLineRows(entry, false, 76),
+            (std::vector<std::string>{"Subject: " + subject, "", "HEADERS.DAT:", "Utf8 = false", "Format = flowed",
+                                      "Sender: JANE ROE", "To: JOHN DOE", "Subject: " + subject, "Conference: 1"}));
+  std::vector<std::string> rows;
+  keys.Then([&] {
+    for (int row = 2; row < 5; ++row) rows.push_back(screen.RowText(row));
+  }).Key(key::kEsc);
+  ShowHiddenLines(entry, false);
+  EXPECT_NE(rows[0].find(" Hidden lines "), std::string::npos);
+  EXPECT_EQ(rows[1].substr(1, 9 + subject.size()), "Subject: " + subject);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MessageViewSizeTest,

@@ -1,8 +1,7 @@
 #include "reading/message_window.h"
 
-#include "qwk/message_text.h"
 #include "qwk/reply_store.h"
-#include "ui/text_utilities.h"
+#include "reading/hidden_lines.h"
 #include "reading/message_moves.h"
 #include "reading_windows_test_support.h"
 
@@ -49,19 +48,18 @@ TEST_F(MessageWindowTest, MailEntersTheConferenceAndSpaceMovesOnMarkingMessagesR
   EXPECT_EQ(qwk::ConferenceTable[General()]->ReadCount, 2);
 }
 
-// FidoNet control lines are not shown; V shows them where they stand, and hides them again.
-TEST_F(MessageWindowTest, VShowsAndHidesTheControlLines) {
+// FidoNet control lines and the SEEN-BY lines after the origin line are not in the text;
+// the view of hidden lines (V) lists them.
+TEST_F(MessageWindowTest, ControlLinesAreHiddenAndListedWithTheHiddenLines) {
   Open(Board({Text({"\x01MSGID: 1:2/3 4a5b", "Hello there", " * Origin: Far (1:2/3)", "SEEN-BY: 2/3"})}));
   qwk::CurrentConference = static_cast<int16_t>(General());
   std::vector<std::string> seen;
-  std::vector<std::string> last;
-  const auto rows = [&] { last.push_back(ui::TrimRight(screen.RowText(8).substr(1, 30))); };
-  keys.Key(key::kEnter).Then(Capture(seen)).Then(rows).Key('v').Then(Capture(seen)).Then(rows);
-  keys.Key('V').Then(Capture(seen)).Keys({key::kEsc, key::kEsc});
+  std::vector<std::string> hidden;
+  keys.Key(key::kEnter).Then(Capture(seen)).Then([&] { hidden = HiddenLineRows(At(General(), 0), false, 76); });
+  keys.Keys({key::kEsc, key::kEsc});
   MessageWindow();
-  EXPECT_EQ(seen, (std::vector<std::string>{"Hello there         ", "\x01MSGID: 1:2/3 4a5b  ", "Hello there         "}));
-  EXPECT_EQ(last, (std::vector<std::string>{"", "SEEN-BY: 2/3"}));
-  qwk::ShowHiddenLines = false;
+  EXPECT_EQ(seen, std::vector<std::string>{"Hello there         "});
+  EXPECT_EQ(hidden, (std::vector<std::string>{"^AMSGID: 1:2/3 4a5b", "SEEN-BY: 2/3"}));
 }
 
 TEST_F(MessageWindowTest, CtrlPgDnMarksTheThreadReadAndStopsAtTheNextSubject) {

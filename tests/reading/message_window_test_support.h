@@ -13,6 +13,7 @@
 #include "qwk/control_file.h"
 #include "qwk/message_file.h"
 #include "qwk/message_scan.h"
+#include "qwk/packet_extensions.h"
 #include "qwkgen/packet_builder.h"
 #include "reading/find_hit.h"
 #include "ui/dialog_test_support.h"
@@ -31,6 +32,7 @@ class MessagePacketTest : public ui::DialogTest {
   void TearDown() override {
     qwk::CloseMessageFile();
     qwk::ReleaseConferenceTable();
+    qwk::ClosePacketExtensions();
     FindHit = FindHitPlace{};
     ShownMessageIdentity = -1;
     EXPECT_EQ(chdir(previousDirectory_.c_str()), 0);
@@ -43,6 +45,7 @@ class MessagePacketTest : public ui::DialogTest {
     ASSERT_EQ(chdir(work_.Path().c_str()), 0);
     ASSERT_TRUE(qwk::ReadControlFile(false, true, ""));
     ASSERT_EQ(qwk::OpenMessageFile("MESSAGES.DAT"), 0);
+    qwk::OpenPacketExtensions();
     qwk::ScanMessages();
   }
 

@@ -1,6 +1,8 @@
 #include "qwkgen/packet_builder.h"
 
+#include <cstdio>
 #include <map>
+#include <utility>
 
 #include "platform/files.h"
 #include "qwk/header_block_writer.h"
@@ -38,8 +40,40 @@ std::string ControlFile(const PacketDescription& description) {
   return text;
 }
 
-std::string MessageBlocks(const GenMessage& message) {
-  std::string text = qwk::QwkTextFromLines(message.lines.data(), message.lines.size());
+constexpr size_t kHeaderFieldWidth = 25;
+
+// The lines a QWKE door puts before the text for fields the header cuts.
+std::vector<std::string> QwkeLines(const GenMessage& message) {
+  std::vector<std::string> lines;
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"From: ", &message.from}, {"To: ", &message.to}, {"Subject: ", &message.subject}};
+  for (const auto& [name, value] : fields) {
+    if (value->size() > kHeaderFieldWidth) lines.push_back(name + *value);
+  }
+  return lines;
+}
+
+std::string MessageText(const GenMessage& message, bool qwkeLines) {
+  std::vector<std::string> lines = qwkeLines ? QwkeLines(message) : std::vector<std::string>{};
+  lines.insert(lines.end(), message.lines.begin(), message.lines.end());
+  if (!message.utf8) return qwk::QwkTextFromLines(lines.data(), lines.size());
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  text.resize(static_cast<size_t>(qwk::BlocksFor(text.size())) * qwk::kBlockSize, ' ');
+  return text;
+}
+
+// The section of a message whose header is at that block, as a board on Linux writes it.
+std::string HeadersSection(const GenMessage& message, int32_t headerBlock) {
+  char name[16];
+  std::snprintf(name, sizeof name, "[%x]\n", static_cast<unsigned>(headerBlock - 1) * qwk::kBlockSize);
+  return name + std::string("Utf8 = ") + (message.utf8 ? "true" : "false") + "\nFormat = flowed\n" +
+         "Sender: " + message.from + "\nTo: " + message.to + "\nSubject: " + message.subject +
+         "\nConference: " + std::to_string(message.conference) + "\n\n";
+}
+
+std::string MessageBlocks(const GenMessage& message, bool qwkeLines) {
+  std::string text = MessageText(message, qwkeLines);
   qwk::HeaderBlockFields fields;
   fields.status = message.status;
   fields.number = message.number;
@@ -87,10 +121,12 @@ BuiltPacket BuildPacket(const PacketDescription& description) {
   messages.resize(qwk::kBlockSize, ' ');
   std::map<int, std::string> indexes;  // ordered by conference number
   std::string personal;
+  std::string headers;
   for (const GenMessage& message : description.messages) {
     int32_t headerBlock = static_cast<int32_t>(messages.size() / qwk::kBlockSize) + 1;
     packet.headerBlocks.push_back(headerBlock);
-    messages += MessageBlocks(message);
+    messages += MessageBlocks(message, description.qwkeLines);
+    if (description.headersFile) headers += HeadersSection(message, headerBlock);
     indexes[message.conference] += IndexRecord(headerBlock, message.conference);
     if (IsPersonal(message, description.userName)) personal += IndexRecord(headerBlock, message.conference);
   }
@@ -100,6 +136,8 @@ BuiltPacket BuildPacket(const PacketDescription& description) {
     for (auto& [conference, records] : indexes) packet.files.push_back({IndexFileName(conference), records});
     if (!personal.empty()) packet.files.push_back({"PERSONAL.NDX", personal});
   }
+  if (description.headersFile) packet.files.push_back({"HEADERS.DAT", std::move(headers)});
+  if (description.qwkeLines) packet.files.push_back({"TOREADER.EXT", "ALIAS " + description.userName + kCrLf});
   for (const GenFile& file : description.extraFiles) packet.files.push_back(file);
   return packet;
 }

@@ -23,8 +23,11 @@ struct GenMessage {
   std::string from;
   std::string subject;
   int32_t referTo = 0;
-  // The text lines, each written followed by 0xE3 (CP437 bytes; may hold tabs and ANSI).
+  // The text lines, each written followed by 0xE3 (CP437 bytes; may hold tabs and ANSI),
+  // or by LF in a UTF-8 message.
   std::vector<std::string> lines;
+  // The fields and lines are UTF-8: its HEADERS.DAT section says "Utf8 = true".
+  bool utf8 = false;
   // When not empty, written as the 6-character block count field instead of the real count
   // (for packets with damaged headers).
   std::string blockCountField;
@@ -56,6 +59,11 @@ struct PacketDescription {
   std::string goodbyeFile;
   std::vector<GenFile> extraFiles;
   std::string titleBlock = "Produced by qwkgen";  // MESSAGES.DAT block 1, padded to 128
+  // HEADERS.DAT with a section of the whole To, From and Subject of every message.
+  bool headersFile = false;
+  // TOREADER.EXT, and "From:", "To:" and "Subject:" lines at the top of each text whose
+  // field is longer than the header's 25 bytes.
+  bool qwkeLines = false;
 };
 
 }  // namespace qwkgen

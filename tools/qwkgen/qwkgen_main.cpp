@@ -20,6 +20,7 @@ const char kUsage[] =
     "  --user NAME       the user the packet is for (default JOHN DOE)\n"
     "  --no-index        leave out the .NDX files\n"
     "  --no-door-id      leave out DOOR.ID\n"
+    "  --extended        add HEADERS.DAT, QWKE lines, long subjects and a UTF-8 message\n"
     "  --directory       write the files instead of an archive\n";
 
 bool ParseNumber(const char* text, long low, long high, long& value) {
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
       options.indexFiles = false;
     } else if (arg == "--no-door-id") {
       options.doorId = false;
+    } else if (arg == "--extended") {
+      options.extended = true;
     } else if (arg == "--directory") {
       directory = true;
     } else if (arg == "--messages" && hasValue) {

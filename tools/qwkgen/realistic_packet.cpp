@@ -79,10 +79,13 @@ struct ThreadStart {
 };
 
 // Fills message as a new topic or as a reply to an earlier message of its conference.
-void ChooseTopic(VariantRandom& random, const std::vector<ThreadStart>& earlier, const std::string& userName,
+void ChooseTopic(VariantRandom& random, const std::vector<ThreadStart>& earlier, const RealisticOptions& options,
                  GenMessage& message) {
+  const std::string& userName = options.userName;
   if (earlier.empty() || random.Percent(40)) {
     message.subject = TopicSubject(random);
+    // Subjects of mailing lists and network echoes run past the header's 25 characters.
+    if (options.extended && random.Percent(40)) message.subject += ", as " + PersonName(random) + " asked at the last meeting";
     message.to = random.Percent(8) ? userName : (random.Percent(75) ? "All" : PersonName(random));
     return;
   }
@@ -111,7 +114,7 @@ void AddConferenceMessages(VariantRandom& random, const RealisticOptions& option
     message.time = TwoDigits(random.Between(0, 23)) + ":" + TwoDigits(random.Between(0, 59));
     // The user's own messages draw replies addressed to the user.
     message.from = random.Percent(4) ? options.userName : PersonName(random);
-    ChooseTopic(random, earlier, options.userName, message);
+    ChooseTopic(random, earlier, options, message);
     if (random.Percent(3)) message.status = '*';
     size_t bodyStart = message.lines.size();
     AddBody(random, message);
@@ -161,6 +164,19 @@ std::vector<GenFile> BoardFiles(const RealisticOptions& options) {
   return files;
 }
 
+// HEADERS.DAT and QWKE lines, and a first message in UTF-8 with LF line ends.
+void AddExtensions(PacketDescription& description) {
+  description.headersFile = true;
+  description.qwkeLines = true;
+  if (description.messages.empty()) return;
+  GenMessage& first = description.messages.front();
+  first.utf8 = true;
+  first.subject = "Caf\xC3\xA9 au lait and \xE6\x97\xA5\xE6\x9C\xAC tea at the next board meeting";
+  first.lines = {"The caf\xC3\xA9 next door serves tea from \xE6\x97\xA5\xE6\x9C\xAC (Japan).",
+                 "Its owner wrote \xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF on the board.", "",
+                 "--- qwkgen 1.0"};
+}
+
 }  // namespace
 
 PacketDescription RealisticPacket(const RealisticOptions& options) {
@@ -182,6 +198,7 @@ PacketDescription RealisticPacket(const RealisticOptions& options) {
   description.newsFile = "NEWS";
   description.goodbyeFile = "GOODBYE";
   description.extraFiles = BoardFiles(options);
+  if (options.extended) AddExtensions(description);
   return description;
 }
 

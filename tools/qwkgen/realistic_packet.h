@@ -16,6 +16,9 @@ struct RealisticOptions {
   uint32_t variant = 1;
   bool indexFiles = true;
   bool doorId = true;
+  // What today's boards add: HEADERS.DAT, QWKE header lines, long subjects and a message
+  // in UTF-8.
+  bool extended = false;
   std::string boardId = "ORVOBBS";
   std::string userName = "JOHN DOE";
 };

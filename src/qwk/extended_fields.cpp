@@ -1,0 +1,197 @@
+#include "qwk/extended_fields.h"
+
+#include <algorithm>
+
+#include "platform/utf8.h"
+#include "qwk/message_file.h"
+#include "qwk/packet_extensions.h"
+#include "ui/text_utilities.h"
+
+namespace qwk {
+namespace {
+
+constexpr size_t kFieldWidth = 25;
+// The text read for header lines: boards write values of up to 511 bytes.
+constexpr int kKludgeBlocks = 12;
+
+enum FieldIndex { kTo, kFrom, kSubject, kFieldCount };
+
+struct HeaderFields {
+  std::string_view text[kFieldCount];  // trimmed
+};
+
+HeaderFields SplitHeaderFields(std::string_view fields) {
+  HeaderFields header;
+  for (int i = 0; i < kFieldCount; ++i) {
+    header.text[i] = HeaderFieldText(fields.substr(static_cast<size_t>(i) * kFieldWidth, kFieldWidth));
+  }
+  return header;
+}
+
+// A field written to its last byte may have been cut.
+bool FieldFull(std::string_view raw) { return raw.back() != ' ' && raw.back() != '\0'; }
+
+bool AnyFieldFull(std::string_view fields) {
+  for (size_t end = kFieldWidth; end <= fields.size(); end += kFieldWidth) {
+    if (FieldFull(fields.substr(end - kFieldWidth, kFieldWidth))) return true;
+  }
+  return false;
+}
+
+struct SectionFields {
+  std::string_view value[kFieldCount];
+  bool utf8 = false;
+};
+
+bool StartsWithNoCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && ui::CompareText(text.substr(0, start.size()), start) == 0;
+}
+
+SectionFields FieldsOfSection(const HeaderSection& section, std::string_view headerFrom) {
+  // One pass that stops once these are found; "From" (a board's own key) only when there
+  // is no "Sender".
+  static constexpr std::string_view kKeys[] = {"To", "Sender", "Subject", "Utf8"};
+  std::optional<std::string_view> values[std::size(kKeys)];
+  section.Values(kKeys, std::size(kKeys), values);
+  SectionFields fields;
+  fields.value[kTo] = values[0].value_or("");
+  fields.value[kFrom] = values[1] && !values[1]->empty() ? *values[1] : section.Value("From").value_or("");
+  fields.value[kSubject] = values[2].value_or("");
+  fields.utf8 = values[3] && ui::CompareText(*values[3], "true") == 0;
+  // An anonymous post names its real author in the section only: the header's name stands.
+  if (!headerFrom.empty() && !StartsWithNoCase(fields.value[kFrom], headerFrom)) fields.value[kFrom] = "";
+  return fields;
+}
+
+KludgeContext ContextOf(const SectionFields& section, const std::string_view (&header)[kFieldCount]) {
+  KludgeContext context;
+  context.qwke = ThePacketExtensions.IsQwke;
+  context.colourCodes = ThePacketExtensions.FromSynchronet;
+  context.sectionTo = section.value[kTo];
+  context.sectionFrom = section.value[kFrom];
+  context.sectionSubject = section.value[kSubject];
+  context.headerTo = header[kTo];
+  context.headerFrom = header[kFrom];
+  context.headerSubject = header[kSubject];
+  return context;
+}
+
+SectionFields SectionFieldsOf(const MessageEntry& entry, std::string_view headerFrom) {
+  if (!ThePacketExtensions.HasHeadersFile) return {};
+  const std::optional<HeaderSection> section = FindHeaderSection(entry.TextOffset - kBlockSize);
+  return section ? FieldsOfSection(*section, headerFrom) : SectionFields{};
+}
+
+// Header lines start with a letter of To, From or Subject, "@" or 0x01, after empty lines.
+bool MayStartWithHeaderLines(std::string_view text) {
+  const size_t first = text.find_first_not_of(std::string_view(" \t\r\n\xE3", 5));
+  if (first == std::string_view::npos) return false;
+  const char ch = ui::UpperChar(text[first]);
+  return ch == 'T' || ch == 'F' || ch == 'S' || ch == '@' || ch == '\x01';
+}
+
+// Upper-cased names go through a buffer on the stack: the scan makes one per message.
+PooledText<kLongFieldMax> Pooled(std::string_view text, bool upperCase) {
+  PooledText<kLongFieldMax> pooled;
+  text = text.substr(0, kLongFieldMax);
+  if (!upperCase) {
+    pooled = text;
+    return pooled;
+  }
+  char upper[kLongFieldMax];
+  std::transform(text.begin(), text.end(), upper, ui::UpperChar);
+  pooled = std::string_view(upper, text.size());
+  return pooled;
+}
+
+}  // namespace
+
+std::string_view HeaderFieldText(std::string_view field) {
+  size_t first = 0;
+  size_t last = field.size();
+  while (last > 0 && (field[last - 1] == ' ' || field[last - 1] == '\0' || field[last - 1] == '\t')) --last;
+  while (first < last && (field[first] == ' ' || field[first] == '\t')) ++first;
+  return field.substr(first, last - first);
+}
+
+std::string_view WithoutCutUtf8(std::string_view text) {
+  size_t start = text.size();
+  while (start > 0 && text.size() - start < 4 && (static_cast<uint8_t>(text[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0) return text;
+  --start;  // the byte that may lead the last sequence
+  if (static_cast<uint8_t>(text[start]) < 0x80) return text;
+  const platform::Utf8Step step = platform::DecodeUtf8(text.substr(start));
+  return step.kind == platform::Utf8Step::Kind::kIncomplete ? text.substr(0, start) : text;
+}
+
+std::string_view DisplayFieldView(std::string_view value, bool utf8, std::string& scratch) {
+  size_t end = 0;
+  bool control = false;
+  for (; end < value.size(); ++end) {
+    const auto byte = static_cast<uint8_t>(value[end]);
+    if (byte == '\r' || byte == '\n' || (byte == 0xE3 && !utf8)) break;
+    control = control || byte < ' ' || byte == 0x7F;
+  }
+  std::string_view shown = value.substr(0, end);
+  if (control) {
+    scratch.assign(shown);
+    for (char& ch : scratch) {
+      if (static_cast<uint8_t>(ch) < ' ' || ch == '\x7F') ch = ' ';
+    }
+    shown = scratch;
+  }
+  shown = ui::TrimmedView(shown).substr(0, kLongFieldMax);
+  return utf8 ? WithoutCutUtf8(shown) : shown;
+}
+
+std::string DisplayFieldText(std::string_view value, bool utf8) {
+  std::string scratch;
+  return std::string(DisplayFieldView(value, utf8, scratch));
+}
+
+void CompleteEntryFields(std::string_view headerFields, MessageEntry& entry) {
+  const PacketExtensions& packet = ThePacketExtensions;
+  const bool mayBeCut = AnyFieldFull(headerFields);
+  if (!packet.HasHeadersFile && !packet.IsQwke && !mayBeCut) return;
+  // A copy: reading the text may move the file window the header was read into.
+  char copy[kHeaderFieldsLength] = {};
+  headerFields.copy(copy, sizeof copy);
+  const HeaderFields header = SplitHeaderFields(std::string_view(copy, sizeof copy));
+  const SectionFields section = SectionFieldsOf(entry, header.text[kFrom]);
+  std::string_view whole[kFieldCount] = {section.value[kTo], section.value[kFrom], section.value[kSubject]};
+  const bool allFound = std::none_of(std::begin(whole), std::end(whole), [](std::string_view v) { return v.empty(); });
+  if ((packet.IsQwke || mayBeCut) && !allFound && entry.Blocks > 1) {
+    const size_t length = static_cast<size_t>(std::min(entry.Blocks - 1, kKludgeBlocks)) * kBlockSize;
+    const BodyKludges kludges =
+        FindBodyKludges(ViewMessageBytes(entry.TextOffset, length), section.utf8, ContextOf(section, header.text));
+    const std::string_view found[kFieldCount] = {kludges.To, kludges.From, kludges.Subject};
+    for (int i = 0; i < kFieldCount; ++i) {
+      if (whole[i].empty()) whole[i] = found[i];
+    }
+  }
+  PooledText<kLongFieldMax>* const fields[kFieldCount] = {&entry.To, &entry.From, &entry.Subject};
+  for (int i = 0; i < kFieldCount; ++i) {
+    const bool upperCase = i != kSubject;
+    if (whole[i] == header.text[i] && !section.utf8) continue;  // the entry has it already
+    if (!whole[i].empty()) {
+      std::string scratch;
+      *fields[i] = Pooled(DisplayFieldView(whole[i], section.utf8, scratch), upperCase);
+    } else if (section.utf8 && WithoutCutUtf8(header.text[i]).size() != header.text[i].size()) {
+      *fields[i] = Pooled(WithoutCutUtf8(header.text[i]), upperCase);
+    }
+  }
+  if (section.utf8) entry.Flags |= kFlagUtf8;
+}
+
+BodyKludges MessageKludges(const MessageEntry& entry, std::string_view text) {
+  if (!MayStartWithHeaderLines(text)) return {};
+  // The entry's fields stand for the header's: a header line the scan took holds the value
+  // the entry shows.
+  const PooledText<kLongFieldMax>* const fields[kFieldCount] = {&entry.To, &entry.From, &entry.Subject};
+  std::string_view header[kFieldCount];
+  for (int i = 0; i < kFieldCount; ++i) header[i] = ui::TrimmedRightView(fields[i]->View().substr(0, kFieldWidth));
+  const SectionFields section = SectionFieldsOf(entry, header[kFrom]);
+  return FindBodyKludges(text, (entry.Flags & kFlagUtf8) != 0, ContextOf(section, header));
+}
+
+}  // namespace qwk
