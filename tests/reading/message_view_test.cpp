@@ -502,6 +502,23 @@ TEST_P(MessageViewSizeTest, AUtf8TextIsShownByItsCharacters) {
   EXPECT_EQ(text(rows[2]), wide.substr(0, 3 * static_cast<size_t>(TextWidth() / 2)));
 }
 
+// A message HEADERS.DAT marks Utf8 = true: LF ends its lines and 0xE3 leads characters.
+TEST_F(MessageViewTest, AMessageMarkedUtf8IsShownByItsCharacters) {
+  qwkgen::GenMessage message = Text({"Un caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC", "\xE3\x80\x82\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88"});
+  message.utf8 = true;
+  qwkgen::PacketDescription board = Board({message});
+  board.headersFile = true;
+  Open(board);
+  Enter(1, 0);
+  std::vector<std::string> rows;
+  ShowWith([&] {
+    for (int row = 0; row < 3; ++row) rows.push_back(screen.RowUtf8(5 + row));
+  });
+  EXPECT_NE(rows[0].find("\xE2\x94\x82Un caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC "), std::string::npos) << rows[0];
+  EXPECT_NE(rows[1].find("\xE2\x94\x82\xE3\x80\x82\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88 "), std::string::npos) << rows[1];
+  EXPECT_EQ(rows[2].substr(3, 78), std::string(78, ' '));  // two lines, no more
+}
+
 // A subject of today's boards, whole in HEADERS.DAT, is shown whole: on the subject's row
 // when it fits, else going on in the rule below it; in the index it takes the highlighted
 // line when its column is too narrow.
