@@ -83,18 +83,24 @@ std::string CleanOutputName(const std::string& name) {
          name.substr(extensionStart);
 }
 
-std::string ExportHeader(const MessageEntry& entry) {
+std::string ExportHeader(const MessageEntry& entry, bool utf8) {
+  // The packet's own texts are CP437; the entry's fields are UTF-8 when its flag says so.
+  const auto text = [utf8](const std::string& cp437) { return utf8 ? platform::Cp437TextToUtf8(cp437) : cp437; };
+  const bool fieldsUtf8 = (entry.Flags & kFlagUtf8) != 0;
+  const auto field = [&](const std::string& value) {
+    return fieldsUtf8 == utf8 ? value : fieldsUtf8 ? Utf8ToCp437(value) : text(value);
+  };
   std::string date = platform::FormatDate(entry.Date, platform::DateOrderMask(platform::DateOrder()));
   std::string referTo = entry.ReferTo > 0 ? std::to_string(entry.ReferTo) : "NONE";
   std::string header = std::string(kRuleWidth, '=') + kCrLf;
-  header += " BBS: " + ThePacketInfo.BoardName + kCrLf;
+  header += " BBS: " + text(ThePacketInfo.BoardName) + kCrLf;
   header += HeaderLine("Date: " + date + " (" + platform::FormatTime(entry.Time, "hh:mm") + ")",
                        "Number: " + std::to_string(entry.MsgNumber));
-  header += HeaderLine("From: " + entry.From, "Refer#: " + referTo);
-  header += HeaderLine("  To: " + entry.To, std::string(Received(entry.Status) ? " Recvd: YES " : " Recvd: NO  ") +
-                                                (Private(entry.Status) ? "(PVT)" : ""));
-  header += HeaderLine("Subj: " + entry.Subject,
-                       "  Conf: (" + std::to_string(entry.ConfNumber) + ") " + ConferenceNameOf(entry.ConfNumber));
+  header += HeaderLine("From: " + field(entry.From), "Refer#: " + referTo);
+  header += HeaderLine("  To: " + field(entry.To), std::string(Received(entry.Status) ? " Recvd: YES " : " Recvd: NO  ") +
+                                                       (Private(entry.Status) ? "(PVT)" : ""));
+  header += HeaderLine("Subj: " + field(entry.Subject),
+                       "  Conf: (" + std::to_string(entry.ConfNumber) + ") " + text(ConferenceNameOf(entry.ConfNumber)));
   header += std::string(kRuleWidth, '-') + kCrLf;
   return header;
 }
@@ -121,8 +127,7 @@ bool OpenOutput(const std::string& name, bool printer) {
 
 bool WriteMessageToOutput(const MessageEntry& entry, bool isReply) {
   LoadMessageText(entry, isReply);
-  const std::string header = output.utf8 ? platform::Cp437TextToUtf8(ExportHeader(entry)) : ExportHeader(entry);
-  int code = output.file.IsOpen() ? WriteToOutput(header + ExportText()) : platform::kIoInvalidHandle;
+  int code = output.file.IsOpen() ? WriteToOutput(ExportHeader(entry, output.utf8) + ExportText()) : platform::kIoInvalidHandle;
   if (code != 0) {
     ReportFileError(code, ": Could not write to~");
     return false;
