@@ -25,6 +25,7 @@
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 
 namespace replies {
 namespace {
@@ -45,8 +46,8 @@ constexpr FormTexts kReplyForm{" New Reply Info ", " Press F10 to edit reply ", 
 constexpr FormTexts kEditForm{" Edit Reply Info ", " Press F10 to edit reply, Shift-F10 to just modify header ",
                               " Press F10 to save reply "};
 
-const std::string& ReplyFile() { return ui::TheSettings.REPLYFILE; }
-const std::string& QuotedFile() { return ui::TheSettings.QUOTEDFILE; }
+std::string ReplyFile() { return ui::ReplyFilePath(); }
+std::string QuotedFile() { return ui::QuotedFilePath(); }
 bool FormBefore() { return (ui::TheSettings.REPEDIT & kFormBeforeEdit) != 0; }
 bool FormAfter() { return (ui::TheSettings.REPEDIT & kFormAfterEdit) != 0; }
 
