@@ -223,6 +223,17 @@ Inputs ZipArchives() {
   return inputs;
 }
 
+// A hints byte and a body: UTF-8 with LF ends, CP866 with control lines and a SEEN-BY
+// trailer, Synchronet colour codes, flowed quoted lines.
+Inputs MessageBodies() {
+  return {std::string("\x01") + "caf\xC3\xA9\n\xE3\x80\x82\xE3\x83\x86\nline\r\n",
+          std::string("\x40") + "\x01" "CHRS: CP866 2\xE3\x8F\xE0\xA8\xA2\xA5\xE2\xE3 * Origin: x\xE3SEEN-BY: 1/2\xE3",
+          std::string("\x04") + "\x01hHello\xE3\x01MSGID-like\xE3",
+          std::string("\x08") + "AB> one two three four five six seven eight nine ten eleven twelve thirteen\xE3"
+                                 "AB> fourteen\xE3---\xE3",
+          std::string("\x30") + "soft \xE3> quoted \xE3> more\xE3-- \xE3sig\xE3"};
+}
+
 const std::map<std::string, std::function<Inputs()>>& InputMakers() {
   static const std::map<std::string, std::function<Inputs()>> makers = {
       {"control_dat", ControlFiles},
@@ -232,6 +243,7 @@ const std::map<std::string, std::function<Inputs()>>& InputMakers() {
       {"message_scan_indexed", [] { return ScanInputs(true); }},
       {"bookmarks", BookmarkFiles},
       {"old_replies", ReplyFiles},
+      {"message_body", MessageBodies},
       {"config_file", ConfigFiles},
       {"pick_list", PickLists},
       {"ansi", AnsiTexts},

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "platform/dates.h"
 #include "platform/file_handle.h"
 #include "platform/io_errors.h"
+#include "platform/terminal_session.h"
+#include "qwk/code_pages.h"
 #include "qwk/conference_table.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
@@ -25,6 +28,7 @@ struct Output {
   platform::File file;
   std::string name;
   bool printer = false;
+  bool utf8 = false;  // the locale's charset is UTF-8: so is the text written
 };
 Output output;
 
@@ -47,12 +51,19 @@ std::string HeaderLine(const std::string& left, const std::string& right) {
   return (left.size() < kLeftColumn ? ui::PadRight(left, kLeftColumn) : left + " ") + right + kCrLf;
 }
 
+// A line of the loaded message in the output's charset: UTF-8, or CP437 with '?' for
+// what it lacks.
+std::string OutputLine(const std::string& line) {
+  if (output.utf8) return MessageLinesUtf8 ? line : platform::Cp437TextToUtf8(line);
+  return MessageLinesUtf8 ? Utf8ToCp437(line) : line;
+}
+
 // The loaded message's own lines as written: whole, escape stand-ins made real.
 std::string ExportText() {
   const char escape = DetectEscapeCharacter();
   std::string text;
   for (int i = 0; i < LineCount; ++i) {
-    std::string line = ui::TrimRight(MessageLines[static_cast<size_t>(i)]);
+    std::string line = ui::TrimRight(OutputLine(MessageLines[static_cast<size_t>(i)]));
     if (escape != 0) std::replace(line.begin(), line.end(), escape, kEscape);
     text += line + kCrLf;
   }
@@ -72,18 +83,24 @@ std::string CleanOutputName(const std::string& name) {
          name.substr(extensionStart);
 }
 
-std::string ExportHeader(const MessageEntry& entry) {
+std::string ExportHeader(const MessageEntry& entry, bool utf8) {
+  // The packet's own texts are CP437; the entry's fields are UTF-8 when its flag says so.
+  const auto text = [utf8](const std::string& cp437) { return utf8 ? platform::Cp437TextToUtf8(cp437) : cp437; };
+  const bool fieldsUtf8 = (entry.Flags & kFlagUtf8) != 0;
+  const auto field = [&](const std::string& value) {
+    return fieldsUtf8 == utf8 ? value : fieldsUtf8 ? Utf8ToCp437(value) : text(value);
+  };
   std::string date = platform::FormatDate(entry.Date, platform::DateOrderMask(platform::DateOrder()));
   std::string referTo = entry.ReferTo > 0 ? std::to_string(entry.ReferTo) : "NONE";
   std::string header = std::string(kRuleWidth, '=') + kCrLf;
-  header += " BBS: " + ThePacketInfo.BoardName + kCrLf;
+  header += " BBS: " + text(ThePacketInfo.BoardName) + kCrLf;
   header += HeaderLine("Date: " + date + " (" + platform::FormatTime(entry.Time, "hh:mm") + ")",
                        "Number: " + std::to_string(entry.MsgNumber));
-  header += HeaderLine("From: " + entry.From, "Refer#: " + referTo);
-  header += HeaderLine("  To: " + entry.To, std::string(Received(entry.Status) ? " Recvd: YES " : " Recvd: NO  ") +
-                                                (Private(entry.Status) ? "(PVT)" : ""));
-  header += HeaderLine("Subj: " + entry.Subject,
-                       "  Conf: (" + std::to_string(entry.ConfNumber) + ") " + ConferenceNameOf(entry.ConfNumber));
+  header += HeaderLine("From: " + field(entry.From), "Refer#: " + referTo);
+  header += HeaderLine("  To: " + field(entry.To), std::string(Received(entry.Status) ? " Recvd: YES " : " Recvd: NO  ") +
+                                                       (Private(entry.Status) ? "(PVT)" : ""));
+  header += HeaderLine("Subj: " + field(entry.Subject),
+                       "  Conf: (" + std::to_string(entry.ConfNumber) + ") " + text(ConferenceNameOf(entry.ConfNumber)));
   header += std::string(kRuleWidth, '-') + kCrLf;
   return header;
 }
@@ -92,6 +109,7 @@ bool OpenOutput(const std::string& name, bool printer) {
   if (output.file.IsOpen()) output.file.Close();
   output.name = CleanOutputName(name);
   output.printer = printer;
+  output.utf8 = platform::LocaleIsUtf8();
   int code = output.file.OpenAppend(output.name);
   if (code != 0) {
     ui::ClearIoErrors();
@@ -109,7 +127,7 @@ bool OpenOutput(const std::string& name, bool printer) {
 
 bool WriteMessageToOutput(const MessageEntry& entry, bool isReply) {
   LoadMessageText(entry, isReply);
-  int code = output.file.IsOpen() ? WriteToOutput(ExportHeader(entry) + ExportText()) : platform::kIoInvalidHandle;
+  int code = output.file.IsOpen() ? WriteToOutput(ExportHeader(entry, output.utf8) + ExportText()) : platform::kIoInvalidHandle;
   if (code != 0) {
     ReportFileError(code, ": Could not write to~");
     return false;

@@ -27,7 +27,8 @@ bool ExportMessage(const MessageEntry& entry, bool isReply, const std::string& n
 // its directory or extension): "MY MSGS.TXT" becomes "MYMSGS.TXT".
 std::string CleanOutputName(const std::string& name);
 
-// The seven header lines of a message, each ended by CR LF.
-std::string ExportHeader(const MessageEntry& entry);
+// The seven header lines of a message, each ended by CR LF, in UTF-8 when utf8 is set,
+// else in CP437 ('?' for what it lacks of a UTF-8 field).
+std::string ExportHeader(const MessageEntry& entry, bool utf8 = false);
 
 }  // namespace qwk

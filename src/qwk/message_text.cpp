@@ -4,8 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "qwk/code_pages.h"
 #include "qwk/extended_fields.h"
+#include "qwk/headers_dat.h"
 #include "qwk/message_file.h"
+#include "qwk/packet_extensions.h"
 #include "ui/long_lines.h"
 
 namespace qwk {
@@ -14,6 +17,8 @@ std::string MessageText;
 std::vector<std::string> MessageLines;
 int LineCount = 0;
 bool MessageTextCut = false;
+bool MessageLinesUtf8 = false;
+bool MessageLinesFlowed = false;
 std::vector<std::string> HiddenLines;
 bool MessageTextLoaded = false;
 
@@ -23,6 +28,24 @@ constexpr int kTabStop = 8;
 
 bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// What the packet says about a message's body: its HEADERS.DAT section and the board.
+// Stored replies are CP437 text.
+BodyHints MessageBodyHints(const MessageEntry& entry, bool isReply) {
+  if (isReply) {
+    BodyHints hints;
+    hints.utf8 = false;
+    return hints;
+  }
+  const std::optional<HeaderSection> section = FindHeaderSection(entry.TextOffset - kBlockSize);
+  BodyHints hints = section ? HintsFromSection([&section](std::string_view key) -> std::optional<std::string> {
+    const std::optional<std::string_view> value = section->Value(key);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+  })
+                            : BodyHints{};
+  hints.synchronet = ThePacketExtensions.FromSynchronet;
+  return hints;
 }
 
 }  // namespace
@@ -43,6 +66,8 @@ std::string ExpandTabs(std::string_view line) {
 
 void SplitMessageText(std::string_view text) {
   MessageLines.clear();
+  MessageLinesUtf8 = false;
+  MessageLinesFlowed = false;
   size_t position = 0;
   while (position < text.size()) {
     size_t end = text.find(kLineEnd, position);
@@ -59,6 +84,22 @@ void SplitMessageText(std::string_view text) {
   LineCount = static_cast<int>(MessageLines.size());
 }
 
+std::vector<std::string> LoadedLinesInCp437() {
+  std::vector<std::string> lines(MessageLines.begin(), MessageLines.begin() + LineCount);
+  if (MessageLinesUtf8) {
+    for (std::string& line : lines) line = Utf8ToCp437(line);
+  }
+  return lines;
+}
+
+DecodedBody DecodeEntryText(const MessageEntry& entry, bool isReply, std::string_view bytes) {
+  if (isReply) return DecodeMessageBody(bytes, MessageBodyHints(entry, isReply));
+  const BodyKludges kludges = MessageKludges(entry, bytes);
+  DecodedBody body = DecodeMessageBody(bytes.substr(kludges.Length), MessageBodyHints(entry, isReply));
+  body.hidden.insert(body.hidden.begin(), kludges.Lines.begin(), kludges.Lines.end());
+  return body;
+}
+
 bool LoadMessageText(const MessageEntry& entry, bool isReply) {
   size_t length = static_cast<size_t>(std::max(entry.Blocks - 1, 0)) * kBlockSize;
   MessageTextCut = length > kMaxMessageText;
@@ -70,14 +111,12 @@ bool LoadMessageText(const MessageEntry& entry, bool isReply) {
   } else {
     ok = ReadMessageBytes(entry.TextOffset, length, MessageText);
   }
-  HiddenLines.clear();
-  size_t start = 0;
-  if (!isReply) {
-    const BodyKludges kludges = MessageKludges(entry, MessageText);
-    HiddenLines.assign(kludges.Lines.begin(), kludges.Lines.end());
-    start = kludges.Length;
-  }
-  SplitMessageText(std::string_view(MessageText).substr(start));
+  DecodedBody body = DecodeEntryText(entry, isReply, MessageText);
+  MessageLines = std::move(body.lines);
+  LineCount = static_cast<int>(MessageLines.size());
+  MessageLinesUtf8 = body.utf8;
+  MessageLinesFlowed = body.flowed;
+  HiddenLines = std::move(body.hidden);
   MessageTextLoaded = true;
   return ok;
 }

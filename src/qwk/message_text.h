@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qwk/message_body.h"
 #include "qwk/message_entry.h"
 
 namespace qwk {
@@ -22,6 +23,11 @@ extern std::string MessageText;
 extern std::vector<std::string> MessageLines;
 extern int LineCount;
 extern bool MessageTextCut;
+// How LoadMessageText decoded the lines: UTF-8 (else CP437 bytes, as stored replies and
+// most packets have them), and flowed paragraphs joined into one line each (drawn wrapped
+// with their quote prefixes).
+extern bool MessageLinesUtf8;
+extern bool MessageLinesFlowed;
 // The lines of the last message loaded that its text does not show: the header lines a
 // board put at its top (LoadMessageText leaves them out of MessageLines) and the control
 // lines of its text, for the view of hidden lines.
@@ -34,10 +40,19 @@ extern bool MessageTextLoaded;
 // Fills MessageText and MessageLines with the entry's whole text (all the blocks its
 // header counts, up to kMaxMessageText): a stored reply's text from memory when isReply is
 // set (the entry is then a ReplyEntry), otherwise the bytes at TextOffset in the open
-// MESSAGES.DAT. MessageLines start after the header lines at the top of a packet message's
-// text, which go to HiddenLines. False when the message file could not be read (the
-// buffers then hold what could be read).
+// MESSAGES.DAT, decoded as the packet and the bytes say (see DecodeMessageBody).
+// MessageLines start after the header lines at the top of a packet message's text, which
+// go to HiddenLines with the text's control lines. False when the message file could not
+// be read (the buffers then hold what could be read).
 bool LoadMessageText(const MessageEntry& entry, bool isReply);
+
+// The loaded lines (LineCount of them) in CP437, '?' for what a UTF-8 text has and CP437
+// lacks: for what leaves the reader as CP437 (quotes, taglines, ANSI playing).
+std::vector<std::string> LoadedLinesInCp437();
+
+// The entry's text bytes decoded as LoadMessageText decodes them (header lines at the top
+// taken out and in hidden before the control lines), leaving the loaded message as it is.
+DecodedBody DecodeEntryText(const MessageEntry& entry, bool isReply, std::string_view bytes);
 
 // The line with tabs expanded to stops every 8 columns, cut to 80 characters.
 std::string ExpandTabs(std::string_view line);

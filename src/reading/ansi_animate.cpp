@@ -53,8 +53,9 @@ void AnsiAnimate(int delayMs) {
   ui::CurrentTextAttr = kPlainAttr;
   screen.ShowCursorAt(0, 0);
   bool stopped = false;
-  for (int i = 0; i < qwk::LineCount && !stopped; ++i) {
-    const std::string line = ui::TrimRight(qwk::MessageLines[static_cast<size_t>(i)]);
+  const std::vector<std::string> lines = qwk::LoadedLinesInCp437();
+  for (size_t i = 0; i < lines.size() && !stopped; ++i) {
+    const std::string line = ui::TrimRight(lines[i]);
     if (line == "---") break;
     PlayLine(line, substitute, delayMs, screen);
     stopped = !KeepPlaying(delayMs);

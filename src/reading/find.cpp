@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "qwk/conference_table.h"
-#include "qwk/extended_fields.h"
 #include "qwk/message_file.h"
 #include "qwk/message_text.h"
 #include "reading/dialog_window.h"
@@ -16,7 +15,6 @@
 #include "reading/save_pick_list.h"
 #include "ui/message_box.h"
 #include "ui/entry_field.h"
-#include "ui/long_lines.h"
 #include "ui/pick_list_field.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
@@ -65,14 +63,17 @@ std::string_view MessageBytes(const qwk::MessageEntry& message, bool isReply) {
   return longText;
 }
 
-// The place of the text byte at `at` in the loaded lines: its line, and its column with
-// the tabs before it expanded.
-FindHitPlace TextHitAt(std::string_view text, size_t at) {
-  const std::string_view before = text.substr(0, at);
-  const size_t lineEnd = before.rfind(qwk::kLineEnd);
-  const std::string_view inLine = lineEnd == std::string_view::npos ? before : before.substr(lineEnd + 1);
-  const size_t column = inLine.find('\t') == std::string_view::npos ? inLine.size() : ui::ExpandAllTabs(inLine).size();
-  return {HitField::kTextLine, static_cast<int>(std::count(before.begin(), before.end(), qwk::kLineEnd)), column};
+// Where the word first stands in the decoded lines of a message, ignoring case.
+bool FindInLines(const qwk::DecodedBody& body, const SearchWord& word, FindHitPlace& place) {
+  for (size_t i = 0; i < body.lines.size(); ++i) {
+    const std::string& line = body.lines[i];
+    const size_t at = body.utf8 ? UpperCaseUtf8(line).find(word.utf8Upper) : FindWord(line, word);
+    if (at != std::string::npos) {
+      place = {HitField::kTextLine, static_cast<int>(i), at};
+      return true;
+    }
+  }
+  return false;
 }
 
 bool AskFindText(std::string& text) {
@@ -168,6 +169,8 @@ bool MessageTest(const qwk::MessageEntry& message, bool isReply) {
   }
   std::string_view text;
   bool textRead = false;
+  qwk::DecodedBody body;
+  bool decoded = false;
   const bool textMayHold = !Filtered(isReply) || textHits->MayHoldInText(message);
   for (const SearchWord& word : searchWords) {
     if (FindWord(message.From, word) != std::string_view::npos) {
@@ -185,15 +188,16 @@ bool MessageTest(const qwk::MessageEntry& message, bool isReply) {
     if (!textMayHold) continue;
     if (!textRead) {
       text = MessageBytes(message, isReply);
-      // The header lines at its top are not shown: hits count from the shown text.
-      if (!isReply) text.remove_prefix(qwk::MessageKludges(message, text).Length);
       textRead = true;
     }
-    const size_t at = FindWord(text, word);
-    if (at != std::string_view::npos) {
-      FindHit = TextHitAt(text, at);
-      return true;
+    // An ASCII word stands in the text only where its bytes stand in the message's.
+    if (word.ascii && FindWord(text, word) == std::string_view::npos) continue;
+    if (!decoded) {
+      // Decoded as shown: the header lines at its top are not counted.
+      body = qwk::DecodeEntryText(message, isReply, text);
+      decoded = true;
     }
+    if (FindInLines(body, word, FindHit)) return true;
   }
   FindHit = {};
   return false;

@@ -11,8 +11,8 @@ enum class HitField { kNowhere, kFrom, kTo, kSubject, kTextLine };
 
 struct FindHitPlace {
   HitField field = HitField::kNowhere;
-  int line = 0;    // kTextLine: the number of line ends (0xE3) before the match
-  size_t column = 0;  // kTextLine: where the match starts in that line, tabs expanded
+  int line = 0;    // kTextLine: the line of the loaded text (qwk::MessageLines)
+  size_t column = 0;  // kTextLine: the byte where the match starts in that line
 };
 
 extern FindHitPlace FindHit;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/configuration_window.h"
+#include "qwk/flowed_text.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
 #include "reading/find_hit.h"
@@ -70,6 +71,13 @@ platform::KeyCode ClickKey(MessageView& view, bool inReplies) {
     return 0;
   }
   return row - text.Row() < text.Height() / 2 ? key::kShiftTab : static_cast<platform::KeyCode>(' ');
+}
+
+// A row of the loaded text, blank-filled to the window's width.
+void WriteTextRow(ui::PanelWindow& text, int row, const std::string& cells, uint8_t attr) {
+  const ui::TextEncoding encoding = qwk::MessageLinesUtf8 ? ui::TextEncoding::kUtf8 : ui::TextEncoding::kCp437;
+  const int used = text.WriteText(row, 0, cells, attr, encoding);
+  if (used < text.Width()) text.WriteText(row, used, std::string(static_cast<size_t>(text.Width() - used), ' '), attr);
 }
 
 // The loaded text wrapped again at the text window's width, the row at the top still
@@ -168,10 +176,16 @@ PagingStep PagingKey(platform::KeyCode code, int n, int h, int& topLine) {
 std::vector<MessageRow> MessageRows(int width) {
   std::vector<MessageRow> rows;
   rows.reserve(static_cast<size_t>(qwk::LineCount));
+  const bool utf8 = qwk::MessageLinesUtf8;
+  const auto columns = static_cast<size_t>(width);
   for (int line = 0; line < qwk::LineCount; ++line) {
-    for (const ui::LinePiece& piece :
-         ui::WordWrapPieces(qwk::MessageLines[static_cast<size_t>(line)], static_cast<size_t>(width))) {
-      rows.push_back({line, piece});
+    const std::string& text = qwk::MessageLines[static_cast<size_t>(line)];
+    if (!qwk::MessageLinesFlowed) {
+      for (const ui::LinePiece& piece : ui::WordWrapPieces(text, columns, utf8)) rows.push_back({line, piece});
+      continue;
+    }
+    for (const qwk::FlowedRow& row : qwk::WrapWithPrefix(text, columns, utf8)) {
+      rows.push_back({line, {row.start, row.length}, {row.prefixStart, row.prefixLength}});
     }
   }
   return rows;
@@ -189,14 +203,15 @@ void DrawMessageText(MessageView& view) {
   for (int row = 0; row < height; ++row) {
     const int at = view.topLine + row;
     if (at >= n) {
-      text.FillChars(row, 0, ' ', colours.TEXT, width);
+      WriteTextRow(text, row, "", colours.TEXT);
       continue;
     }
     const MessageRow& shown = view.rows[static_cast<size_t>(at)];
     const uint8_t attr = at == hitRow ? colours.HIGHLIGHT : MessageLineColours[static_cast<size_t>(shown.line)];
-    cells.assign(qwk::MessageLines[static_cast<size_t>(shown.line)], shown.piece.start, shown.piece.length);
-    cells.resize(static_cast<size_t>(width), ' ');
-    text.WriteText(row, 0, cells, attr);
+    const std::string& line = qwk::MessageLines[static_cast<size_t>(shown.line)];
+    cells.assign(line, shown.prefix.start, shown.prefix.length);
+    cells.append(line, shown.piece.start, shown.piece.length);
+    WriteTextRow(text, row, cells, attr);
   }
   text.SetVerticalThumb(view.topLine, n > height ? n - height : n);
 }

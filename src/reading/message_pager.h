@@ -9,10 +9,12 @@
 
 namespace reading {
 
-// A row of the text window: a piece of a loaded line, cut at words to the window's width.
+// A row of the text window: a piece of a loaded line, cut at words to the window's width,
+// after the line's quote prefix on the further rows of a flowed paragraph.
 struct MessageRow {
   int line;
   ui::LinePiece piece;
+  ui::LinePiece prefix{0, 0};
 };
 
 // The two windows of the message window, the loaded text's rows and where they are
@@ -41,7 +43,8 @@ struct PagingStep {
 // nothing: no line is wider than the window.
 PagingStep PagingKey(platform::KeyCode key, int lineCount, int height, int& topLine);
 
-// The rows of the loaded lines (qwk::MessageLines) in a text window of width columns.
+// The rows of the loaded lines (qwk::MessageLines) in a text window of width columns
+// (counted in terminal columns for UTF-8 lines).
 std::vector<MessageRow> MessageRows(int width);
 
 // The keypad key a digit stands for ('5' stands for none: 0); other keys unchanged.

@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/cp437.h"
+#include "platform/utf8.h"
 #include "ui/text_utilities.h"
 
 namespace reading {
@@ -97,7 +99,42 @@ const char* NextCandidate(const char* from, const char* end, const SearchWord& w
   return end;
 }
 
+// The upper case of a letter whose upper case takes as many UTF-8 bytes; others unchanged.
+char32_t UpperLetter(char32_t ch) {
+  if (ch >= 'a' && ch <= 'z') return ch - 0x20;
+  if (ch < 0xE0) return ch;
+  if (ch <= 0xFE) return ch == 0xF7 ? ch : ch - 0x20;  // Latin-1, not the division sign
+  if (ch == 0xFF) return 0x178;
+  if (ch >= 0x100 && ch <= 0x17F) {
+    // Latin Extended-A pairs its letters: upper case even and lower odd, but the other way
+    // round in two runs; a few letters have no pair of the same size.
+    if (ch == 0x131 || ch == 0x138 || ch == 0x149 || ch == 0x178 || ch == 0x17F) return ch;
+    const bool oddUpper = (ch >= 0x139 && ch <= 0x148) || (ch >= 0x179 && ch <= 0x17E);
+    const bool lower = oddUpper ? ch % 2 == 0 : ch % 2 == 1;
+    return lower ? ch - 1 : ch;
+  }
+  if (ch >= 0x3B1 && ch <= 0x3C9) return ch == 0x3C2 ? 0x3A3 : ch - 0x20;  // Greek
+  if (ch >= 0x430 && ch <= 0x44F) return ch - 0x20;                          // Cyrillic
+  if (ch >= 0x450 && ch <= 0x45F) return ch - 0x50;
+  return ch;
+}
+
 }  // namespace
+
+std::string UpperCaseUtf8(std::string_view text) {
+  std::string upper;
+  upper.reserve(text.size());
+  while (!text.empty()) {
+    const platform::Utf8Step step = platform::DecodeUtf8(text);
+    if (step.kind == platform::Utf8Step::Kind::kCharacter) {
+      platform::AppendUtf8(upper, UpperLetter(step.ch));
+    } else {
+      upper.append(text.substr(0, step.length));
+    }
+    text.remove_prefix(step.length);
+  }
+  return upper;
+}
 
 size_t FindWord(std::string_view text, const SearchWord& word, size_t from) {
   const size_t length = word.upper.size();
@@ -115,6 +152,8 @@ size_t FindWord(std::string_view text, const SearchWord& word, size_t from) {
 SearchWord MakeSearchWord(const std::string& word) {
   SearchWord made;
   made.upper = ui::UpperCase(word);
+  made.utf8Upper = UpperCaseUtf8(platform::Cp437TextToUtf8(made.upper));
+  made.ascii = made.utf8Upper.size() == made.upper.size();
   for (size_t i = 1; i < made.upper.size(); ++i) {
     if (Rarity(made.upper[i]) > Rarity(made.upper[made.anchor])) made.anchor = i;
   }

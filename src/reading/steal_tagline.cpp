@@ -68,7 +68,8 @@ std::string FindTagline(const std::string* lines, int count) {
 }
 
 void StealTagline() {
-  std::string tagline = FindTagline(qwk::MessageLines.data(), qwk::LineCount);
+  const std::vector<std::string> lines = qwk::LoadedLinesInCp437();
+  std::string tagline = FindTagline(lines.data(), static_cast<int>(lines.size()));
   ui::PanelWindow window;
   OpenDialogWindow(window, 9, 7, 5, 67, " Stolen Tagline ",
                    {{13, ui::kEnterOkButton, key::kEnter},

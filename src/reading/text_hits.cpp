@@ -15,6 +15,9 @@ constexpr int64_t kBitsPerWord = 64;
 }  // namespace
 
 void TextHits::Collect(const std::vector<SearchWord>& words) {
+  // Other letters are spelt differently in each charset: such a word may be anywhere.
+  everyMessage_ = true;
+  if (!std::all_of(words.begin(), words.end(), [](const SearchWord& word) { return word.ascii; })) return;
   const int64_t blocks = qwk::MessageFileSize() / qwk::kBlockSize + 1;
   marked_.assign(static_cast<size_t>((blocks + kBitsPerWord - 1) / kBitsPerWord), 0);
   size_t longest = 1;

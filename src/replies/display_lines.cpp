@@ -12,11 +12,20 @@ namespace {
 // Keeps the loaded message's buffers and puts them back when it goes.
 class LoadedMessageGuard {
  public:
-  LoadedMessageGuard() : text_(qwk::MessageText), lines_(qwk::MessageLines), count_(qwk::LineCount) {}
+  LoadedMessageGuard()
+      : text_(qwk::MessageText),
+        lines_(qwk::MessageLines),
+        hidden_(qwk::HiddenLines),
+        count_(qwk::LineCount),
+        utf8_(qwk::MessageLinesUtf8),
+        flowed_(qwk::MessageLinesFlowed) {}
   ~LoadedMessageGuard() {
     qwk::MessageText = std::move(text_);
     qwk::MessageLines = std::move(lines_);
+    qwk::HiddenLines = std::move(hidden_);
     qwk::LineCount = count_;
+    qwk::MessageLinesUtf8 = utf8_;
+    qwk::MessageLinesFlowed = flowed_;
   }
   LoadedMessageGuard(const LoadedMessageGuard&) = delete;
   LoadedMessageGuard& operator=(const LoadedMessageGuard&) = delete;
@@ -24,7 +33,10 @@ class LoadedMessageGuard {
  private:
   std::string text_;
   decltype(qwk::MessageLines) lines_;
+  decltype(qwk::HiddenLines) hidden_;
   int count_;
+  bool utf8_;
+  bool flowed_;
 };
 
 }  // namespace
@@ -44,9 +56,9 @@ std::vector<std::string> StoredLinesOf(std::string_view text) {
 std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply) {
   LoadedMessageGuard guard;
   qwk::LoadMessageText(message, isReply);
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(qwk::LineCount));
-  for (int i = 0; i < qwk::LineCount; ++i) lines.push_back(ui::TrimRight(qwk::MessageLines[static_cast<size_t>(i)]));
+  // Replies are CP437.
+  std::vector<std::string> lines = qwk::LoadedLinesInCp437();
+  for (std::string& line : lines) line = ui::TrimRight(line);
   return lines;
 }
 

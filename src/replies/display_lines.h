@@ -14,7 +14,7 @@ namespace replies {
 std::vector<std::string> StoredLinesOf(std::string_view text);
 
 // The message's own lines, whole (a packet message, or a stored reply when isReply is
-// set): what quoting works from.
+// set), in CP437 ('?' for what a UTF-8 text has and CP437 lacks): what quoting works from.
 std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply);
 
 // Every line of a message's text, not only what the message window shows: tabs

@@ -1,5 +1,9 @@
 #include "ui/long_lines.h"
 
+#include <algorithm>
+
+#include "platform/char_width.h"
+
 #include "ui/text_utilities.h"
 
 namespace ui {
@@ -22,20 +26,33 @@ std::string ExpandAllTabs(std::string_view line) {
   return expanded;
 }
 
-std::vector<LinePiece> WordWrapPieces(std::string_view line, size_t width) {
+LinePiece FirstWordWrapPiece(std::string_view text, size_t width, bool utf8, size_t& skip) {
+  const size_t fit = utf8 ? platform::Utf8BytesInColumns(text, width) : std::min(width, text.size());
+  if (width == 0 || fit >= text.size()) {
+    skip = text.size();
+    return {0, text.size()};
+  }
+  // A blank just past the columns that fit ends the piece as well as one inside them.
+  const size_t blank = text.rfind(' ', fit);
+  const bool atBlank = blank != std::string_view::npos && blank > 0;
+  // A character wider than the whole width still takes a row of its own.
+  const size_t cut = atBlank ? blank : std::max<size_t>(fit, utf8 ? platform::Utf8BytesInColumns(text, 2) : 1);
+  skip = atBlank ? cut + 1 : cut;
+  return {0, TrimmedRightView(text.substr(0, cut)).size()};
+}
+
+std::vector<LinePiece> WordWrapPieces(std::string_view line, size_t width, bool utf8) {
   std::string_view rest = TrimmedRightView(line);
   std::vector<LinePiece> pieces;
   size_t start = 0;
-  while (width > 0 && rest.size() > width) {
-    const size_t blank = rest.rfind(' ', width);
-    const bool atBlank = blank != std::string_view::npos && blank > 0;
-    const size_t cut = atBlank ? blank : width;
-    pieces.push_back({start, TrimmedRightView(rest.substr(0, cut)).size()});
-    const size_t skip = atBlank ? cut + 1 : cut;
+  for (;;) {
+    size_t skip = 0;
+    const LinePiece piece = FirstWordWrapPiece(rest, width, utf8, skip);
+    pieces.push_back({start, piece.length});
+    if (skip >= rest.size()) break;
     rest.remove_prefix(skip);
     start += skip;
   }
-  pieces.push_back({start, rest.size()});
   return pieces;
 }
 

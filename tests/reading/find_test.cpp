@@ -56,6 +56,34 @@ TEST_F(FindTest, MessageTestFindsEitherWordInHeaderOrTextAndCountsLineEnds) {
   EXPECT_EQ(FindHit.field, HitField::kFrom);
 }
 
+// UTF-8 text is searched in its own lines (LF ends them), without regard to the case of
+// Latin letters, also through every conference where a word with other letters may be in
+// any message.
+TEST_F(FindTest, Utf8TextIsSearchedInItsDecodedLines) {
+  Open(Board({In(1, "caf\x82 in CP437"),
+              Text({"first line\nEin Caf\xC3\xA9 am Meer\n\xE6\x97\xA5\xE6\x9C\xAC dog"})}));
+  SetFindText("caf\x82");  // typed in CP437
+  ASSERT_TRUE(Test(General(), 0));
+  EXPECT_EQ(FindHit.line, 0);
+  ASSERT_TRUE(Test(General(), 1));
+  EXPECT_EQ(FindHit.field, HitField::kTextLine);
+  EXPECT_EQ(FindHit.line, 1);
+  EXPECT_EQ(FindHit.column, 4u);
+  SetFindText("DOG");
+  ASSERT_TRUE(Test(General(), 1));
+  EXPECT_EQ(FindHit.line, 2);
+  EXPECT_EQ(FindHit.column, 7u);  // bytes: two characters of three and a blank
+
+  SetFindText("m\x82" "er;\x90in");  // neither spelt so in the text
+  EXPECT_FALSE(Test(General(), 1));
+  SetFindText("CAF\x82 AM");
+  TheFindState.allConferences = true;
+  TheFindState.searchConference = qwk::kRepliesIndex;
+  qwk::CurrentPosition[General()] = 0;
+  ASSERT_TRUE(SearchMessages(0, true));
+  EXPECT_EQ(ShownMessageIdentity, MessageIdentity(General(), 1));
+}
+
 // Words are found in the whole fields a board sent, and a hit in the text names its line
 // as shown, the hidden header lines at the top of the text not counted.
 TEST_F(FindTest, WholeFieldsAreSearchedAndHiddenLinesDoNotMoveTextHits) {

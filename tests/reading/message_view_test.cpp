@@ -6,7 +6,9 @@
 #include "config/config_location.h"
 #include "config/configuration_window.h"
 #include "message_window_test_support.h"
+#include "qwk/message_body.h"
 #include "qwk/message_text.h"
+#include "ui/long_lines.h"
 #include "qwk/packet_info.h"
 #include "reading/find.h"
 #include "reading/hidden_lines.h"
@@ -424,6 +426,97 @@ TEST_P(MessageViewSizeTest, AMessageOf150BlocksIsShownToItsTagline) {
   ShowWith([&] { rows = TextRows(); });
   EXPECT_EQ(qwk::LineCount, static_cast<int>(lines.size()));
   EXPECT_EQ(rows.back(), "... the tagline at its very end");
+}
+
+// A flowed paragraph of quoted lines that an 80-column editor broke is drawn as one
+// paragraph wrapped to the window, its quote prefix on every row; escape sequences keep
+// a text as it is.
+TEST_P(MessageViewSizeTest, AFlowedParagraphIsRewrappedToTheWidthWithItsPrefix) {
+  std::vector<std::string> lines{"Hi,"};
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += (words.empty() ? "" : " ") + std::string(i % 3 == 0 ? "paragraph" : "of") + std::to_string(i);
+  for (const std::string& piece : ui::WrapAtWords(words, 75)) lines.push_back("AB> " + piece);
+  lines.push_back("---");
+  Open(Board({Text(lines)}));
+  Enter(1, 0);
+  std::string body;
+  for (const std::string& line : lines) body += line + "\xE3";
+  qwk::BodyHints flowed;
+  flowed.format = qwk::BodyHints::Format::kFlowed;
+  flowed.columns = 80;
+
+  for (const std::string& text : {body, "\x1B[0m" + body}) {
+    std::vector<std::string> rows;
+    keys.Then([&] { rows = TextRows(); }).Key(key::kEsc);
+    OpenMessageView(view);
+    qwk::MessageEntry& message = *qwk::CurrentMessageEntry();
+    qwk::LoadMessageText(message, false);
+    const qwk::DecodedBody decoded = qwk::DecodeMessageBody(text, flowed);
+    qwk::MessageLines = decoded.lines;
+    qwk::LineCount = static_cast<int>(decoded.lines.size());
+    qwk::MessageLinesFlowed = decoded.flowed;
+    ShowCurrentMessage(view, message, false, true);
+    CloseMessageView(view);
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    if (text[0] == '\x1B') {
+      EXPECT_EQ(rows.size(), lines.size());
+      continue;
+    }
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows.front(), "Hi,");
+    EXPECT_EQ(rows.back(), "---");
+    std::string joined;
+    for (size_t row = 1; row + 1 < rows.size(); ++row) {
+      EXPECT_LE(rows[row].size(), static_cast<size_t>(TextWidth()));
+      ASSERT_EQ(rows[row].substr(0, 4), "AB> ");
+      joined += (joined.empty() ? "" : " ") + rows[row].substr(4);
+      // A row ends where the next word would not have fitted.
+      if (row + 2 < rows.size()) {
+        EXPECT_GT(rows[row].size() + 1 + rows[row + 1].find(' ', 4) - 4, static_cast<size_t>(TextWidth()));
+      }
+    }
+    EXPECT_EQ(joined, words);
+    if (TextWidth() > 100) {
+      EXPECT_LT(rows.size(), lines.size());
+    }
+  }
+}
+
+// A UTF-8 text is shown by its characters and wrapped by their columns.
+TEST_P(MessageViewSizeTest, AUtf8TextIsShownByItsCharacters) {
+  std::string wide;
+  while (wide.size() < 3 * 200) wide += "\xE6\x97\xA5";  // 200 characters two columns wide
+  Open(Board({Text({"caf\xC3\xA9\n\xE6\x97\xA5\xE6\x9C\xAC!\n" + wide})}));
+  Enter(1, 0);
+  std::vector<std::string> rows;
+  ShowWith([&] {
+    // Inside the frame (a line character of three bytes on either side).
+    for (int row = 0; row < 3; ++row) rows.push_back(screen.RowUtf8(5 + row));
+  });
+  EXPECT_TRUE(qwk::MessageLinesUtf8);
+  const std::string frame = "\xE2\x94\x82";
+  const auto text = [&](const std::string& row) { return ui::TrimRight(row.substr(frame.size(), row.size() - 2 * frame.size())); };
+  EXPECT_EQ(text(rows[0]), "caf\xC3\xA9");
+  EXPECT_EQ(text(rows[1]), "\xE6\x97\xA5\xE6\x9C\xAC!");
+  // Two columns a character: as many as half the width fit on a row.
+  EXPECT_EQ(text(rows[2]), wide.substr(0, 3 * static_cast<size_t>(TextWidth() / 2)));
+}
+
+// A message HEADERS.DAT marks Utf8 = true: LF ends its lines and 0xE3 leads characters.
+TEST_F(MessageViewTest, AMessageMarkedUtf8IsShownByItsCharacters) {
+  qwkgen::GenMessage message = Text({"Un caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC", "\xE3\x80\x82\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88"});
+  message.utf8 = true;
+  qwkgen::PacketDescription board = Board({message});
+  board.headersFile = true;
+  Open(board);
+  Enter(1, 0);
+  std::vector<std::string> rows;
+  ShowWith([&] {
+    for (int row = 0; row < 3; ++row) rows.push_back(screen.RowUtf8(5 + row));
+  });
+  EXPECT_NE(rows[0].find("\xE2\x94\x82Un caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC "), std::string::npos) << rows[0];
+  EXPECT_NE(rows[1].find("\xE2\x94\x82\xE3\x80\x82\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88 "), std::string::npos) << rows[1];
+  EXPECT_EQ(rows[2].substr(3, 78), std::string(78, ' '));  // two lines, no more
 }
 
 // A subject of today's boards, whole in HEADERS.DAT, is shown whole: on the subject's row

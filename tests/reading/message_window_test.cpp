@@ -1,6 +1,7 @@
 #include "reading/message_window.h"
 
 #include "qwk/reply_store.h"
+#include "reading/hidden_lines.h"
 #include "reading/message_moves.h"
 #include "reading_windows_test_support.h"
 
@@ -45,6 +46,20 @@ TEST_F(MessageWindowTest, MailEntersTheConferenceAndSpaceMovesOnMarkingMessagesR
   EXPECT_TRUE(At(General(), 1).IsRead());
   EXPECT_FALSE(At(General(), 2).IsRead());
   EXPECT_EQ(qwk::ConferenceTable[General()]->ReadCount, 2);
+}
+
+// FidoNet control lines and the SEEN-BY lines after the origin line are not in the text;
+// the view of hidden lines (V) lists them.
+TEST_F(MessageWindowTest, ControlLinesAreHiddenAndListedWithTheHiddenLines) {
+  Open(Board({Text({"\x01MSGID: 1:2/3 4a5b", "Hello there", " * Origin: Far (1:2/3)", "SEEN-BY: 2/3"})}));
+  qwk::CurrentConference = static_cast<int16_t>(General());
+  std::vector<std::string> seen;
+  std::vector<std::string> hidden;
+  keys.Key(key::kEnter).Then(Capture(seen)).Then([&] { hidden = HiddenLineRows(At(General(), 0), false, 76); });
+  keys.Keys({key::kEsc, key::kEsc});
+  MessageWindow();
+  EXPECT_EQ(seen, std::vector<std::string>{"Hello there         "});
+  EXPECT_EQ(hidden, (std::vector<std::string>{"^AMSGID: 1:2/3 4a5b", "SEEN-BY: 2/3"}));
 }
 
 TEST_F(MessageWindowTest, CtrlPgDnMarksTheThreadReadAndStopsAtTheNextSubject) {

@@ -202,6 +202,33 @@ TEST_F(SavePrintTest, TypedNamesBecomeUtf8AndAnUntouchedNameStaysAsItWas) {
   EXPECT_NE(work_.Read("\xE7\x94\xA8.txt").find("General one"), std::string::npos);
 }
 
+// Saved text is UTF-8 in a UTF-8 locale (CP437 messages too) and CP437 elsewhere, where
+// what CP437 lacks becomes '?'.
+TEST_F(SavePrintTest, SavedTextFollowsTheLocalesCharset) {
+  qwkgen::GenMessage marked = Text({"text"});
+  marked.utf8 = true;
+  marked.subject = "Caf\xC3\xA9 \xE6\x97\xA5";
+  qwkgen::PacketDescription board =
+      Board({Text({"caf\xC3\xA9\n\xE6\x97\xA5\xE6\x9C\xAC"}), Text({"caf\x82 \xC4\xC4"}), marked});
+  board.messages[0].utf8 = true;
+  board.headersFile = true;
+  Open(board);
+  {
+    testing_support::Utf8Locale utf8;
+    ASSERT_EQ(WriteMessages(SaveChoice::kAllInConference, General(), At(General(), 0), work_ / "UTF8.TXT", false), 3);
+  }
+  setenv("LC_ALL", "C", 1);
+  ASSERT_EQ(WriteMessages(SaveChoice::kAllInConference, General(), At(General(), 0), work_ / "CP437.TXT", false), 3);
+  const std::string utf8 = work_.Read("UTF8.TXT");
+  EXPECT_NE(utf8.find("\r\ncaf\xC3\xA9\r\n\xE6\x97\xA5\xE6\x9C\xAC\r\n"), std::string::npos);
+  EXPECT_NE(utf8.find("\r\ncaf\xC3\xA9 \xE2\x94\x80\xE2\x94\x80\r\n"), std::string::npos);
+  EXPECT_NE(utf8.find("\r\nSubj: Caf\xC3\xA9 \xE6\x97\xA5 "), std::string::npos);
+  const std::string cp437 = work_.Read("CP437.TXT");
+  EXPECT_NE(cp437.find("\r\ncaf\x82\r\n??\r\n"), std::string::npos);
+  EXPECT_NE(cp437.find("\r\ncaf\x82 \xC4\xC4\r\n"), std::string::npos);
+  EXPECT_NE(cp437.find("\r\nSubj: Caf\x82 ? "), std::string::npos);
+}
+
 TEST_F(SavePrintTest, FunctionKeyWriteSetsTheSavedFlagOnlyWhenAsked) {
   OpenBoard();
   qwk::MessageEntry& message = At(General(), 0);

@@ -126,6 +126,13 @@ TEST_F(WriteQuoteTest, AWholeLongMessageIsQuoted) {
   EXPECT_EQ(quoted[quoted.size() - 200], "JD>line 0");
 }
 
+// A UTF-8 message is quoted into the CP437 reply: what CP437 lacks becomes '?'.
+TEST_F(WriteQuoteTest, AUtf8MessageIsQuotedInCp437) {
+  qwk::MessageEntry& message =
+      AddMessage(1, 7, "JOHN DOE", "ANN USER", "Hi", {"Un caf\xC3\xA9\n\xE6\x97\xA5\xE6\x9C\xAC \xE2\x82\xAC" "5"});
+  EXPECT_EQ(MessageTextLines(message, false), (Lines{"Un caf\x82", "?? ?5"}));
+}
+
 TEST_F(WriteQuoteTest, WritesHeaderRoutingAndQuote) {
   qwk::MessageEntry& message = AddMessage(1, 7, "JOHN DOE", "ANN USER", "Hi", {});
   const Lines lines = {"->HUB", "Hi Ann", "PCRelay:MYBBS x"};
