@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/frame_writer.h"
 #include "platform/key_decoder.h"
 #include "platform/memory_screen.h"
@@ -22,7 +23,8 @@ constexpr int kScreenColumns = platform::kMinScreenColumns;
 std::vector<Cell> TextFrame(int variant) {
   std::vector<Cell> frame(kRows * kScreenColumns);
   for (size_t i = 0; i < frame.size(); ++i) {
-    frame[i] = {static_cast<uint8_t>(0x20 + (i * 7 + variant) % 0xDF), static_cast<uint8_t>(0x17 + (i / 13) % 3)};
+    frame[i] = {platform::Cp437ToUnicode(static_cast<uint8_t>(0x20 + (i * 7 + variant) % 0xDF)),
+                static_cast<uint8_t>(0x17 + (i / 13) % 3)};
   }
   return frame;
 }
@@ -70,7 +72,9 @@ void BM_RenderFullRepaint300x100(benchmark::State& state) {
   constexpr int kRowsWide = platform::kMaxScreenRows;
   constexpr int kColumnsWide = platform::kMaxScreenColumns;
   std::vector<Cell> frame(kRowsWide * kColumnsWide);
-  for (size_t i = 0; i < frame.size(); ++i) frame[i] = {static_cast<uint8_t>(0x20 + (i * 7) % 0xDF), 0x17};
+  for (size_t i = 0; i < frame.size(); ++i) {
+    frame[i] = {platform::Cp437ToUnicode(static_cast<uint8_t>(0x20 + (i * 7) % 0xDF)), 0x17};
+  }
   platform::FrameWriter writer(kRowsWide, kColumnsWide, {});
   for (auto _ : state) {
     writer.Invalidate();

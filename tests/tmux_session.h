@@ -50,6 +50,10 @@ class TmuxSession {
   // The pane with the escape sequences of its colours and attributes.
   std::string CaptureWithEscapes() const { return Tmux("capture-pane -p -e -t " + name_); }
   void Send(const std::string& keys) const { Tmux("send-keys -t " + name_ + " " + keys); }
+  // Resizes the pane's window, as a user resizes a terminal (the program gets SIGWINCH).
+  void Resize(int columns, int rows) const {
+    Tmux("resize-window -t " + name_ + " -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+  }
   // The process id of the pane's shell, whose child is the program under test.
   std::string PanePid() const {
     const std::string pid = Tmux("display -p -t " + name_ + " '#{pane_pid}'");

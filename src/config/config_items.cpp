@@ -66,17 +66,19 @@ std::array<std::vector<ConfigItem>, kPageCount> BuildPages() {
   return {{
       {},
       {Path(6, 0, "QWK", 55), Path(8, 1, "REP", 56), Path(14, 2, "WORK", 54)},
-      {YesNo(5, 30, 3, "SWAP", 57), YesNo(6, 30, 4, "SWAPXMSEMS", 58),
-       {.row = 7, .col = 30, .number = 5, .kind = ItemKind::kDrive, .keyword = "SWAPDRIVE", .help = 92},
-       YesNo(8, 30, 6, "MOUSE", 61), YesNo(9, 30, 7, "LEFTYMOUSE", 62),
-       Choice(10, 30, 10, "PACKETSORT", "None~Name~Date", 76),
-       Choice(11, 30, 11, "CONFWSORT", "Number~Name~Total msgs", 77),
-       Choice(12, 30, 12, "CONFSORT", "Thread~Number~From~To~Subject", 78),
-       Text(13, 30, 13, "PREPRINT", 40, 95), Text(14, 30, 14, "POSTPRINT", 40, 96)},
+      {YesNo(4, 30, 3, "SWAP", 57), YesNo(5, 30, 4, "SWAPXMSEMS", 58),
+       {.row = 6, .col = 30, .number = 5, .kind = ItemKind::kDrive, .keyword = "SWAPDRIVE", .help = 92},
+       YesNo(7, 30, 6, "MOUSE", 61), YesNo(8, 30, 7, "LEFTYMOUSE", 62),
+       Choice(9, 30, 10, "PACKETSORT", "None~Name~Date", 76),
+       Choice(10, 30, 11, "CONFWSORT", "Number~Name~Total msgs", 77),
+       Choice(11, 30, 12, "CONFSORT", "Thread~Number~From~To~Subject", 78),
+       Text(12, 30, 13, "PREPRINT", 40, 95), Text(13, 30, 14, "POSTPRINT", 40, 96),
+       Text(14, 30, 73, "PRINTCOMMAND", 40, 99, 0, 60)},
       {YesNo(5, 30, 8, "SCROLLBARS", 63), YesNo(6, 30, 9, "STUPID", 64), YesNo(7, 30, 15, "RENAME", 60),
        YesNo(8, 30, 16, "SNOW", 65), YesNo(9, 30, 17, "MESSAGEBOX", 68),
        YesNo(10, 30, 18, "PERSONALBEEP", 69), YesNo(11, 30, 19, "HDRTOFROM", 71),
-       YesNo(12, 30, 20, "READAGAIN", 72), YesNo(13, 30, 21, "BOOKMARKS", 73)},
+       YesNo(12, 30, 20, "READAGAIN", 72), YesNo(13, 30, 21, "BOOKMARKS", 73),
+       YesNo(14, 30, 72, "SHOWEMPTY", 98)},
       {Text(5, 25, 22, "EDITOR", 45, 53), FileName(11, 30, 23, "QUOTEDFILE", 40, 93),
        FileName(12, 30, 24, "REPLYFILE", 40, 94), YesNo(14, 30, 25, "CLEARSHELL", 59)},
       {Choice(4, 35, 26, "REPEDIT", "Before edit~After edit~Before and after edit", 74),
@@ -112,8 +114,8 @@ constexpr const char* kLabels[] = {
     "Edited field", "Message window", "Help window", "Status line", "Date color", "From color",
     "To color", "Subject color", "Msg number color", "Reference color", "Received flag color",
     "Private flag color", "Conference color", "Flag color", "Number color", "F3", "F4", "F5", "F6",
-    "F7", "F8", "F9"};
-static_assert(std::size(kLabels) == 72);
+    "F7", "F8", "F9", "Show empty conferences", "Print command"};
+static_assert(std::size(kLabels) == kItemCount);
 
 }  // namespace
 
@@ -122,7 +124,7 @@ const std::vector<ConfigItem>& PageItems(int page) {
   return pages[static_cast<size_t>(std::clamp(page, 0, kPageCount - 1))];
 }
 
-const char* ItemLabel(int number) { return number >= 0 && number < 72 ? kLabels[number] : ""; }
+const char* ItemLabel(int number) { return number >= 0 && number < kItemCount ? kLabels[number] : ""; }
 
 int ChoiceIndex(const ui::Settings& settings, const ConfigItem& item) {
   const int count = static_cast<int>(ui::SplitTilde(item.choices).size());

@@ -14,7 +14,7 @@ enum class ItemKind : uint8_t { kText, kYesNo, kChoice, kDrive, kColour };
 struct ConfigItem {
   int row = 0;  // the field, inside the window; its label is at column 1 of the row
   int col = 0;
-  int number = 0;  // 0-71: the label, the description and the setting
+  int number = 0;  // 0 to kItemCount-1: the label, the description and the setting
   ItemKind kind = ItemKind::kText;
   const char* keyword = "";  // the setting's CONFIG.QX keyword
   int help = 0;
@@ -25,6 +25,9 @@ struct ConfigItem {
   const char* emptyText = "";  // text: shown for an empty value when not editing
   const char* choices = "";  // choice: the words, '~' between them
 };
+
+// Items 0-71 are the classic ones (65-71 the function keys); the later ones follow.
+inline constexpr int kItemCount = 74;
 
 // The menu page and the nine screens.
 inline constexpr int kPageCount = 10;

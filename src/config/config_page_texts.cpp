@@ -61,7 +61,7 @@ std::vector<PageLine> PageText(int page, bool mousePresent) {
                 "disk for greater speed."});
       break;
     case 2:
-      AddLines(lines, 1,
+      AddLines(lines, 0,
                {"These are ORVO's general operating parameters.  ORVO sets up the",
                 "defaults according to your system configuration, so you should not",
                 "need to change these right away."});

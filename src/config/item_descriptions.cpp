@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "config/config_items.h"
 #include "ui/scramble.h"
 
 namespace config {
@@ -78,6 +79,8 @@ constexpr std::array<std::string_view, kDescriptionCount> kPlainDescriptions = {
     "Color of the read, replied, marked and saved flags",
     "Color of the message's running number and the message count",
     "Command run by this function key (SAVE file, VIEW file or a program)",
+    "List conferences without messages in the conference window (H)",
+    "Program a printed message is piped into, with its arguments",
 };
 
 constexpr size_t TableSize() {
@@ -113,8 +116,11 @@ size_t WordAt(size_t at) { return kItemDescriptions[at] | static_cast<size_t>(kI
 }  // namespace
 
 std::string ItemDescription(int itemNumber) {
-  if (itemNumber < 0 || itemNumber > 71) return {};
-  const int index = itemNumber < kFunctionKeyDescription ? itemNumber : kFunctionKeyDescription;
+  constexpr int kFirstAfterFunctionKeys = 72;
+  if (itemNumber < 0 || itemNumber >= kItemCount) return {};
+  const int index = itemNumber < kFunctionKeyDescription     ? itemNumber
+                    : itemNumber < kFirstAfterFunctionKeys ? kFunctionKeyDescription
+                                                           : itemNumber - kFirstAfterFunctionKeys + kFunctionKeyDescription + 1;
   const size_t at = WordAt(2 + 2 * static_cast<size_t>(index));
   const size_t length = kItemDescriptions[at];
   std::string text(reinterpret_cast<const char*>(kItemDescriptions.data()) + at + 1, length);

@@ -6,11 +6,12 @@
 
 namespace config {
 
-// Texts 0-64 describe the items of those numbers; text 65 is shared by the function keys.
-inline constexpr int kDescriptionCount = 66;
+// Texts 0-64 describe the items of those numbers; text 65 is shared by the function keys
+// (items 65-71); the texts after it describe the items after those.
+inline constexpr int kDescriptionCount = 68;
 inline constexpr int kFunctionKeyDescription = 65;
 
-// The plain description of an item number (0-71); empty for any other number.
+// The plain description of an item number (0 to kItemCount-1); empty for any other number.
 std::string ItemDescription(int itemNumber);
 
 }  // namespace config

@@ -56,11 +56,20 @@ void EditorProgram::Start(const std::vector<std::string>& files) {
   }
   ui::UsePlainBackground(colours_.Text);
   DrawKeyLine(colours_);
-  const int height = ui::ScreenRows() - 3 - headerRows_;
-  for (ui::Window& view : views_) {
-    view.Open(headerRows_ + 1, kEditColumn, height, kEditWidth, colours_.Text, ui::kSingleFrame,
-              colours_.Border, "", colours_.Border);
+  for (int i = 0; i < 2; ++i) {
+    const ui::Placement at = ViewPlace(i);
+    views_[i].Open(at.row, at.col, at.height, at.width, colours_.Text, ui::kSingleFrame, colours_.Border, "",
+                   colours_.Border);
+    views_[i].FollowScreenSize([this, i] { return ViewPlace(i); });
   }
+  // A resize keeps the 80 columns and takes the rows: header, windows and key line.
+  ui::ScreenWindow().FollowScreenSize({}, [this] {
+    FillScreen(colours_.MHeader);
+    if (headerRows_ > 0) DrawHeaderRows(header_, colours_);
+    DrawKeyLine(colours_);
+    for (EditWindow& w : windows_) w.Redraw = true;
+    DrawWindows();
+  });
   const std::vector<std::string> messages = LoadCommandLineFiles(files);
   stopStep_ = std::make_unique<platform::StopStep>([this] { WriteRecoveryFiles({&windows_[0], &windows_[1]}); });
   Activate(0);
@@ -128,15 +137,21 @@ void EditorProgram::SplitOrJoin() {
 }
 
 void EditorProgram::PlaceWindows() {
+  for (int i = 0; i < 2; ++i) {
+    const ui::Placement at = ViewPlace(i);
+    views_[i].MoveResize(at.row, at.col, at.height, at.width);
+  }
+}
+
+// Split, the first window takes the upper half and the second the lower; else both take
+// the whole room between the header and the key line.
+ui::Placement EditorProgram::ViewPlace(int index) const {
   const int rows = ui::ScreenRows();
   const int h = headerRows_;
-  if (split_) {
-    const int m = (rows - 2 + h) / 2;
-    views_[0].MoveResize(h + 1, kEditColumn, m - h - 2, kEditWidth);
-    views_[1].MoveResize(m + 1, kEditColumn, rows - 3 - m, kEditWidth);
-  } else {
-    for (ui::Window& view : views_) view.MoveResize(h + 1, kEditColumn, rows - 3 - h, kEditWidth);
-  }
+  if (!split_) return {h + 1, kEditColumn, rows - 3 - h, kEditWidth};
+  const int m = (rows - 2 + h) / 2;
+  return index == 0 ? ui::Placement{h + 1, kEditColumn, m - h - 2, kEditWidth}
+                    : ui::Placement{m + 1, kEditColumn, rows - 3 - m, kEditWidth};
 }
 
 // The inactive window first, so the active one places the cursor. A block that changed
@@ -258,6 +273,7 @@ bool EditorProgram::AskSaveName(EditWindow& w, const std::string& refused) {
 }
 
 void EditorProgram::Finish() {
+  ui::ScreenWindow().FollowScreenSize({}, {});  // the program's drawing ends here
   for (ui::Window& view : views_) view.Close();
   FillScreen(kPlainAttr);
   ui::ScreenWindow().ShowCursorAt(0, 0);

@@ -49,6 +49,7 @@ class EditorProgram : private EditDialogs {
   void SetFrameStyle(int index, int style);
   void SplitOrJoin();
   void PlaceWindows();
+  ui::Placement ViewPlace(int index) const;
   void DrawWindows();
   void RunShell();
   void RedrawAll();

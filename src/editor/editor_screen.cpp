@@ -26,10 +26,12 @@ platform::KeyCode ReadKey(platform::Keyboard& keyboard) {
   for (;;) {
     // A hang-up or TERM wakes the key loop: the text is kept before the editor ends.
     if (platform::PendingStopSignal() != 0) platform::EndByStopSignal();
+    if (ui::ScreenResized()) ui::TakeScreenSize();  // its event went to another key read
     ui::FlushScreen();
     const platform::InputEvent event = keyboard.Read(-1);
-    if (event.kind == platform::InputEvent::Kind::Key) return event.key;
-    if (event.kind == platform::InputEvent::Kind::Resize) ui::RedrawScreen();
+    // Keys typed while the terminal is too small to show the text are not acted on.
+    if (event.kind == platform::InputEvent::Kind::Key && !ui::ScreenTooSmall()) return event.key;
+    if (event.kind == platform::InputEvent::Kind::Resize) ui::TakeScreenSize();
   }
 }
 

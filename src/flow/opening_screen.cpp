@@ -36,14 +36,20 @@ std::string HintLine() {
   return line;
 }
 
-}  // namespace
-
-void DrawOpeningScreen() {
-  if (OpeningScreenDrawn) return;
+void DrawBackground() {
   ui::Window& background = ui::ScreenWindow();
   background.Clear(' ', ui::TheSettings.colours.WINDOW);
   DrawLogo(background);
   background.WriteText(kHintRow, kHintColumn, HintLine(), ui::TheSettings.colours.HIGHLIGHT);
+}
+
+}  // namespace
+
+void DrawOpeningScreen() {
+  if (OpeningScreenDrawn) return;
+  DrawBackground();
+  // A resize fills the whole screen again (the status line is drawn again after it).
+  ui::ScreenWindow().FollowScreenSize({}, DrawBackground);
   ui::ShowStatusText(0, kVersionStatus);
   OpeningScreenDrawn = true;
 }

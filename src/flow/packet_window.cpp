@@ -241,22 +241,36 @@ class PacketWindowLoop {
   void Redraw(int highlighted) {
     // An opened packet leaves its own texts on the status line.
     ui::ShowStatusText(0, kVersionStatus);
-    const int wanted = std::max(1, std::min(ui::ScreenRows() - kRowsBelowAndAbove, items_.Count()));
-    const int width = static_cast<int>(nameColumns_ + kPacketDetailColumns);
-    if (list_.Panel().IsOpen() && (list_.Height() != wanted || list_.Panel().Width() != width)) list_.Close();
+    const ui::Placement at = ListPlace(nameColumns_);
+    const int wanted = std::max(1, std::min(at.height, items_.Count()));
+    if (list_.Panel().IsOpen() && (list_.Height() != wanted || list_.Panel().Width() != at.width)) list_.Close();
     if (!list_.Panel().IsOpen()) {
-      if (!list_.Open(kListRow, ListColumn(width), ui::ScreenRows() - kRowsBelowAndAbove, width,
-                      reading::SettingsListColours(), ui::kSingleFrame, " Packets ", highlighted)) {
+      if (!list_.Open(at.row, at.col, at.height, at.width, reading::SettingsListColours(), ui::kSingleFrame,
+                      " Packets ", highlighted)) {
         ui::FatalError(ui::kNoWindowMemory);
         return;
       }
+      // Wider or narrower, the names are measured again for the room there is.
+      list_.FollowScreenSize([this] { return ListPlace(PacketNameColumns(rows_, NameColumnsMax())); },
+                             [this] {
+                               FillItems();
+                               list_.Panel().SetFrameLabelText(0, DirectoryLabel(listing_.directory, list_.Panel().Width()),
+                                                               ui::TheSettings.colours.HEADER);
+                             });
     } else {
       list_.SetHighlighted(highlighted);
     }
     list_.Panel().RemoveFrameLabels();
-    list_.Panel().AddFrameLabel(DirectoryLabel(listing_.directory, width), ui::TheSettings.colours.HEADER,
+    list_.Panel().AddFrameLabel(DirectoryLabel(listing_.directory, at.width), ui::TheSettings.colours.HEADER,
                                 ui::FrameLabel::kBottomCentre);
     list_.Draw();
+  }
+
+  // The list's place for a name column that wide on the screen in use (its height the
+  // most rows).
+  static ui::Placement ListPlace(size_t nameColumns) {
+    const int width = static_cast<int>(nameColumns + kPacketDetailColumns);
+    return {kListRow, ListColumn(width), ui::ScreenRows() - kRowsBelowAndAbove, width};
   }
 
   ListedDirectory listing_;

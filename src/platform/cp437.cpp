@@ -1,6 +1,8 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "platform/utf8.h"
@@ -64,7 +66,33 @@ const std::array<std::string, 256>& Utf8Table() {
   return table;
 }
 
+// Every glyph with its byte, ordered by glyph, for the way back.
+struct GlyphByte {
+  char32_t glyph;
+  uint8_t byte;
+};
+const std::array<GlyphByte, 256>& GlyphsInOrder() {
+  static const std::array<GlyphByte, 256> table = [] {
+    std::array<GlyphByte, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = {Cp437ToUnicode(static_cast<uint8_t>(i)), static_cast<uint8_t>(i)};
+    // Only the blank has two bytes (0x00, 0x20); ASCII never reaches the table.
+    std::sort(t.begin(), t.end(),
+                     [](const GlyphByte& a, const GlyphByte& b) { return a.glyph < b.glyph; });
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
+
+int Cp437FromGlyph(char32_t ch) {
+  if (ch >= 0x20 && ch < 0x7F) return static_cast<int>(ch);
+  const auto& table = GlyphsInOrder();
+  auto it = std::upper_bound(table.begin(), table.end(), ch,
+                             [](char32_t c, const GlyphByte& g) { return c < g.glyph; });
+  if (it == table.begin() || std::prev(it)->glyph != ch) return -1;
+  return std::prev(it)->byte;
+}
 
 char32_t Cp437ToUnicode(uint8_t byte) {
   if (byte < 0x20) return kLow[byte];

@@ -1,5 +1,6 @@
-// Code page 437 at the edge of the program: every cell byte becomes a Unicode glyph on the
-// way to the terminal, and typed Unicode characters are mapped back to CP437 bytes.
+// Code page 437 and Unicode: CP437 text becomes Unicode glyphs when it is written to the
+// screen, typed Unicode characters are mapped back to CP437 bytes, and a terminal that
+// cannot take UTF-8 gets ASCII and line-drawing stand-ins.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,6 +11,10 @@ namespace platform {
 // The Unicode character shown for a CP437 byte (0x00 is a blank, 0x01-0x1F and 0x7F are
 // their PC glyphs).
 char32_t Cp437ToUnicode(uint8_t byte);
+
+// The CP437 byte whose glyph is ch (the inverse of Cp437ToUnicode, control glyphs
+// included; a blank is 0x20), or -1 when no byte shows as ch.
+int Cp437FromGlyph(char32_t ch);
 
 // The UTF-8 bytes of the glyph for a CP437 byte.
 std::string_view Cp437ToUtf8(uint8_t byte);

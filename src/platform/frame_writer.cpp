@@ -1,6 +1,7 @@
 #include "platform/frame_writer.h"
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -43,6 +44,15 @@ const char* CursorShapeSequence(CursorShapes shapes, bool block) {
   return "";
 }
 
+// A cell is drawn again when it changed, or when it is half of a wide character and a
+// neighbour changed (which may have paired or parted the halves).
+bool NeedsDrawing(const Cell* now, const Cell* before, int columns, int col) {
+  if (now[col] != before[col]) return true;
+  if (now[col].part == CellPart::kWhole) return false;
+  return (col + 1 < columns && now[col + 1] != before[col + 1]) ||
+         (col > 0 && now[col - 1] != before[col - 1]);
+}
+
 }  // namespace
 
 const char* DefaultCursorShapeSequence(CursorShapes shapes) {
@@ -75,9 +85,11 @@ void FrameWriter::MoveTo(std::string& out, const std::vector<Cell>& frame, int r
     int gap = col - termCol_;
     size_t first = static_cast<size_t>(row) * columns_ + termCol_;
     bool rewrite = gap <= kMaxRewrite;
-    for (int i = 0; rewrite && i < gap; ++i) rewrite = frame[first + i].attr == attr_;
+    for (int i = 0; rewrite && i < gap; ++i) {
+      rewrite = frame[first + i].attr == attr_ && frame[first + i].part == CellPart::kWhole;
+    }
     if (rewrite) {
-      for (int i = 0; i < gap; ++i) PutCell(out, frame[first + i]);
+      for (int i = 0; i < gap; ++i) PutCell(out, frame[first + i], CellShape::kNarrow);
       return;
     }
     AppendCsi(out, gap, 'C');
@@ -94,25 +106,44 @@ void FrameWriter::SetAttribute(std::string& out, uint8_t attr) {
   attr_ = attr;
 }
 
-void FrameWriter::PutGlyph(std::string& out, uint8_t ch) {
+void FrameWriter::PutCharacter(std::string& out, char32_t ch, int columns) {
   if (traits_.utf8) {
-    out += Cp437ToUtf8(ch);
+    if (ch < 0x20 || ch == 0x7F) {
+      out += Cp437ToUtf8(static_cast<uint8_t>(ch));  // never a control code to the terminal
+    } else if (ch < 0x80) {
+      out += static_cast<char>(ch);
+    } else if (ch <= 0xA0) {
+      out += ch == 0xA0 ? ' ' : '?';  // a no-break space can render oddly; C1 controls never
+    } else {
+      AppendUtf8(out, ch);
+    }
     return;
   }
-  FallbackGlyph glyph = Cp437Fallback(ch);
+  const int byte = ch < 0x20 ? static_cast<int>(ch) : Cp437FromGlyph(ch);
+  FallbackGlyph glyph = byte >= 0 ? Cp437Fallback(static_cast<uint8_t>(byte)) : FallbackGlyph{'?', false};
   if (glyph.lineDrawing != lineDrawing_) {
     out += glyph.lineDrawing ? "\x1b(0" : "\x1b(B";
     lineDrawing_ = glyph.lineDrawing;
   }
-  out += glyph.ch;
+  out.append(static_cast<size_t>(columns), glyph.ch);
 }
 
-void FrameWriter::PutCell(std::string& out, Cell cell) {
+void FrameWriter::PutCell(std::string& out, const Cell& cell, CellShape shape) {
   SetAttribute(out, cell.attr);
-  PutGlyph(out, cell.ch);
+  const int columns = shape == CellShape::kWide ? 2 : 1;
+  if (shape == CellShape::kBlank) {
+    PutCharacter(out, U' ', 1);
+  } else {
+    PutCharacter(out, cell.ch, columns);
+    // Marks follow their character; a terminal without UTF-8 shows the character alone.
+    for (char32_t mark : cell.marks) {
+      if (mark != 0 && traits_.utf8) AppendUtf8(out, mark);
+    }
+  }
   // Autowrap is off, but terminals differ about where the cursor sits after the last
   // column: find it again with an absolute move.
-  if (++termCol_ >= columns_) termRow_ = termCol_ = -1;
+  termCol_ += columns;
+  if (termCol_ >= columns_) termRow_ = termCol_ = -1;
 }
 
 void FrameWriter::PlaceCursor(std::string& out, const CursorState& cursor) {
@@ -140,12 +171,15 @@ std::string FrameWriter::Render(const std::vector<Cell>& frame, const CursorStat
   std::string out;
   if (!valid_) Repaint(out);
   for (int row = 0; row < rows_; ++row) {
-    size_t start = static_cast<size_t>(row) * columns_;
+    const size_t start = static_cast<size_t>(row) * columns_;
+    const Cell* now = &frame[start];
+    const Cell* before = &last_[start];
     for (int col = 0; col < columns_; ++col) {
-      size_t i = start + col;
-      if (valid_ && frame[i] == last_[i]) continue;
+      const CellShape shape = ShapeOf(now, columns_, col);
+      if (shape == CellShape::kSkipped) continue;
+      if (valid_ && !NeedsDrawing(now, before, columns_, col)) continue;
       MoveTo(out, frame, row, col);
-      PutCell(out, frame[i]);
+      PutCell(out, now[col], shape);
     }
   }
   if (lineDrawing_) {

@@ -23,7 +23,7 @@ const char* DefaultCursorShapeSequence(CursorShapes shapes);
 
 struct TerminalTraits {
   ColourDepth depth = ColourDepth::Sixteen;
-  bool utf8 = true;           // glyphs as UTF-8, else ASCII and VT100 line drawing
+  bool utf8 = true;           // characters as UTF-8, else ASCII and VT100 line drawing
   CursorShapes cursorShapes = CursorShapes::Decscusr;
 };
 
@@ -49,8 +49,10 @@ class FrameWriter {
   void Repaint(std::string& out);
   void MoveTo(std::string& out, const std::vector<Cell>& frame, int row, int col);
   void SetAttribute(std::string& out, uint8_t attr);
-  void PutGlyph(std::string& out, uint8_t ch);
-  void PutCell(std::string& out, Cell cell);
+  // A character of that many columns: UTF-8, or the CP437 fallbacks ('?' per column for
+  // a character CP437 lacks).
+  void PutCharacter(std::string& out, char32_t ch, int columns);
+  void PutCell(std::string& out, const Cell& cell, CellShape shape);
   void PlaceCursor(std::string& out, const CursorState& cursor);
 
   int rows_;

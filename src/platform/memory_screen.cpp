@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+
 namespace platform {
 
 MemoryScreen::MemoryScreen(int rows, int columns, bool colour)
@@ -16,6 +19,12 @@ void MemoryScreen::Put(int row, int col, Cell cell) {
 Cell MemoryScreen::Get(int row, int col) const {
   if (row < 0 || row >= rows_ || col < 0 || col >= columns_) return Cell{};
   return cells_[static_cast<size_t>(row) * columns_ + col];
+}
+
+void MemoryScreen::Resize(int rows, int columns) {
+  cells_ = ResizedCells(cells_, rows_, columns_, rows, columns);
+  rows_ = rows;
+  columns_ = columns;
 }
 
 void MemoryScreen::SetCursor(int row, int col) {
@@ -36,9 +45,43 @@ void MemoryScreen::Sound(int hertz) {
 
 void MemoryScreen::NoSound() { soundHertz_ = 0; }
 
+const Cell* MemoryScreen::RowCells(int row) const {
+  return &cells_[static_cast<size_t>(row) * columns_];
+}
+
+uint8_t MemoryScreen::Cp437At(int row, int col) const {
+  const int byte = Cp437FromGlyph(Get(row, col).ch);
+  return byte >= 0 ? static_cast<uint8_t>(byte) : '?';
+}
+
 std::string MemoryScreen::RowText(int row) const {
   std::string text;
-  for (int col = 0; col < columns_; ++col) text += static_cast<char>(Get(row, col).ch);
+  if (row < 0 || row >= rows_) return std::string(static_cast<size_t>(columns_), ' ');
+  for (int col = 0; col < columns_; ++col) {
+    const CellShape shape = ShapeOf(RowCells(row), columns_, col);
+    text += static_cast<char>(shape == CellShape::kBlank ? ' ' : Cp437At(row, col));
+  }
+  return text;
+}
+
+std::string MemoryScreen::RowUtf8(int row) const {
+  std::string text;
+  if (row < 0 || row >= rows_) return text;
+  const Cell* cells = RowCells(row);
+  for (int col = 0; col < columns_; ++col) {
+    switch (ShapeOf(cells, columns_, col)) {
+      case CellShape::kSkipped: break;
+      case CellShape::kBlank: text += ' '; break;
+      case CellShape::kNarrow:
+      case CellShape::kWide:
+        AppendUtf8(text, cells[col].ch);
+        for (char32_t mark : cells[col].marks) {
+          if (mark != 0) AppendUtf8(text, mark);
+        }
+        break;
+    }
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
 

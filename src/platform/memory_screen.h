@@ -35,8 +35,17 @@ class MemoryScreen : public Screen {
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
 
-  // Row as CP437 text (Columns() characters) and as one attribute byte per column.
+  // A resize of the display: the cells become rows x columns, the top-left ones kept.
+  void Resize(int rows, int columns);
+
+  // Row as CP437 text (Columns() characters: a character CP437 lacks is '?' in each of
+  // its columns, a half of a wide character left alone a blank) and as one attribute byte
+  // per column.
   std::string RowText(int row) const;
+  // Row as UTF-8 text, each character once with its marks, trailing blanks removed.
+  std::string RowUtf8(int row) const;
+  // The CP437 byte of the cell's character, '?' when CP437 lacks it.
+  uint8_t Cp437At(int row, int col) const;
   std::vector<uint8_t> RowAttrs(int row) const;
   // Row text with trailing blanks removed.
   std::string TrimmedRowText(int row) const;
@@ -53,6 +62,8 @@ class MemoryScreen : public Screen {
   int Resumes() const { return resumes_; }
 
  private:
+  const Cell* RowCells(int row) const;
+
   int rows_;
   int columns_;
   bool colour_;

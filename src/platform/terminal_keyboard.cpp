@@ -110,6 +110,11 @@ bool TerminalKeyboard::TakeBuffered(bool expired, InputEvent& event) {
 bool TerminalKeyboard::TakeWake(InputEvent& event) {
   if (!port_.TakeWake()) return false;
   port_.Repaint();
+  // Presses are reported on the whole screen in use, which follows the terminal's size.
+  if (port_.Rows() > 0 && port_.Columns() > 0) {
+    rows_ = std::min(port_.Rows(), kMaxScreenRows);
+    columns_ = std::min(port_.Columns(), kMaxScreenColumns);
+  }
   event = {};
   event.kind = InputEvent::Kind::Resize;
   if (port_.Log() != nullptr) port_.Log()->Event(event);

@@ -19,6 +19,10 @@ class TerminalPort {
   // Repaints the whole screen (after a resize or a continue).
   virtual void Repaint() = 0;
 
+  // The terminal's size now; 0 when unknown (the keyboard then keeps the size it has).
+  virtual int Rows() const { return 0; }
+  virtual int Columns() const { return 0; }
+
   virtual bool MouseCapable() const = 0;
   virtual void SetMouseReporting(bool on) = 0;
   virtual DecoderOptions KeyOptions() const = 0;

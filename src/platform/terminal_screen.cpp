@@ -9,15 +9,28 @@ namespace platform {
 
 TerminalScreen::TerminalScreen(TerminalSession& session)
     : session_(session),
-      // The size is fixed at start; a later resize repaints it.
       rows_(std::min(session.Rows(), kMaxScreenRows)),
       columns_(std::min(session.Columns(), kMaxScreenColumns)),
       cells_(static_cast<size_t>(rows_) * columns_),
       writer_(rows_, columns_, session.Traits()) {
   session_.SetRepaint([this] {
-    writer_.Invalidate();
+    TakeTerminalSize();
     Flush();
   });
+}
+
+// After a resize (or a stop, or a child program, which may hide one) the cells take the
+// terminal's size and the next flush repaints everything.
+void TerminalScreen::TakeTerminalSize() {
+  const int rows = std::min(session_.Rows(), kMaxScreenRows);
+  const int columns = std::min(session_.Columns(), kMaxScreenColumns);
+  if (rows != rows_ || columns != columns_) {
+    cells_ = ResizedCells(cells_, rows_, columns_, rows, columns);
+    rows_ = rows;
+    columns_ = columns;
+    writer_ = FrameWriter(rows_, columns_, session_.Traits());
+  }
+  writer_.Invalidate();
 }
 
 TerminalScreen::~TerminalScreen() {
@@ -67,7 +80,7 @@ void TerminalScreen::Suspend() { session_.Leave(); }
 
 void TerminalScreen::Resume() {
   session_.Enter();
-  writer_.Invalidate();
+  TakeTerminalSize();
   Flush();
 }
 

@@ -36,6 +36,8 @@ class TerminalScreen : public Screen {
   void Resume() override;
 
  private:
+  void TakeTerminalSize();
+
   TerminalSession& session_;
   int rows_;
   int columns_;

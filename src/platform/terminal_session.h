@@ -35,8 +35,8 @@ class TerminalSession : public TerminalPort {
   bool TakeWake() override;
 
   // Terminal size now (columns and rows as the terminal reports them).
-  int Columns() const;
-  int Rows() const;
+  int Columns() const override;
+  int Rows() const override;
 
   void SetMouseReporting(bool on) override;
   const TerminalTraits& Traits() const { return traits_; }

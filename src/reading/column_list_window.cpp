@@ -14,11 +14,7 @@ bool ColumnListWindow::Open(int row, int col, int height, int width, const ListC
   colours_ = colours;
   height_ = std::max(1, height);
   width_ = width;
-  columnWidth_ = 1;
-  for (int i = 0; i < items_.Count(); ++i) {
-    columnWidth_ = std::max(columnWidth_, static_cast<int>(items_.Text(i).size()));
-  }
-  columns_ = std::max(1, width_ / columnWidth_);
+  CountColumns();
   if (!panel_.Open(row, col, height_, width_, colours.window, frameStyle, colours.frame, title,
                    colours.title, ui::ExplodeDelay, 0, ui::ScrollBarAttr)) {
     return false;
@@ -29,6 +25,26 @@ bool ColumnListWindow::Open(int row, int col, int height, int width, const ListC
 }
 
 void ColumnListWindow::Close() { panel_.Close(); }
+
+void ColumnListWindow::CountColumns() {
+  columnWidth_ = 1;
+  for (int i = 0; i < items_.Count(); ++i) {
+    columnWidth_ = std::max(columnWidth_, static_cast<int>(items_.Text(i).size()));
+  }
+  columns_ = std::max(1, width_ / columnWidth_);
+}
+
+void ColumnListWindow::FollowScreenSize(std::function<ui::Placement()> place, std::function<void()> beforeDraw) {
+  panel_.FollowScreenSize(std::move(place), [this, beforeDraw = std::move(beforeDraw)] {
+    const int highlighted = Highlighted();
+    if (beforeDraw) beforeDraw();
+    height_ = panel_.Height();
+    width_ = panel_.Width();
+    CountColumns();
+    SetHighlighted(highlighted);
+    Draw();
+  });
+}
 
 std::string ColumnListWindow::HighlightedText() const {
   return Highlighted() < items_.Count() ? items_.Text(Highlighted()) : std::string();

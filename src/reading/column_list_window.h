@@ -1,6 +1,7 @@
 // A list shown in columns that run down, then right (the conference window), with a
 // horizontal scroll bar. The caller runs the key loop as for a ListWindow.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/keys.h"
@@ -21,6 +22,8 @@ class ColumnListWindow {
   bool Open(int row, int col, int height, int width, const ListColours& colours,
             int frameStyle, const std::string& title, int highlighted = 0);
   void Close();
+  // As ListWindow::FollowScreenSize: the columns are counted again at the new width.
+  void FollowScreenSize(std::function<ui::Placement()> place, std::function<void()> beforeDraw = {});
 
   // Highlights item i, scrolling one column at a time while its column is past the
   // middle of the window and more columns follow.
@@ -44,6 +47,8 @@ class ColumnListWindow {
   // Steps from the highlighted item by step until an item with both flags.
   void StepToMarked(int step);
   void DrawColumns();
+  // The column width (the longest item text) and how many columns fit the width.
+  void CountColumns();
 
   ListSource& items_;
   ui::PanelWindow panel_;

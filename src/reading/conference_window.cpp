@@ -95,11 +95,17 @@ class ConferenceList {
   }
 
   void Open(int highlightedIndex) {
-    const int height = std::min(ui::ScreenRows() - 6, items_.Count());
-    if (!list_.Open(3, 7, std::max(1, height), ConferenceWindowWidth(), SettingsListColours(), ui::kDoubleFrame,
-                    " Conferences ", ItemOf(highlightedIndex))) {
+    const auto place = [this] {
+      return ui::Placement{3, 7, std::max(1, std::min(ui::ScreenRows() - 6, items_.Count())), ConferenceWindowWidth()};
+    };
+    const ui::Placement at = place();
+    if (!list_.Open(at.row, at.col, at.height, at.width, SettingsListColours(), ui::kDoubleFrame, " Conferences ",
+                    ItemOf(highlightedIndex))) {
       ui::FatalError(ui::kNoWindowMemory);
+      return;
     }
+    // The names are laid out for the width again.
+    list_.FollowScreenSize(place, [this] { Fill(); });
     PointAtHighlighted();
   }
 

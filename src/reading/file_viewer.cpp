@@ -64,8 +64,8 @@ std::vector<LineStart> IndexWithScanningBox(const ViewText& text, const std::str
 
 class Viewer {
  public:
-  Viewer(const ViewText& text, std::vector<LineStart> index, bool savingAllowed)
-      : text_(text), index_(std::move(index)), savingAllowed_(savingAllowed) {}
+  Viewer(ViewText text, std::vector<LineStart> index, int capacity, bool savingAllowed)
+      : text_(std::move(text)), index_(std::move(index)), capacity_(capacity), savingAllowed_(savingAllowed) {}
 
   void Run(const std::string& name) {
     OpenWindows(name);
@@ -83,20 +83,48 @@ class Viewer {
   int Lines() const { return static_cast<int>(index_.size()); }
   int Height() const { return page_.Height(); }
 
+  static ui::Placement TitlePlace() { return {0, 0, 1, ui::ScreenColumns()}; }
+  static ui::Placement PagePlace() { return {1, 0, ui::ScreenRows() - 2, ui::ScreenColumns()}; }
+
   void OpenWindows(const std::string& name) {
     const ui::ColourSet& colours = ui::TheSettings.colours;
-    const int width = ui::ScreenColumns();
-    if (!title_.Open(0, 0, 1, width, colours.BORDER, ui::kNoFrame, colours.BORDER, "",
-                     colours.BORDER) ||
-        !page_.Open(1, 0, ui::ScreenRows() - 2, width, colours.WINDOW, ui::kNoFrame, colours.WINDOW,
-                    "", colours.WINDOW, 0, 0, 0)) {
+    const ui::Placement title = TitlePlace();
+    const ui::Placement page = PagePlace();
+    if (!title_.Open(title.row, title.col, title.height, title.width, colours.BORDER, ui::kNoFrame, colours.BORDER,
+                     "", colours.BORDER) ||
+        !page_.Open(page.row, page.col, page.height, page.width, colours.WINDOW, ui::kNoFrame, colours.WINDOW, "",
+                    colours.WINDOW, 0, 0, 0)) {
       ui::FatalError(ui::kNoWindowMemory);
       return;
     }
-    title_.FillChars(0, 0, kTitleRule, colours.BORDER, width);
+    DrawTitle(name);
+    title_.FollowScreenSize(TitlePlace, [this, name] { DrawTitle(name); });
+    page_.FollowScreenSize(PagePlace, [this] {
+      WrapAgain();
+      Draw();
+    });
+  }
+
+  void DrawTitle(const std::string& name) {
+    const ui::ColourSet& colours = ui::TheSettings.colours;
+    const int width = title_.Width();
+    title_.WriteText(0, 0, std::string(static_cast<size_t>(width), static_cast<char>(kTitleRule)), colours.BORDER);
     title_.WriteText(0, 1, " View File ", colours.HEADER);
     const std::string label = " " + name + " ";
     title_.WriteText(0, std::max(12, width - static_cast<int>(label.size())), label, colours.HEADER);
+  }
+
+  // Plain text is wrapped at the width again, the top row still showing the text it
+  // showed; screens drawn for 80 columns stay as they are.
+  void WrapAgain() {
+    if (text_.Columns() == ui::ScreenColumns() || HasColourCodes(text_.Contents())) return;
+    const uint32_t topPosition = top_ < Lines() ? index_[static_cast<size_t>(top_)].position : 0;
+    text_ = ViewText(text_.Contents(), ui::ScreenColumns());
+    index_ = BuildLineIndex(text_, ui::TheSettings.colours.WINDOW, capacity_);
+    const auto after = std::partition_point(index_.begin(), index_.end(),
+                                            [topPosition](const LineStart& line) { return line.position <= topPosition; });
+    top_ = std::max(0, static_cast<int>(after - index_.begin()) - 1);
+    found_ = -1;
   }
 
   void Draw() {
@@ -185,8 +213,9 @@ class Viewer {
     return PageDown();
   }
 
-  const ViewText& text_;
+  ViewText text_;
   std::vector<LineStart> index_;
+  int capacity_;
   bool savingAllowed_;
   ui::Window title_;
   ui::PanelWindow page_;
@@ -210,10 +239,11 @@ int FileViewer(const std::string& fileName, bool savingAllowed) {
   ui::FileViewerOpen = true;
   // Files with colour codes are screens drawn for 80 columns; plain text takes the width.
   const int columns = HasColourCodes(contents) ? kViewerColumns : ui::ScreenColumns();
-  const ViewText text(std::move(contents), columns);
+  ViewText text(std::move(contents), columns);
   // A long path is shortened so that the scanning box and the title fit the screen.
   const std::string shown = ui::ShortenMiddle(platform::ShownFileName(fileName), kShownNameMax);
-  Viewer viewer(text, IndexWithScanningBox(text, shown, capacity), savingAllowed);
+  std::vector<LineStart> index = IndexWithScanningBox(text, shown, capacity);
+  Viewer viewer(std::move(text), std::move(index), capacity, savingAllowed);
   viewer.Run(shown);
   ui::FileViewerOpen = wasOpen;
   return 0;

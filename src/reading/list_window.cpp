@@ -39,6 +39,28 @@ bool ListWindow::Open(int row, int col, int height, int width, const ListColours
 
 void ListWindow::Close() { panel_.Close(); }
 
+void ListWindow::FollowScreenSize(std::function<ui::Placement()> place, std::function<void()> beforeDraw) {
+  panel_.FollowScreenSize(
+      [this, place = std::move(place)] {
+        ui::Placement at = place();
+        at.height = std::max(1, std::min(at.height, items_.Count()));
+        return at;
+      },
+      [this, beforeDraw = std::move(beforeDraw)] {
+        if (beforeDraw) beforeDraw();
+        TakePanelSize();
+      });
+}
+
+void ListWindow::TakePanelSize() {
+  const int highlighted = Highlighted();
+  height_ = panel_.Height();
+  width_ = panel_.Width();
+  drawnFirst_ = -1;
+  SetHighlighted(highlighted);
+  Draw();
+}
+
 void ListWindow::SetColours(const ListColours& colours) {
   colours_ = colours;
   if (!panel_.IsOpen()) return;

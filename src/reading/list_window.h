@@ -8,6 +8,7 @@
 //     if (IsChooseKey(key) || list.HandleKey(key, true) == ListAction::kChosen) { ... }
 //   }
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/keys.h"
@@ -47,6 +48,10 @@ class ListWindow {
   bool Open(int row, int col, int height, int width, const ListColours& colours,
             int frameStyle, const std::string& title, int highlighted = 0);
   void Close();
+  // Follows a resize of the screen (call after Open): place gives the geometry Open took
+  // (its height the most rows), and the list is drawn again there, the highlighted item in
+  // view; beforeDraw, when given, first renews what the size changes (item texts, labels).
+  void FollowScreenSize(std::function<ui::Placement()> place, std::function<void()> beforeDraw = {});
   // New colours for the list: the frame at once, every row at the next Draw.
   void SetColours(const ListColours& colours);
 
@@ -84,6 +89,8 @@ class ListWindow {
   void PageUp();
   void PageDown();
   void DrawRow(int row);
+  // Takes the panel's size after a resize and draws every row.
+  void TakePanelSize();
 
   ListSource& items_;
   ui::PanelWindow panel_;

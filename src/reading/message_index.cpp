@@ -59,10 +59,13 @@ char GroupBracket(int position) {
   return position == last ? kGroupBottom : kGroupMiddle;
 }
 
-// The lines are made when drawn, so opening costs the same for any conference size.
+// The index spans the screen but for its frame.
+int IndexWidth() { return ui::ScreenColumns() - 2; }
+
+// The lines are made when drawn (at the width of that moment), so opening costs the same for any conference size.
 class IndexLines : public ListSource {
  public:
-  IndexLines(int conferenceIndex, int lineWidth) : index_(conferenceIndex), lineWidth_(lineWidth) {}
+  explicit IndexLines(int conferenceIndex) : index_(conferenceIndex) {}
   void ShowHighlightOf(const ListWindow* list) { list_ = list; }
 
   int Count() const override { return Conference(index_).MessageCount; }
@@ -70,7 +73,7 @@ class IndexLines : public ListSource {
   bool SecondFlag(int position) const override { return !EntryAt(index_, position).IsRead(); }
   char HotKey(int) const override { return 0; }
   std::string Text(int position) const override {
-    return MessageIndexLine(index_, position, lineWidth_, list_ != nullptr && list_->Highlighted() == position);
+    return MessageIndexLine(index_, position, IndexWidth(), list_ != nullptr && list_->Highlighted() == position);
   }
   bool Changed() const override { return changed_; }
   void ClearChanged() override { changed_ = false; }
@@ -78,7 +81,6 @@ class IndexLines : public ListSource {
 
  private:
   int index_;
-  int lineWidth_;
   const ListWindow* list_ = nullptr;
   bool changed_ = true;
 };
@@ -105,27 +107,28 @@ void SortReplies(qwk::SortOrder order) {
   qwk::ReorderReplies(newOrder);
 }
 
-// The index spans the screen but for its frame.
-int IndexWidth() { return ui::ScreenColumns() - 2; }
-
 class IndexWindow {
  public:
   explicit IndexWindow(int conferenceIndex)
-      : index_(conferenceIndex), replies_(conferenceIndex == qwk::kRepliesIndex), lines_(conferenceIndex, IndexWidth()),
+      : index_(conferenceIndex), replies_(conferenceIndex == qwk::kRepliesIndex), lines_(conferenceIndex),
         list_(lines_) {
     lines_.ShowHighlightOf(&list_);
   }
 
   void Open() {
-    const ui::ColourSet& colours = ui::TheSettings.colours;
-    if (!list_.Open(3, 1, ui::ScreenRows() - 5, IndexWidth(), SettingsListColours(), ui::kDoubleFrame,
+    const auto place = [] { return ui::Placement{3, 1, ui::ScreenRows() - 5, IndexWidth()}; };
+    const ui::Placement at = place();
+    if (!list_.Open(at.row, at.col, at.height, at.width, SettingsListColours(), ui::kDoubleFrame,
                     " Message Index ", qwk::CurrentPosition[index_])) {
       ui::FatalError(ui::kNoWindowMemory);
       return;
     }
+    const ui::ColourSet& colours = ui::TheSettings.colours;
     ui::PanelWindow& panel = list_.Panel();
     panel.AddFrameLabel(" Conference: " + Conference(index_).Name + " ", colours.HEADER, ui::FrameLabel::kTopRight);
-    panel.AddFrameLabel(IndexCaption(replies_, IndexWidth()), colours.BORDER, ui::FrameLabel::kBottomLeft);
+    panel.AddFrameLabel(Caption(), colours.BORDER, ui::FrameLabel::kBottomLeft);
+    // The caption names the columns, which a resize widens.
+    list_.FollowScreenSize(place, [this] { list_.Panel().SetFrameLabelText(1, Caption(), ui::TheSettings.colours.BORDER); });
   }
 
   // Runs the keys until a message is chosen (true) or the index is left.
@@ -149,6 +152,8 @@ class IndexWindow {
   void Close() { list_.Close(); }
 
  private:
+  std::string Caption() const { return IndexCaption(replies_, IndexWidth()); }
+
   // A command key; false when the index closes (the last reply was killed).
   bool Command(platform::KeyCode code) {
     const int highlighted = list_.Highlighted();

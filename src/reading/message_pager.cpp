@@ -72,20 +72,41 @@ platform::KeyCode ClickKey(MessageView& view, bool inReplies) {
   return row - text.Row() < text.Height() / 2 ? key::kShiftTab : static_cast<platform::KeyCode>(' ');
 }
 
+// The loaded text wrapped again at the text window's width, the row at the top still
+// showing the text it showed.
+void WrapAgain(MessageView& view) {
+  if (view.rows.empty()) return;  // no message drawn yet
+  const MessageRow top = view.rows[static_cast<size_t>(std::clamp(view.topLine, 0, RowCount(view) - 1))];
+  view.rows = MessageRows(view.text.Width());
+  const auto after = std::partition_point(view.rows.begin(), view.rows.end(), [&top](const MessageRow& row) {
+    return row.line < top.line || (row.line == top.line && row.piece.start <= top.piece.start);
+  });
+  view.topLine = std::max(0, static_cast<int>(after - view.rows.begin()) - 1);
+  DrawMessageText(view);
+}
+
 }  // namespace
 
 void OpenMessageView(MessageView& view) {
   const ui::ColourSet& colours = ui::TheSettings.colours;
   OpenMessageHeader(view.header, ui::KeyboardBound() && ui::TheKeyboard().MousePresent());
   const bool boxed = ui::TheSettings.MESSAGEBOX;
-  const int rows = ui::ScreenRows();
-  const int columns = ui::ScreenColumns();
+  // The text window takes the screen below the header (inside its frame when boxed).
+  const auto place = [boxed] {
+    const int border = boxed ? 1 : 0;
+    return ui::Placement{5, border, ui::ScreenRows() - 6 - border, ui::ScreenColumns() - 2 * border};
+  };
+  const ui::Placement at = place();
   const bool opened =
-      boxed ? view.text.Open(5, 1, rows - 7, columns - 2, colours.WINDOW, ui::kSingleFrame,
+      boxed ? view.text.Open(at.row, at.col, at.height, at.width, colours.WINDOW, ui::kSingleFrame,
                              colours.BORDER, "", colours.BORDER, 0, ui::ScrollBarAttr, 0)
-            : view.text.Open(5, 0, rows - 6, columns, colours.WINDOW, ui::kNoFrame, colours.WINDOW,
+            : view.text.Open(at.row, at.col, at.height, at.width, colours.WINDOW, ui::kNoFrame, colours.WINDOW,
                              "", colours.WINDOW, 0, 0, 0);
-  if (!opened) ui::FatalError(ui::kNoWindowMemory);
+  if (!opened) {
+    ui::FatalError(ui::kNoWindowMemory);
+    return;
+  }
+  view.text.FollowScreenSize(place, [&view] { WrapAgain(view); });
 }
 
 void CloseMessageView(MessageView& view) {

@@ -176,8 +176,15 @@ void AnsiReset() {
 }
 
 bool AnsiScreenWindow::Open(int rows, Attr attr) {
-  return backdrop.Open(0, 0, rows, ScreenColumns(), attr, kNoFrame, attr, "", attr) &&
-         screen.Open(0, 0, rows, kAnsiColumns, attr, kNoFrame, attr, "", attr);
+  if (!backdrop.Open(0, 0, rows, ScreenColumns(), attr, kNoFrame, attr, "", attr) ||
+      !screen.Open(0, 0, rows, kAnsiColumns, attr, kNoFrame, attr, "", attr)) {
+    return false;
+  }
+  // After a resize the backdrop spans the width again; both keep the rows they leave free.
+  const int rowsLeft = ScreenRows() - rows;
+  backdrop.FollowScreenSize([rowsLeft] { return Placement{0, 0, ScreenRows() - rowsLeft, ScreenColumns()}; });
+  screen.FollowScreenSize([rowsLeft] { return Placement{0, 0, ScreenRows() - rowsLeft, kAnsiColumns}; });
+  return true;
 }
 
 void AnsiScreenWindow::Hide() {

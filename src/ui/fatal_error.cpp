@@ -35,8 +35,8 @@ void PrintLine(const std::string& line) {
 void WriteScreenLine(platform::Screen& screen, int row, const std::string& text, uint8_t attr) {
   for (int col = 0; col < screen.Columns(); ++col) {
     bool inText = col < static_cast<int>(text.size());
-    screen.Put(row, col, {inText ? static_cast<uint8_t>(text[static_cast<size_t>(col)]) : uint8_t{' '},
-                          inText ? attr : uint8_t{0x07}});
+    const uint8_t ch = inText ? static_cast<uint8_t>(text[static_cast<size_t>(col)]) : ' ';
+    screen.Put(row, col, {platform::Cp437ToUnicode(ch), inText ? attr : uint8_t{0x07}});
   }
 }
 

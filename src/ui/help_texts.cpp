@@ -4,7 +4,7 @@ namespace ui {
 
 namespace {
 
-// Index 0 is unused; contexts 1..97 follow.
+// Index 0 is unused; contexts 1..99 follow.
 const char* const kHelpTexts[] = {
     nullptr,
     "Welcome to ORVO, the offline QWK mail reader.\n"
@@ -543,6 +543,17 @@ const char* const kHelpTexts[] = {
     "\n"
     "Choose the pick list to edit: taglines, names, subjects,\n"
     "find texts, save files or the twit list.",
+    "SHOWEMPTY\n"
+    "\n"
+    "Yes lists every conference in the conference window, also\n"
+    "those without messages or replies; No hides those. H in\n"
+    "the conference window turns it on or off as well. Choosing\n"
+    "where a new message goes always lists every conference.",
+    "PRINTCOMMAND\n"
+    "\n"
+    "The program a printed message is piped into: a program on\n"
+    "PATH and its arguments, such as lpr -P laser. It runs\n"
+    "without a shell. The default is lpr.",
 };
 
 }  // namespace

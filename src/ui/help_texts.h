@@ -4,7 +4,7 @@
 
 namespace ui {
 
-// The text of context 1..97; null for any other.
+// The text of context 1..99; null for any other.
 const char* HelpText(int context);
 
 }  // namespace ui

@@ -7,12 +7,12 @@
 
 namespace ui {
 
-constexpr int kHelpContextCount = 97;
+constexpr int kHelpContextCount = 99;
 constexpr int kHelpLineWidth = 60;
 constexpr int kHelpPageLines = 19;
 constexpr int kHelpMaxPages = 9;
 
-// The pages of a context (1..97), each a list of lines; empty for an unknown context.
+// The pages of a context (1..99), each a list of lines; empty for an unknown context.
 std::vector<std::vector<std::string>> HelpPages(int context);
 
 // Shows the help of context. Returns 0 when it was closed with Esc, Enter, Space, '+',

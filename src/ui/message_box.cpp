@@ -109,12 +109,16 @@ void OpenMessageBox(PanelWindow& box, const std::string& message, const std::str
   lines.resize(std::min(lines.size(), kMaxMessageLines));
   int count = static_cast<int>(lines.size());
   int width = std::max(static_cast<int>(widest) + 2, minWidth);
-  int row = (ScreenRows() - count) / 2 - 2;
-  int col = (ScreenColumns() - width) / 2;
-  if (!box.Open(row, col, count + 4, width, attr, kDoubleFrame, attr, title, attr, ExplodeDelay, 0, 0)) {
+  // In the middle of the screen, also after a resize.
+  const auto place = [count, width] {
+    return Placement{(ScreenRows() - count) / 2 - 2, (ScreenColumns() - width) / 2, count + 4, width};
+  };
+  const Placement at = place();
+  if (!box.Open(at.row, at.col, at.height, at.width, attr, kDoubleFrame, attr, title, attr, ExplodeDelay, 0, 0)) {
     FatalError(kNoWindowMemory);
     return;
   }
+  box.FollowScreenSize(place);
   for (int j = 0; j < count; ++j) {
     const std::string& line = lines[static_cast<size_t>(j)];
     box.WriteText(j + 1, (width - static_cast<int>(line.size())) / 2, line, attr);

@@ -186,6 +186,15 @@ void PanelWindow::AddFrameLabel(const std::string& text, Attr attr, int position
 
 void PanelWindow::RemoveFrameLabels() { labels_.clear(); }
 
+void PanelWindow::SetFrameLabelText(size_t index, const std::string& text, Attr attr) {
+  if (index >= labels_.size() || text.empty()) return;
+  Window& label = labels_[index]->window;
+  int row = 0, col = 0;
+  LabelPlace(labels_[index]->position, static_cast<int>(text.size()), row, col);
+  if (!label.MoveResize(row, col, 1, static_cast<int>(text.size()))) return;
+  label.WriteText(0, 0, text, attr);
+}
+
 void PanelWindow::AddHotSpot(int row, int col, const std::string& text, Attr attr,
                              platform::KeyCode key) {
   hotSpots_.push_back({row, col, static_cast<int>(text.size()), key});

@@ -20,6 +20,7 @@ std::string PlainClockText() {
 }
 
 StatusClockSource clockSource = PlainClockText;
+std::string shownStatusText;  // the status part of the row, from column 0
 std::string shownClockText;
 bool clockShown = false;
 
@@ -33,8 +34,16 @@ void WriteBottomRow(int column, const std::string& text) {
 void ShowStatusText(int column, const std::string& text) {
   int width = StatusClockColumn() - column;
   if (width <= 0 || !WindowManagerRunning()) return;
-  WriteBottomRow(column, PadRight(text, static_cast<size_t>(width)).substr(0, static_cast<size_t>(width)));
+  const std::string shown = PadRight(text, static_cast<size_t>(width)).substr(0, static_cast<size_t>(width));
+  shownStatusText = PadRight(shownStatusText.substr(0, static_cast<size_t>(column)), static_cast<size_t>(column)) + shown;
+  WriteBottomRow(column, shown);
   RefreshStatusClock(true);
+}
+
+void RedrawStatusLine() {
+  if (!clockShown) return;  // nothing shown yet
+  const std::string text = shownStatusText;
+  ShowStatusText(0, text);
 }
 
 void SetStatusClockSource(StatusClockSource source) {

@@ -13,6 +13,9 @@ constexpr int kStatusClockWidth = 19;
 // the memory and clock part.
 void ShowStatusText(int column, const std::string& text);
 
+// Draws the status line again on the bottom row (after a resize moved it).
+void RedrawStatusLine();
+
 // Produces the memory and clock text ("Mem: @MEMORY@k @TIME@" with the macros expanded).
 // The macro expansion registers its producer at start; until then (or after an empty
 // source) free memory and the time are shown without it.

@@ -57,12 +57,15 @@ KeyCode ButtonCode(platform::MouseButton button) {
   }
 }
 
+void FollowResize() {
+  if (TakeScreenSize()) RedrawStatusLine();
+}
+
 // A key, or a mouse button translated on the window; 0 for events that are not one.
 KeyCode KeyFromEvent(const platform::InputEvent& event, Window* window) {
   if (event.kind == platform::InputEvent::Kind::Key) return event.key == key::kTab ? key::kWaitKeyTab : event.key;
   if (event.kind == platform::InputEvent::Kind::Resize) {
-    RedrawScreen();
-    RefreshStatusClock(true);
+    FollowResize();
     return 0;
   }
   if (event.kind != platform::InputEvent::Kind::Mouse ||
@@ -108,10 +111,12 @@ KeyCode ReadKey(Window* window) {
     return KeyFromEvent(kept, window);
   }
   for (;;) {
+    if (ScreenResized()) FollowResize();  // its event went to a raw key read
     RefreshStatusClock(false);
     FlushScreen();
     platform::InputEvent event = TheKeyboard().Read(kClockRefreshMs);
-    if (KeyCode code = KeyFromEvent(event, window)) return code;
+    // Keys typed while the terminal is too small to show the windows are not acted on.
+    if (KeyCode code = KeyFromEvent(event, window); code != 0 && !ScreenTooSmall()) return code;
   }
 }
 

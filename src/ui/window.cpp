@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "ui/window_stack.h"
 
 namespace ui {
@@ -114,6 +115,8 @@ void Window::Close() {
   open_ = false;
   cells_.clear();
   cells_.shrink_to_fit();
+  place_ = nullptr;
+  refill_ = nullptr;
   if (repaint) WindowStack::ComposeWindow(&ScreenWindow(), *this);
   title_.clear();
 }
@@ -121,13 +124,7 @@ void Window::Close() {
 bool Window::MoveResize(int row, int col, int height, int width) {
   if (!IsOpen() || IsScreenWindow()) return false;
   if (!WindowStack::GeometryFits(row, col, height, width, frameStyle_)) return false;
-  std::vector<platform::Cell> cells(static_cast<size_t>(height) * width, kGreySpace);
-  for (int r = 0; r < std::min(height, height_); ++r) {
-    for (int c = 0; c < std::min(width, width_); ++c) {
-      cells[static_cast<size_t>(r) * width + c] = cells_[static_cast<size_t>(r) * width_ + c];
-    }
-  }
-  cells_.swap(cells);
+  cells_ = platform::ResizedCells(cells_, height_, width_, height, width, kGreySpace);
   row_ = row;
   col_ = col;
   height_ = height;
@@ -154,8 +151,15 @@ void Window::Hide() {
 
 void Window::Show() {
   if (!IsOpen() || linked_) return;
+  // The screen may have changed size while the window was hidden.
+  if (WindowStack::FitScreen(*this) && refill_) refill_();
   LinkOnTop();
   ComposeSelf();
+}
+
+void Window::FollowScreenSize(std::function<Placement()> place, std::function<void()> refill) {
+  place_ = std::move(place);
+  refill_ = std::move(refill);
 }
 
 void Window::SetFrame(int frameStyle, Attr frameAttr, const std::string& title, Attr titleAttr) {
@@ -180,52 +184,62 @@ platform::Cell Window::CellAt(int row, int col) const {
 
 void Window::Clear(uint8_t ch, Attr attr) {
   if (cells_.empty()) return;
-  std::fill(cells_.begin(), cells_.end(), platform::Cell{ch, attr});
+  std::fill(cells_.begin(), cells_.end(), platform::Cell{platform::Cp437ToUnicode(ch), attr});
   ComposeSelf();
 }
 
-void Window::StoreVisibleRun(int row, int col, int count) {
-  if (!OnStack(*this, linked_)) return;
-  std::vector<bool>& visible = VisibleScratch();
-  int screenRow = row_ + row;
-  WindowStack::VisibleColumns(*this, screenRow, visible);
+bool Window::InInterior(int row, int col) const {
+  return !cells_.empty() && row >= 0 && col >= 0 && row < height_ && col < width_;
+}
+
+void Window::StoreChanged(int row, const CellRowWriter& writer) {
+  const int first = writer.FirstChanged();
+  const int end = writer.EndChanged();
+  if (first == end || !OnStack(*this, linked_) || WindowStack::TooSmall()) return;
   platform::Screen& screen = WindowStack::Screen();
-  for (int c = col; c < col + count; ++c) {
+  const int screenRow = row_ + row;
+  // A cell or two (a typed character) is cheaper to test alone than the whole row.
+  if (end - first <= 2) {
+    for (int c = first; c < end; ++c) {
+      if (!WindowStack::Covered(*this, screenRow, col_ + c)) screen.Put(screenRow, col_ + c, CellAt(row, c));
+    }
+    return;
+  }
+  std::vector<bool>& visible = VisibleScratch();
+  WindowStack::VisibleColumns(*this, screenRow, visible);
+  for (int c = first; c < end; ++c) {
     int screenCol = col_ + c;
     if (visible[screenCol + 1]) screen.Put(screenRow, screenCol, CellAt(row, c));
   }
 }
 
-void Window::WriteText(int row, int col, const std::string& text, Attr attr) {
-  if (text.empty() || cells_.empty() || row < 0 || col < 0 || row >= height_ || col >= width_) {
-    return;
+int Window::WriteText(int row, int col, std::string_view text, Attr attr, TextEncoding encoding) {
+  if (text.empty() || !InInterior(row, col)) return 0;
+  CellRowWriter writer(RowCells(row), width_, col);
+  while (!text.empty()) {
+    const TextCharacter next = NextCharacter(text, encoding);
+    text.remove_prefix(next.length);
+    if (next.ch != 0 && !writer.Put(next.ch, next.columns, attr)) break;
   }
-  int count = std::min(width_ - col, static_cast<int>(text.size()));
-  platform::Cell* out = &cells_[static_cast<size_t>(row) * width_ + col];
-  for (int i = 0; i < count; ++i) out[i] = {static_cast<uint8_t>(text[i]), attr};
-  StoreVisibleRun(row, col, count);
+  StoreChanged(row, writer);
+  return writer.Column() - col;
 }
 
 void Window::WriteCells(int row, int col, const std::string& cells) {
-  if (cells.size() < 2 || cells_.empty() || row < 0 || col < 0 || row >= height_ ||
-      col >= width_) {
-    return;
+  if (cells.size() < 2 || !InInterior(row, col)) return;
+  CellRowWriter writer(RowCells(row), width_, col);
+  for (size_t i = 0; i + 1 < cells.size(); i += 2) {
+    const auto ch = static_cast<uint8_t>(cells[i]);
+    if (!writer.Put(platform::Cp437ToUnicode(ch), 1, static_cast<Attr>(cells[i + 1]))) break;
   }
-  int count = std::min(width_ - col, static_cast<int>(cells.size() / 2));
-  platform::Cell* out = &cells_[static_cast<size_t>(row) * width_ + col];
-  for (int i = 0; i < count; ++i) {
-    out[i] = {static_cast<uint8_t>(cells[2 * i]), static_cast<uint8_t>(cells[2 * i + 1])};
-  }
-  StoreVisibleRun(row, col, count);
+  StoreChanged(row, writer);
 }
 
 void Window::PutCell(int row, int col, uint8_t ch, Attr attr) {
-  if (cells_.empty() || row < 0 || col < 0 || row >= height_ || col >= width_) return;
-  cells_[static_cast<size_t>(row) * width_ + col] = {ch, attr};
-  if (!OnStack(*this, linked_)) return;
-  if (!WindowStack::Covered(*this, row_ + row, col_ + col)) {
-    WindowStack::Screen().Put(row_ + row, col_ + col, {ch, attr});
-  }
+  if (!InInterior(row, col)) return;
+  CellRowWriter writer(RowCells(row), width_, col);
+  writer.Put(platform::Cp437ToUnicode(ch), 1, attr);
+  StoreChanged(row, writer);
 }
 
 void Window::FillChars(int row, int col, uint8_t ch, Attr attr, int count) {
@@ -284,8 +298,8 @@ void Window::PutChar(uint8_t ch, Attr attr, bool wrap) {
   PlaceHardwareCursor();
 }
 
-void Window::WriteLine(const std::string& text, Attr attr) {
-  WriteText(cursorRow_, cursorCol_, text, attr);
+void Window::WriteLine(std::string_view text, Attr attr, TextEncoding encoding) {
+  WriteText(cursorRow_, cursorCol_, text, attr, encoding);
   cursorCol_ = 0;
   LineFeed(attr);
   PlaceHardwareCursor();

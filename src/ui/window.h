@@ -7,23 +7,34 @@
 // animations), never per cell.
 //
 // Coordinates are 0-based interior coordinates of the window unless a comment says
-// "screen". Texts are CP437 bytes. Attributes are PC text attributes (fg bits 0-3,
+// "screen". Texts are CP437 bytes unless a call says otherwise. Attributes are PC text attributes (fg bits 0-3,
 // bg bits 4-6, blink bit 7).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
+#include "ui/cell_row.h"
 
 namespace ui {
 
 using Attr = uint8_t;
 
 enum FrameStyle : int { kNoFrame = 0, kSingleFrame = 1, kDoubleFrame = 2 };
+
+// A window's interior on the screen, as Open and MoveResize take it.
+struct Placement {
+  int row = 0;
+  int col = 0;
+  int height = 0;
+  int width = 0;
+};
 
 class Window {
  public:
@@ -51,13 +62,26 @@ class Window {
   // Unlinks the window, frees its buffers and repaints what it covered.
   virtual void Close();
 
+  // How the window follows a resize of the screen: the manager moves it to place() (when
+  // given; the same rule that placed it at open) and then runs refill (when given), which
+  // draws what depends on its size again. A window without a place stays where it is,
+  // moved onto a smaller screen as far as needed. A window hidden meanwhile follows when it
+  // is shown again. Forgotten when the window closes.
+  void FollowScreenSize(std::function<Placement()> place, std::function<void()> refill = {});
+
   // Replaces frame style, colours and title (geometry is not re-checked).
   void SetFrame(int frameStyle, Attr frameAttr, const std::string& title, Attr titleAttr);
 
   void Clear(uint8_t ch, Attr attr);
-  // Writes text at (row, col), cut at the right edge. Nothing outside the interior.
-  void WriteText(int row, int col, const std::string& text, Attr attr);
-  // Like WriteText, but text holds character/attribute byte pairs.
+  // Writes text at (row, col), cut at the right edge, and answers the columns it took.
+  // Nothing outside the interior. Text is CP437, or UTF-8 with TextEncoding::kUtf8: a
+  // character takes its terminal columns (two for East Asian wide ones), combining marks
+  // join the character before them, a character is never split at the edge (a wide one
+  // that meets the last column leaves a blank there), and a byte that is no UTF-8 shows
+  // as its CP437 glyph. Writing over half of a wide character blanks its other half.
+  int WriteText(int row, int col, std::string_view text, Attr attr,
+                TextEncoding encoding = TextEncoding::kCp437);
+  // Like WriteText, but text holds CP437 character/attribute byte pairs.
   void WriteCells(int row, int col, const std::string& cells);
   void PutCell(int row, int col, uint8_t ch, Attr attr);
   // count copies of ch (count is at most 255).
@@ -70,7 +94,7 @@ class Window {
   // wraps to a new line with wrap set, else it stays (later characters overwrite).
   void PutChar(uint8_t ch, Attr attr, bool wrap);
   // Writes text at the window cursor, then starts a new line.
-  void WriteLine(const std::string& text, Attr attr);
+  void WriteLine(std::string_view text, Attr attr, TextEncoding encoding = TextEncoding::kCp437);
 
   // Sets the window cursor and places the hardware cursor there: normal or big shape,
   // or hidden. Nothing happens for a cell outside the interior.
@@ -110,9 +134,11 @@ class Window {
   void Explode(int explodeDelay);
   void LineFeed(Attr attr);
   void PlaceHardwareCursor();
-  // Stores cells already in the buffer at (row, col..col+count) to the screen where
-  // no window above covers them.
-  void StoreVisibleRun(int row, int col, int count);
+  // Stores the cells a writer changed in row to the screen where no window above covers
+  // them.
+  void StoreChanged(int row, const CellRowWriter& writer);
+  platform::Cell* RowCells(int row) { return &cells_[static_cast<size_t>(row) * width_]; }
+  bool InInterior(int row, int col) const;
 
   Window* next_ = nullptr;
   Window* prev_ = nullptr;
@@ -130,6 +156,8 @@ class Window {
   bool open_ = false;
   bool linked_ = false;
   unsigned generation_ = 0;  // manager run the window was opened in
+  std::function<Placement()> place_;
+  std::function<void()> refill_;
 };
 
 // A short text on the top or bottom frame line of a panel.
@@ -175,6 +203,8 @@ class PanelWindow : public Window {
   // Adds a label on the frame (framed panels only); position is a FrameLabel::Position.
   void AddFrameLabel(const std::string& text, Attr attr, int position);
   void RemoveFrameLabels();
+  // Gives the label added index-th (from 0) a new text, where it stands in the stack.
+  void SetFrameLabelText(size_t index, const std::string& text, Attr attr);
 
   // Writes text at (row, col) and registers it as clickable, producing key.
   void AddHotSpot(int row, int col, const std::string& text, Attr attr, platform::KeyCode key);
@@ -223,14 +253,24 @@ bool WindowManagerRunning();
 // The bottom of the stack (the whole screen) and the top window.
 Window& ScreenWindow();
 Window* TopWindow();
-// The screen in use: rows x columns, the terminal's size at start (at least 80x25, at most
-// 300x100). Windows that show lists or text size themselves by ScreenColumns().
+// The screen in use: rows x columns, the terminal's size (at least 80x25, at most 300x100).
+// Windows that show lists or text size themselves by ScreenColumns() and follow a resize
+// (Window::FollowScreenSize).
 int ScreenRows();
 int ScreenColumns();
 platform::Screen& ManagedScreen();
 
 // Recomposes and repaints the whole screen from ScreenWindow up.
 void RedrawScreen();
+// After a resize: takes the screen's new size, lays the windows out again (the screen
+// window's refill first, then each window's from the bottom up) and redraws everything.
+// A screen smaller than 80x25 shows only a note saying so, and the windows wait at their
+// size until a resize makes it big enough: false while it is too small.
+bool TakeScreenSize();
+bool ScreenTooSmall();
+// Whether the screen's size changed since the manager last took it (a resize whose event
+// a raw key read passed over).
+bool ScreenResized();
 // Sends the composed screen to the display (before a key wait or a delay).
 void FlushScreen();
 // Flushes, then waits.

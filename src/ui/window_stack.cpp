@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
+#include "ui/long_lines.h"
+
 namespace ui {
 
 int ExplodeDelay = 0;
@@ -35,6 +38,9 @@ struct ManagerState {
   std::vector<platform::Cell> composed;  // rows x columns
   std::vector<CursorState> cursors;
   uint16_t normalCursor = platform::kCursorNormal;
+  bool tooSmall = false;  // the screen shows the note instead of the windows
+  int takenRows = 0;      // the screen's size when it was last taken (even too small)
+  int takenColumns = 0;
 };
 
 ManagerState& State() {
@@ -67,7 +73,7 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
 // Only cells inside clip (the region being composed, already cut to the screen) are
 // touched: the rest of the buffer is brought up to date when its region is composed.
 void ComposeCell(const ScreenRect& clip, int row, int col, uint8_t ch, Attr attr) {
-  if (Contains(clip, row, col)) ComposedAt(row, col) = {ch, attr};
+  if (Contains(clip, row, col)) ComposedAt(row, col) = {platform::Cp437ToUnicode(ch), attr};
 }
 
 // Rows and columns a window occupies on the screen, frame included.
@@ -113,6 +119,26 @@ void DrawInto(const Window& w, const ScreenRect& clip) {
   if (w.Frame() != kNoFrame) DrawFrame(w, clip);
 }
 
+std::string SizeText(int columns, int rows) { return std::to_string(columns) + "x" + std::to_string(rows); }
+
+// The whole of a too small screen: the note, broken at words where it is narrower.
+void ShowTooSmallNote(platform::Screen& screen) {
+  const std::string note = "needs at least " + SizeText(platform::kMinScreenColumns, platform::kMinScreenRows) +
+                           "; this terminal is " + SizeText(screen.Columns(), screen.Rows());
+  for (int r = 0; r < screen.Rows(); ++r) {
+    for (int c = 0; c < screen.Columns(); ++c) screen.Put(r, c, kBlank);
+  }
+  int row = 0;
+  for (const LinePiece& piece : WordWrapPieces(note, static_cast<size_t>(std::max(screen.Columns(), 1)))) {
+    for (size_t i = 0; i < piece.length; ++i) {
+      screen.Put(row, static_cast<int>(i), {static_cast<uint8_t>(note[piece.start + i]), 0x07});
+    }
+    ++row;
+  }
+  screen.SetCursor(std::min(row, screen.Rows() - 1), 0);
+  screen.Invalidate();
+}
+
 }  // namespace
 
 bool WindowStack::Running() { return State().screen != nullptr; }
@@ -139,6 +165,7 @@ void WindowStack::Compose(const Window* start, ScreenRect region, bool withFrame
   if (withFrame) region = {region.row - 1, region.col - 1, region.height + 2, region.width + 2};
   const ScreenRect clip = Intersect(region, {0, 0, Rows(), Columns()});
   for (const Window* w = start; w != nullptr; w = w->next_) DrawInto(*w, clip);
+  if (TooSmall()) return;
   for (int r = clip.row; r < clip.row + clip.height; ++r) {
     for (int c = clip.col; c < clip.col + clip.width; ++c) Screen().Put(r, c, ComposedAt(r, c));
   }
@@ -167,13 +194,70 @@ void WindowStack::VisibleColumns(const Window& w, int row, std::vector<bool>& vi
   }
 }
 
+bool WindowStack::TooSmall() { return State().tooSmall; }
+
+bool WindowStack::TakeScreenSize() {
+  if (!Running()) return true;
+  ManagerState& state = State();
+  platform::Screen& screen = Screen();
+  state.takenRows = screen.Rows();
+  state.takenColumns = screen.Columns();
+  state.tooSmall = screen.Columns() < platform::kMinScreenColumns || screen.Rows() < platform::kMinScreenRows;
+  if (state.tooSmall) {
+    ShowTooSmallNote(screen);
+    return false;
+  }
+  const int rows = std::min(screen.Rows(), platform::kMaxScreenRows);
+  const int columns = std::min(screen.Columns(), platform::kMaxScreenColumns);
+  if (rows != state.rows || columns != state.columns) LayOutAgain(rows, columns);
+  RedrawScreen();
+  return true;
+}
+
+// Every window is placed before any is refilled, so a refill sees the new layout whole.
+// A refill draws into windows that are open; it neither opens nor closes one.
+void WindowStack::LayOutAgain(int rows, int columns) {
+  ManagerState& state = State();
+  Window& sw = TheScreenWindow();
+  sw.cells_ = platform::ResizedCells(sw.cells_, sw.height_, sw.width_, rows, columns);
+  state.rows = sw.height_ = rows;
+  state.columns = sw.width_ = columns;
+  state.composed.assign(static_cast<size_t>(rows) * columns, kBlank);
+  sw.cursorRow_ = std::min(sw.cursorRow_, rows - 1);
+  sw.cursorCol_ = std::min(sw.cursorCol_, columns - 1);
+  for (Window* w = sw.next_; w != nullptr; w = w->next_) FitScreen(*w);
+  if (sw.refill_) sw.refill_();
+  for (Window* w = sw.next_; w != nullptr; w = w->next_) {
+    if (w->refill_) w->refill_();
+  }
+}
+
+bool WindowStack::FitScreen(Window& w) {
+  if (w.place_) {
+    const Placement at = w.place_();
+    if (at.row == w.row_ && at.col == w.col_ && at.height == w.height_ && at.width == w.width_) return false;
+    return w.MoveResize(at.row, at.col, at.height, at.width);
+  }
+  if (GeometryFits(w.row_, w.col_, w.height_, w.width_, w.frameStyle_)) return false;
+  KeepOnScreen(w);
+  return true;
+}
+
+// Moves the window (cut where it is still too big) so that it is whole on the screen.
+void WindowStack::KeepOnScreen(Window& w) {
+  const int border = w.frameStyle_ != kNoFrame ? 1 : 0;
+  const int height = std::min(w.height_, Rows() - 2 * border);
+  const int width = std::min(w.width_, Columns() - 2 * border);
+  w.MoveResize(std::clamp(w.row_, border, Rows() - border - height), std::clamp(w.col_, border, Columns() - border - width),
+               height, width);
+}
+
 bool WindowStack::Start(platform::Screen& screen, std::string& message,
                         platform::Keyboard* keyboard) {
   Stop();
   if (screen.Columns() < platform::kMinScreenColumns || screen.Rows() < platform::kMinScreenRows) {
-    message = "needs a terminal of at least " + std::to_string(platform::kMinScreenColumns) + "x" +
-              std::to_string(platform::kMinScreenRows) + "; this one is " +
-              std::to_string(screen.Columns()) + "x" + std::to_string(screen.Rows());
+    message = "needs a terminal of at least " + SizeText(platform::kMinScreenColumns, platform::kMinScreenRows) +
+              "; this one is " + SizeText(screen.Columns(), screen.Rows());
     return false;
   }
   ManagerState& state = State();
@@ -184,6 +268,9 @@ bool WindowStack::Start(platform::Screen& screen, std::string& message,
   state.composed.assign(static_cast<size_t>(state.rows) * state.columns, kBlank);
   ++state.generation;
   state.cursors.clear();
+  state.tooSmall = false;
+  state.takenRows = screen.Rows();
+  state.takenColumns = screen.Columns();
   screen.SetCursorShape(platform::kCursorNormal);
   state.normalCursor = screen.CursorShape();
 
@@ -227,6 +314,8 @@ void WindowStack::Stop() {
   }
   TheScreenWindow().open_ = false;
   TheScreenWindow().cells_.clear();
+  TheScreenWindow().place_ = nullptr;
+  TheScreenWindow().refill_ = nullptr;
   state.screen = nullptr;
   state.keyboard = nullptr;
   state.top = nullptr;
@@ -255,6 +344,15 @@ void WindowStack::ComposeAll() {
 }
 
 // Also makes the display repaint everything: callers redraw when it may be garbled.
+bool TakeScreenSize() { return WindowStack::TakeScreenSize(); }
+bool ScreenTooSmall() { return WindowStack::Running() && WindowStack::TooSmall(); }
+
+bool ScreenResized() {
+  if (!WindowStack::Running()) return false;
+  const ManagerState& state = State();
+  return state.screen->Rows() != state.takenRows || state.screen->Columns() != state.takenColumns;
+}
+
 void RedrawScreen() {
   if (!WindowStack::Running()) return;
   WindowStack::ComposeAll();

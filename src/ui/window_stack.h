@@ -16,6 +16,11 @@ struct ScreenRect {
 };
 
 class WindowStack {
+ private:
+  static void LayOutAgain(int rows, int columns);
+  static void KeepOnScreen(Window& w);
+
+ public:
  public:
   static bool Running();
   static unsigned Generation();
@@ -39,6 +44,12 @@ class WindowStack {
   static void VisibleColumns(const Window& w, int row, std::vector<bool>& visible);
   // The geometry rules of Open and MoveResize.
   static bool GeometryFits(int row, int col, int height, int width, int frameStyle);
+
+  // While the screen is too small, the windows draw only into their buffers.
+  static bool TooSmall();
+  static bool TakeScreenSize();
+  // Moves the window to its place on the screen in use (or onto it); true when it moved.
+  static bool FitScreen(Window& w);
 
   static bool Start(platform::Screen& screen, std::string& message,
                     platform::Keyboard* keyboard);

@@ -16,7 +16,7 @@ namespace config {
 namespace {
 
 TEST(ItemDescriptions, EveryItemHasAPrintableLineThatFitsTheWindow) {
-  for (int number = 0; number < 72; ++number) {
+  for (int number = 0; number < kItemCount; ++number) {
     const std::string text = ItemDescription(number);
     EXPECT_FALSE(text.empty()) << number;
     EXPECT_LE(text.size(), 68u) << number;
@@ -24,13 +24,15 @@ TEST(ItemDescriptions, EveryItemHasAPrintableLineThatFitsTheWindow) {
   }
   EXPECT_EQ(ItemDescription(71), ItemDescription(kFunctionKeyDescription)) << "the function keys share one";
   EXPECT_NE(ItemDescription(64), ItemDescription(kFunctionKeyDescription));
-  EXPECT_EQ(ItemDescription(72), "");
+  EXPECT_NE(ItemDescription(72), ItemDescription(kFunctionKeyDescription)) << "items after the keys have their own";
+  EXPECT_NE(ItemDescription(73), ItemDescription(72));
+  EXPECT_EQ(ItemDescription(kItemCount), "");
   // Swapping, XMS/EMS, the swap drive and snow checking do nothing on this platform.
   for (int number : {3, 4, 5, 16}) EXPECT_NE(ItemDescription(number).find("(no effect on Linux"), std::string::npos);
 }
 
 TEST(ConfigItems, PagesHoldTheirItemsInWalkingOrder) {
-  const int counts[kPageCount] = {0, 3, 10, 9, 4, 6, 8, 14, 11, 7};
+  const int counts[kPageCount] = {0, 3, 11, 10, 4, 6, 8, 14, 11, 7};
   std::set<int> numbers;
   for (int page = 0; page < kPageCount; ++page) {
     EXPECT_EQ(static_cast<int>(PageItems(page).size()), counts[page]) << page;
@@ -39,8 +41,9 @@ TEST(ConfigItems, PagesHoldTheirItemsInWalkingOrder) {
       EXPECT_LE(item.col + std::max(item.width, 3), 70) << ItemLabel(item.number);
     }
   }
-  EXPECT_EQ(numbers.size(), 72u);
-  EXPECT_STREQ(ItemLabel(PageItems(2).back().number), "Post-print setup string");
+  EXPECT_EQ(numbers.size(), static_cast<size_t>(kItemCount));
+  EXPECT_STREQ(ItemLabel(PageItems(2).back().number), "Print command");
+  EXPECT_STREQ(ItemLabel(PageItems(3).back().number), "Show empty conferences");
   EXPECT_STREQ(ItemLabel(PageItems(2).front().number), "Enable swapping");
 }
 

@@ -7,6 +7,7 @@
 #include "config/config_writer.h"
 #include "config/item_descriptions.h"
 #include <filesystem>
+#include <vector>
 
 #include "platform/temp_directory.h"
 #include "ui/dialog_test_support.h"
@@ -96,7 +97,7 @@ TEST_F(ConfigWindowTest, EscAfterAChangeAsksAndKeepsTheSettingsOnYes) {
 
 TEST_F(ConfigWindowTest, ItemAndPageMoves) {
   keys.Keys({kAltC, 'G', key::kEnd});
-  Then([this] { EXPECT_NE(Description().find("after printing"), std::string::npos) << Description(); });
+  Then([this] { EXPECT_NE(Description().find("printed message is piped"), std::string::npos) << Description(); });
   keys.Key(key::kDown);
   Then([this] { EXPECT_EQ(Description(), "Swap ORVO out of memory while programs run (no effect on Linux)"); });
   keys.Keys({key::kEsc, 'f', key::kPgDn});
@@ -112,10 +113,12 @@ TEST_F(ConfigWindowTest, ItemAndPageMoves) {
 TEST_F(ConfigWindowTest, GeneralPageShowsItsItemsAtTheirPlaces) {
   keys.Keys({kAltC, 'G'});
   Then([this] {
-    EXPECT_EQ(screen.RowText(kTop + 10).substr(kLeft + 1, 25), "Default packet sort order");
-    EXPECT_EQ(screen.RowText(kTop + 10).substr(kLeft + 30, 4), "None");
-    EXPECT_EQ(AttrAt(kTop + 6, kLeft + 30), ui::TheSettings.colours.FIELD);
-    EXPECT_EQ(AttrAt(kTop + 5, kLeft + 30), ui::TheSettings.colours.EDIT) << "the first item is edited";
+    EXPECT_EQ(screen.RowText(kTop + 9).substr(kLeft + 1, 25), "Default packet sort order");
+    EXPECT_EQ(screen.RowText(kTop + 9).substr(kLeft + 30, 4), "None");
+    EXPECT_EQ(AttrAt(kTop + 5, kLeft + 30), ui::TheSettings.colours.FIELD);
+    EXPECT_EQ(AttrAt(kTop + 4, kLeft + 30), ui::TheSettings.colours.EDIT) << "the first item is edited";
+    EXPECT_EQ(screen.RowText(kTop + 14).substr(kLeft + 1, 13), "Print command");
+    EXPECT_EQ(screen.RowText(kTop + 14).substr(kLeft + 30, 3), "lpr");
   });
   keys.Keys({key::kEsc, key::kEsc});
   Finish();
@@ -140,7 +143,7 @@ TEST_F(ConfigWindowTest, ToggleMenuOpensAboveTheField) {
   keys.Keys({kAltC, 'G', key::F(2)});
   Then([this] {
     const auto [row, col] = screen.Find(" Toggle ");
-    EXPECT_EQ(row, kTop + 5 - 2) << "its frame one row above the menu's first row";
+    EXPECT_EQ(row, kTop + 4 - 2) << "its frame one row above the menu's first row";
     EXPECT_GT(col, kLeft + 30);
   });
   keys.Keys({'N', key::kEsc, key::kEsc});
@@ -159,6 +162,35 @@ TEST_F(ConfigWindowTest, F10WritesTheFileAndPutsTheSettingsInForce) {
   EXPECT_EQ(savedCalls, 1);
   EXPECT_EQ(dir.Read("CONFIG.QX"), FormatConfiguration(ui::TheSettings));
   EXPECT_NE(dir.Read("CONFIG.QX").find("PACKETSORT   = 02\r\n"), std::string::npos);
+}
+
+// The conference window's empty conferences and the print command are the last items of
+// their screens; each edit is saved with F10.
+TEST_F(ConfigWindowTest, ShowEmptyAndPrintCommandAreEditedAndSaved) {
+  struct Case {
+    KeyCode page;
+    std::vector<KeyCode> edit;
+    const char* label;
+    const char* savedLine;
+  };
+  const Case cases[] = {
+      {'T', {' '}, "Show empty conferences", "SHOWEMPTY    = Y\r\n"},
+      {'G', {'l', 'p', ' ', '-', 'd', ' ', 'x'}, "Print command", "PRINTCOMMAND = lp -d x\r\n"},
+  };
+  for (const Case& c : cases) {
+    keys.Keys({kAltC, c.page, key::kEnd});
+    Then([&] {
+      EXPECT_EQ(screen.RowText(kTop + 14).substr(kLeft + 1, std::string(c.label).size()), c.label);
+      EXPECT_EQ(AttrAt(kTop + 14, kLeft + 30), ui::TheSettings.colours.EDIT) << c.label;
+      EXPECT_FALSE(Description().empty());
+    });
+    for (KeyCode code : c.edit) keys.Key(code);
+    keys.Key(key::kF10);
+    Finish();
+    EXPECT_NE(dir.Read("CONFIG.QX").find(c.savedLine), std::string::npos) << dir.Read("CONFIG.QX");
+  }
+  EXPECT_TRUE(ui::TheSettings.SHOWEMPTY);
+  EXPECT_EQ(ui::TheSettings.PRINTCOMMAND, "lp -d x");
 }
 
 TEST_F(ConfigWindowTest, AFollowerRunsAfterTheHandlerAndPutsItBackWhenItEnds) {

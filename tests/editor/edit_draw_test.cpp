@@ -43,7 +43,7 @@ TEST_F(EditDrawTest, EndMarkBlankRowsBelowAndBrightText) {
   f.Press({platform::key::kIns});
   editor::DrawEditWindow(f.window, view, 0x17, 0x70);
   EXPECT_EQ(screen.Get(1, 1).attr, 0x1F);
-  EXPECT_EQ(screen.Get(2, 1).ch, editor::kEndOfTextMark);
+  EXPECT_EQ(screen.Cp437At(2, 1), editor::kEndOfTextMark);
   EXPECT_EQ(screen.TrimmedRowText(3), std::string("\xB3") + std::string(78, ' ') + "\xB3");
   EXPECT_EQ(screen.Get(3, 1).attr, 0x17);
   EXPECT_NE(screen.CursorShape(), ui::NormalCursorShape());  // overwrite mode

@@ -61,7 +61,7 @@ class EditorProgramTest : public ::testing::Test {
   }
   // Checks that the script reached this point while the editor still runs.
   void At(std::function<void()> check) { keyboard.Then(std::move(check)); }
-  platform::KeyCode KeyAt(int row, int col) const { return screen.Get(row, col).ch; }
+  platform::KeyCode KeyAt(int row, int col) const { return screen.Cp437At(row, col); }
 
   platform::MemoryScreen screen{kRows};
   platform::ScriptedKeyboard keyboard;
@@ -82,12 +82,12 @@ TEST_F(EditorProgramTest, HeaderRowsKeyLineAndTheReadersColours) {
     EXPECT_EQ(screen.RowText(kRows - 1), editor::kKeyLine);
     EXPECT_EQ(screen.Get(kRows - 1, 0).attr, 32);  // STATUS
     // The edit window: double frame (active) from row 3, text bright on TEXT 30.
-    EXPECT_EQ(screen.Get(3, 0).ch, 0xC9);
+    EXPECT_EQ(screen.Cp437At(3, 0), 0xC9);
     EXPECT_EQ(screen.Get(3, 0).attr, 27);  // BORDER
     EXPECT_EQ(screen.TrimmedRowText(4), "\xBAhello" + std::string(73, ' ') + "\xBA");
     EXPECT_EQ(screen.Get(4, 1).attr, 30 | 8);
-    EXPECT_EQ(screen.Get(5, 1).ch, editor::kEndOfTextMark);
-    EXPECT_EQ(screen.Get(kRows - 2, 0).ch, 0xC8);
+    EXPECT_EQ(screen.Cp437At(5, 1), editor::kEndOfTextMark);
+    EXPECT_EQ(screen.Cp437At(kRows - 2, 0), 0xC8);
   });
   keyboard.Key(key::kEsc);
   EXPECT_EQ(Run({"NOTE.TXT"}), 0);
@@ -98,9 +98,9 @@ TEST_F(EditorProgramTest, HeaderRowsKeyLineAndTheReadersColours) {
 TEST_F(EditorProgramTest, AWrongFirstLineMeansNoHeaderAndDefaultColours) {
   WriteFile("HEADER.DAT", HeaderFile("Reply header file", false));
   At([&] {
-    EXPECT_EQ(screen.Get(0, 0).ch, 0xC9);
+    EXPECT_EQ(screen.Cp437At(0, 0), 0xC9);
     EXPECT_EQ(screen.Get(0, 0).attr, 0x07);
-    EXPECT_EQ(screen.Get(1, 1).ch, editor::kEndOfTextMark);
+    EXPECT_EQ(screen.Cp437At(1, 1), editor::kEndOfTextMark);
     EXPECT_EQ(screen.Get(kRows - 1, 0).attr, 0x70);
   });
   keyboard.Key(key::kF10);  // no file name: nothing saved, no question
@@ -165,8 +165,8 @@ TEST_F(EditorProgramTest, LeavingAsksOnlyAboutTheChangedWindow) {
     EXPECT_EQ(col, 40 - 25 / 2);
     EXPECT_EQ(screen.Get(row, col).attr, 0x0F);
     // Window 2 (frame from row 11) is the one asked about: its frame is double.
-    EXPECT_EQ(screen.Get(11, 0).ch, 0xC9);
-    EXPECT_EQ(screen.Get(0, 0).ch, 0xDA);
+    EXPECT_EQ(screen.Cp437At(11, 0), 0xC9);
+    EXPECT_EQ(screen.Cp437At(0, 0), 0xDA);
   });
   keyboard.Key('y');
   EXPECT_EQ(Run({"ONE.TXT", "TWO.TXT"}), 0);
@@ -318,16 +318,48 @@ TEST_F(EditorProgramTest, SplitGivesEachWindowHalfTheEditArea) {
   keyboard.Key(key::F(2));
   At([&] {
     // H = 3, m = 13: window 1 rows 4-11, window 2 rows 14-22.
-    EXPECT_EQ(screen.Get(3, 0).ch, 0xC9);
-    EXPECT_EQ(screen.Get(12, 0).ch, 0xC8);
-    EXPECT_EQ(screen.Get(13, 0).ch, 0xDA);
-    EXPECT_EQ(screen.Get(23, 0).ch, 0xC0);
-    EXPECT_EQ(screen.Get(14, 1).ch, editor::kEndOfTextMark);
+    EXPECT_EQ(screen.Cp437At(3, 0), 0xC9);
+    EXPECT_EQ(screen.Cp437At(12, 0), 0xC8);
+    EXPECT_EQ(screen.Cp437At(13, 0), 0xDA);
+    EXPECT_EQ(screen.Cp437At(23, 0), 0xC0);
+    EXPECT_EQ(screen.Cp437At(14, 1), editor::kEndOfTextMark);
   });
   keyboard.Key(key::F(2));
-  At([&] { EXPECT_EQ(screen.Get(23, 0).ch, 0xC8); });
+  At([&] { EXPECT_EQ(screen.Cp437At(23, 0), 0xC8); });
   keyboard.Key(key::kEsc);
   Run({});
+}
+
+// A resize keeps the editor 80 columns wide and lays it out for the rows there are: the
+// split windows share the new rows, the key line is on the last one, and the header and
+// the text are drawn again.
+TEST_F(EditorProgramTest, AResizeLaysTheWindowsOutForTheNewRows) {
+  WriteFile("HEADER.DAT", HeaderFile("Reply Header File", false));
+  WriteFile("NOTE.TXT", "hello\r\n");
+  keyboard.Key(key::F(2));
+  keyboard.Then([&] { screen.Resize(43, 132); }).Resize();
+  At([&] {
+    EXPECT_EQ(screen.TrimmedRowText(0), "From: SYSOP JOE                      Reply-to: 1234");
+    EXPECT_EQ(screen.RowText(42).substr(0, 80), editor::kKeyLine);
+    // H = 3, m = 22: window 1 rows 4-20, window 2 rows 23-40.
+    EXPECT_EQ(screen.Cp437At(21, 0), 0xC8);
+    EXPECT_EQ(screen.Cp437At(22, 0), 0xDA);
+    EXPECT_EQ(screen.Cp437At(41, 0), 0xC0);
+    EXPECT_EQ(screen.Cp437At(41, 79), 0xD9) << "80 columns wide";
+    EXPECT_EQ(screen.RowText(4).substr(1, 5), "hello");
+  });
+  keyboard.Then([&] { screen.Resize(20, 80); }).Resize();
+  keyboard.Key('x');  // not typed into the text while the note is shown
+  At([&] { EXPECT_EQ(screen.TrimmedRowText(0), "needs at least 80x25; this terminal is 80x20"); });
+  keyboard.Then([&] { screen.Resize(kRows, 80); }).Resize();
+  At([&] {
+    EXPECT_EQ(screen.RowText(kRows - 1), editor::kKeyLine);
+    EXPECT_EQ(screen.Cp437At(12, 0), 0xC8);
+    EXPECT_EQ(screen.Cp437At(23, 0), 0xC0);
+    EXPECT_EQ(screen.RowText(4).substr(1, 6), "hello ");
+  });
+  keyboard.Key(key::kEsc);
+  EXPECT_EQ(Run({"NOTE.TXT"}), 0);
 }
 
 // The block marked in window 1 leaves its highlight there when window 2 unmarks it,

@@ -218,19 +218,51 @@ void OpenFirstMessage(testing_support::TmuxSession& tmux) {
   ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
 }
 
-TEST(OrvoTerminalSizeInTmux, A120CharacterLineIsOneRowAt132Columns) {
-  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  testing_support::TempDirectory dir;
-  testing_support::TmuxSession tmux("orvo-wide");
+// Shows a message whose second line is 120 characters of words in a terminal of that
+// size; returns the line.
+std::string OpenALongLine(testing_support::TmuxSession& tmux, const testing_support::TempDirectory& dir,
+                          int columns, int rows) {
   std::string line;
   for (int i = 0; line.size() < 120; ++i) line += "word" + std::to_string(i) + " ";
   line.resize(120);
   line.back() = 'z';
   qwkgen::GenMessage message;
   message.lines = {"Above", line, "Below"};
-  StartOnMessages(tmux, dir, {message}, 132, 43);
+  StartOnMessages(tmux, dir, {message}, columns, rows);
   OpenFirstMessage(tmux);
+  return line;
+}
+
+TEST(OrvoTerminalSizeInTmux, A120CharacterLineIsOneRowAt132Columns) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  testing_support::TmuxSession tmux("orvo-wide");
+  const std::string line = OpenALongLine(tmux, dir, 132, 43);
   ASSERT_TRUE(tmux.WaitFor(line)) << tmux.Capture();
+  QuickExit(tmux);
+}
+
+// Started at 80x25, the reader follows the terminal to 132x43, where the line is whole on
+// one row; a terminal made too small shows a note until it is big enough again.
+TEST(OrvoTerminalSizeInTmux, AResizeTo132ColumnsPutsA120CharacterLineOnOneRow) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  testing_support::TmuxSession tmux("orvo-resize");
+  const std::string line = OpenALongLine(tmux, dir, 80, 25);
+  ASSERT_TRUE(tmux.WaitFor("Below")) << tmux.Capture();
+  EXPECT_EQ(tmux.Capture().find(line), std::string::npos) << "wrapped at 80 columns";
+  tmux.Resize(132, 43);
+  ASSERT_TRUE(tmux.WaitFor(line)) << tmux.Capture();
+  std::vector<std::string> rows;
+  std::istringstream screen(tmux.Capture());
+  for (std::string row; std::getline(screen, row);) rows.push_back(row);
+  ASSERT_GE(rows.size(), 43u) << tmux.Capture();
+  EXPECT_NE(rows[42].find("Mem:"), std::string::npos) << "the status line on the new bottom row";
+  tmux.Resize(60, 20);
+  ASSERT_TRUE(tmux.WaitFor("needs at least 80x25; this terminal is 60x20")) << tmux.Capture();
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("Below"), std::string::npos) << tmux.Capture();
   QuickExit(tmux);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/char_width.h"
 #include "platform/terminal_session.h"
 
 namespace platform {
@@ -28,6 +29,18 @@ TEST(Cp437, EveryPrintableCharacterRoundTrips) {
   EXPECT_EQ(UnicodeToCp437(U'☺'), -1);
   EXPECT_EQ(UnicodeToCp437(U'⌂'), -1);
   EXPECT_EQ(UnicodeToCp437(U'€'), -1);
+}
+
+// The screen converts CP437 text one byte to one cell, and reads cells back as CP437.
+TEST(Cp437, EveryGlyphIsOneColumnAndLeadsBackToItsByte) {
+  for (int b = 1; b < 0x100; ++b) {
+    const char32_t glyph = Cp437ToUnicode(static_cast<uint8_t>(b));
+    EXPECT_EQ(CharColumns(glyph), 1) << std::hex << b;
+    EXPECT_EQ(Cp437FromGlyph(glyph), b) << std::hex << b;
+  }
+  EXPECT_EQ(Cp437FromGlyph(U' '), 0x20);
+  EXPECT_EQ(Cp437FromGlyph(U'日'), -1);
+  EXPECT_EQ(Cp437FromGlyph(U'€'), -1);
 }
 
 TEST(Cp437, TextLinesBecomeUtf8KeepingAsciiAndLineEnds) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp437.h"
+#include "platform/terminal_session.h"
+#include "utf8_locale.h"
+
 namespace platform {
 namespace {
 
@@ -11,7 +15,7 @@ class FrameWriterTest : public ::testing::Test {
  protected:
   void SetText(int row, int col, const std::string& text, uint8_t attr) {
     for (size_t i = 0; i < text.size(); ++i) {
-      frame_[static_cast<size_t>(row) * kMinScreenColumns + col + i] = {static_cast<uint8_t>(text[i]), attr};
+      frame_[static_cast<size_t>(row) * kMinScreenColumns + col + i] = {Cp437ToUnicode(static_cast<uint8_t>(text[i])), attr};
     }
   }
   std::string Render(FrameWriter& writer) { return writer.Render(frame_, cursor_); }
@@ -72,6 +76,58 @@ TEST_F(FrameWriterTest, WithoutUtf8BoxesUseTheLineDrawingSet) {
   Render(writer);
   SetText(0, 0, "\xC9\xCD\xBB \x82", 0x07);
   EXPECT_EQ(Render(writer), "\x1b(0lqk\x1b(B e\x1b[1;1H");
+}
+
+// Row 0 holds "é", a wide "日" (two cells), "e" with a combining acute, and a box corner.
+class FrameWriterUnicodeTest : public FrameWriterTest {
+ protected:
+  void SetUp() override {
+    frame_[0] = {U'é', 0x07};
+    frame_[1] = {U'日', 0x07, CellPart::kWideLeft};
+    frame_[2] = {U'日', 0x07, CellPart::kWideRight};
+    frame_[3] = {U'e', 0x07};
+    frame_[3].marks[0] = 0x0301;
+    frame_[4] = {U'╔', 0x07};
+  }
+  // What a terminal session of the current locale sends for the frame after a blank one.
+  std::string RenderInLocale() {
+    TerminalTraits traits;
+    traits.utf8 = LocaleIsUtf8();
+    FrameWriter writer(kRows, kMinScreenColumns, traits);
+    std::vector<Cell> unicode = frame_;
+    frame_.assign(frame_.size(), Cell{});
+    Render(writer);
+    frame_ = unicode;
+    return Render(writer);
+  }
+};
+
+TEST_F(FrameWriterUnicodeTest, Utf8TerminalGetsTheCharactersAndTheirMarks) {
+  testing_support::Utf8Locale utf8;
+  EXPECT_EQ(RenderInLocale(), "é日e\u0301╔\x1b[1;1H");
+}
+
+TEST_F(FrameWriterUnicodeTest, WithoutUtf8WideCharactersKeepTheirColumns) {
+  testing_support::ScopedLocale plain("C");
+  // é falls back to e, 日 to "??" over its two columns, the mark is left out.
+  EXPECT_EQ(RenderInLocale(), "e??e\x1b(0l\x1b(B\x1b[1;1H");
+}
+
+TEST_F(FrameWriterUnicodeTest, ChangingHalfAWideCharacterRedrawsTheOtherHalf) {
+  FrameWriter writer(kRows, kMinScreenColumns, TerminalTraits{});
+  Render(writer);
+  frame_[2] = {U'x', 0x07};  // a window now covers the right half: the left shows a blank
+  EXPECT_EQ(Render(writer), "é x\x1b[1;1H");  // é rewritten: shorter than a cursor move
+  frame_[2] = {U'日', 0x07, CellPart::kWideRight};  // uncovered again: whole
+  EXPECT_EQ(Render(writer), "é日\x1b[1;1H");
+}
+
+TEST_F(FrameWriterTest, ControlCharactersNeverReachTheTerminal) {
+  FrameWriter writer(kRows, kMinScreenColumns, TerminalTraits{});
+  Render(writer);
+  frame_[0] = {U'\x1b', 0x07};
+  frame_[1] = {0x9B, 0x07};  // the 8-bit CSI
+  EXPECT_EQ(Render(writer), "←?\x1b[1;1H");
 }
 
 TEST_F(FrameWriterTest, InvalidateRepaintsEverything) {

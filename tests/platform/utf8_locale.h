@@ -1,31 +1,36 @@
-// Runs part of a test in a UTF-8 locale: LC_ALL says UTF-8 while the object lives.
+// Runs part of a test in a given locale: LC_ALL says it while the object lives.
 #pragma once
 #include <cstdlib>
 #include <string>
 
 namespace testing_support {
 
-class Utf8Locale {
+class ScopedLocale {
  public:
-  Utf8Locale() {
+  explicit ScopedLocale(const char* locale) {
     const char* value = std::getenv("LC_ALL");
     hadValue_ = value != nullptr;
     if (hadValue_) saved_ = value;
-    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("LC_ALL", locale, 1);
   }
-  ~Utf8Locale() {
+  ~ScopedLocale() {
     if (hadValue_) {
       setenv("LC_ALL", saved_.c_str(), 1);
     } else {
       unsetenv("LC_ALL");
     }
   }
-  Utf8Locale(const Utf8Locale&) = delete;
-  Utf8Locale& operator=(const Utf8Locale&) = delete;
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
 
  private:
   bool hadValue_ = false;
   std::string saved_;
+};
+
+class Utf8Locale : public ScopedLocale {
+ public:
+  Utf8Locale() : ScopedLocale("C.UTF-8") {}
 };
 
 }  // namespace testing_support

@@ -309,6 +309,48 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A resize lays the message window out at the new size: its text is wrapped again at the
+// new width and reaches the new bottom rows, and the header and the status line follow.
+// A terminal made too small shows only a note, takes no keys, and a good size brings the
+// window back as it was.
+TEST_F(MessageViewTest, ResizeLaysTheWindowOutAgainAtTheNewSize) {
+  std::string line;
+  for (int i = 0; line.size() < 600; ++i) line += (line.empty() ? "" : " ") + std::string("word") + std::to_string(i);
+  std::vector<std::string> lines = {"Before", line};
+  for (int i = 0; i < 60; ++i) lines.push_back("Line " + std::to_string(i));
+  Open(Board({Text(lines)}));
+  Enter(1, 0);
+  const auto resize = [this](int rows, int columns) {
+    keys.Then([this, rows, columns] { screen.Resize(rows, columns); }).Resize();
+  };
+  // The text window (MESSAGEBOX on) runs from screen row 5 to rows - 3, inside its frame.
+  const auto checkLayout = [this](int rows, int columns) {
+    EXPECT_EQ(CharAt(4, columns - 1), 0xBF) << "the frame's top right corner at the new edge";
+    EXPECT_EQ(screen.RowText(5).substr(1, 6), "Before");
+    const std::string wrapped = ui::TrimRight(screen.RowText(6).substr(1, static_cast<size_t>(columns - 2)));
+    EXPECT_GT(wrapped.size(), static_cast<size_t>(columns - 12)) << wrapped;
+    EXPECT_LE(wrapped.size(), static_cast<size_t>(columns - 2)) << wrapped;
+    EXPECT_EQ(CharAt(rows - 2, 0), 0xC0) << "the frame's bottom left corner";
+    EXPECT_EQ(screen.RowText(rows - 3).substr(1, 5), "Line ") << screen.Dump();
+    EXPECT_EQ(screen.RowText(rows - 1).substr(static_cast<size_t>(columns - 19)), "Mem: 640k 9:05 am  ");
+  };
+  resize(43, 132);
+  keys.Then([&] { checkLayout(43, 132); });
+  resize(25, 80);
+  keys.Then([&] { checkLayout(25, 80); });
+  resize(20, 60);
+  keys.Then([this] {
+    EXPECT_EQ(Row(0), "needs at least 80x25; this terminal is 60x20");
+    for (int row = 1; row < 20; ++row) EXPECT_EQ(Row(row), "") << row;
+  });
+  keys.Key(key::kEnd);  // not acted on: the window is not to be seen
+  resize(25, 80);
+  ShowWith([&] {
+    checkLayout(25, 80);
+    EXPECT_NE(Row(0).find("Date:"), std::string::npos);
+  });
+}
+
 // Long texts at terminal sizes: whatever the width, every character of every line is on
 // some row of the text window, lines are cut at words, and the last line is reached.
 struct TerminalSize {
@@ -385,8 +427,8 @@ TEST_P(MessageViewSizeTest, AMessageOf150BlocksIsShownToItsTagline) {
 }
 
 // A subject of today's boards, whole in HEADERS.DAT, is shown whole: on the subject's row
-// when it fits, else going on in the rule below it; in the index it takes the highlighted
-// line when its column is too narrow.
+// and going on in the rule below it; in the index it takes the highlighted line when its
+// column is too narrow.
 TEST_P(MessageViewSizeTest, ALongSubjectIsShownWholeInTheHeaderAndTheIndex) {
   const std::string subject = "Re: What the mailing list said about offline readers in 2026";
   qwkgen::GenMessage message = Text({"Body text."});
@@ -409,10 +451,9 @@ TEST_P(MessageViewSizeTest, ALongSubjectIsShownWholeInTheHeaderAndTheIndex) {
   std::string rest = header[4];
   std::erase_if(rest, [](char ch) { return ch == '\xC4' || ch == '\xDA' || ch == '\xBF'; });
   rest = ui::Trim(rest);
-  EXPECT_EQ(rest.empty(), GetParam().columns > 80);
   const std::string shown = ui::Trim(header[3].substr(6, conf - 6)) + (rest.empty() ? "" : " " + rest);
   EXPECT_EQ(shown, subject);
-  EXPECT_EQ(header[0].substr(header[0].size() - 22), "Message     1 of     2");
+  EXPECT_EQ(header[0].substr(58, 22), "Message     1 of     2");
 
   std::vector<std::string> index;
   keys.Then([&] {

@@ -1,6 +1,7 @@
 #include "ui/entry_field.h"
 
 #include "dialog_test_support.h"
+#include "platform/cp437.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -22,7 +23,7 @@ class EntryFieldTest : public DialogTest {
   // Text of the field's cells on the form (row 1, column 2).
   std::string FieldText(int width) const {
     std::string text;
-    for (int c = 0; c < width; ++c) text.push_back(static_cast<char>(form.CellAt(1, 2 + c).ch));
+    for (int c = 0; c < width; ++c) text.push_back(static_cast<char>(platform::Cp437FromGlyph(form.CellAt(1, 2 + c).ch)));
     return text;
   }
 

@@ -12,7 +12,7 @@ using HelpWindowTest = DialogTest;
 
 TEST(HelpTexts, EveryContextFitsTheHelpWindow) {
   EXPECT_TRUE(HelpPages(0).empty());
-  EXPECT_TRUE(HelpPages(98).empty());
+  EXPECT_TRUE(HelpPages(kHelpContextCount + 1).empty());
   for (int context = 1; context <= kHelpContextCount; ++context) {
     auto pages = HelpPages(context);
     ASSERT_GE(pages.size(), 1u) << context;
@@ -76,8 +76,8 @@ TEST_F(HelpWindowTest, PagesForwardAndBackAndStopsAtTheEnds) {
   auto pages = HelpPages(1);
   auto pageShown = [&](int page) {
     auto [row, col] = Where("Page ");
-    EXPECT_EQ(screen.Get(row, col + 5).ch, '0' + page);
-    EXPECT_EQ(screen.Get(row, col + 7).ch, '3');
+    EXPECT_EQ(screen.Cp437At(row, col + 5), '0' + page);
+    EXPECT_EQ(screen.Cp437At(row, col + 7), '3');
     EXPECT_NE(screen.Find(pages[static_cast<size_t>(page - 1)][0]).first, -1) << page;
   };
   keys.Then([&] { pageShown(1); })

@@ -71,9 +71,9 @@ TEST_F(MessageBoxTest, AskChoiceSpacesButtonsOverTheWidth) {
         EXPECT_EQ(col - left, 9);
         EXPECT_EQ(Where(" No ").second - left, 19);
         // The selected button (Yes, the default) is framed, the other is not.
-        EXPECT_EQ(screen.Get(row - 1, col - 1).ch, 0xDA);
-        EXPECT_EQ(screen.Get(row + 1, col + 5).ch, 0xD9);
-        EXPECT_EQ(screen.Get(row - 1, left + 19 - 1).ch, ' ');
+        EXPECT_EQ(screen.Cp437At(row - 1, col - 1), 0xDA);
+        EXPECT_EQ(screen.Cp437At(row + 1, col + 5), 0xD9);
+        EXPECT_EQ(screen.Cp437At(row - 1, left + 19 - 1), ' ');
       })
       .Key('n');
   EXPECT_EQ(AskChoice(message, "", "Yes~No", 'Y', 'N'), 2);

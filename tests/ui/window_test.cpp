@@ -56,7 +56,7 @@ TEST(WindowManagerStart, WindowsLeftOpenAcrossARestartAreHarmless) {
   ASSERT_TRUE(reused.Open(5, 5, 3, 10, 0x70, kSingleFrame, 0x70, "", 0x70, 0, 0x13, 0));
   ASSERT_TRUE(StartWindowManager(second, message));
   ASSERT_TRUE(reused.Open(5, 5, 3, 10, 0x70, kSingleFrame, 0x70, "", 0x70, 0, 0x13, 0));
-  EXPECT_EQ(second.Get(5, 15).ch, 0x18);
+  EXPECT_EQ(second.Cp437At(5, 15), 0x18);
   reused.Close();
   stale.reset();
   EXPECT_EQ(TopWindow(), &ScreenWindow());
@@ -220,6 +220,62 @@ TEST_F(StackedWindows, MoveRepaintsTheWholeScreenAndKeepsContentsTopLeft) {
   EXPECT_FALSE(middle.MoveResize(0, 6, 4, 20));  // frame off the screen: refused
   EXPECT_EQ(middle.Row(), 4);
   EXPECT_FALSE(ScreenWindow().MoveResize(1, 1, 3, 3));
+}
+
+// After a resize a window with a place goes there and is filled again (also one that was
+// hidden meanwhile), a fixed one stays or is moved onto a smaller screen, and a screen
+// too small for any of it shows a note instead until it is big enough again.
+TEST_F(WindowTest, AResizeLaysTheWindowsOutAgain) {
+  Window wide, hidden, dialog;
+  int refills = 0;
+  const auto widePlace = [] { return Placement{1, 1, ScreenRows() - 3, ScreenColumns() - 2}; };
+  ASSERT_TRUE(wide.Open(1, 1, 22, 78, 0x07, kSingleFrame, 0x07, "", 0x07));
+  wide.FollowScreenSize(widePlace, [&] {
+    ++refills;
+    wide.WriteText(0, wide.Width() - 4, "edge", 0x1E);
+  });
+  ASSERT_TRUE(hidden.Open(0, 0, 1, ScreenColumns(), 0x07, kNoFrame, 0x07, "", 0x07));
+  hidden.FollowScreenSize([] { return Placement{0, 0, 1, ScreenColumns()}; });
+  hidden.Hide();
+  ASSERT_TRUE(dialog.Open(10, 30, 3, 20, 0x70, kDoubleFrame, 0x70, "", 0x70));
+  ScreenWindow().WriteText(24, 0, "status", 0x07);
+
+  screen.Resize(43, 132);
+  EXPECT_TRUE(TakeScreenSize());
+  EXPECT_EQ(ScreenColumns(), 132);
+  EXPECT_EQ(ScreenRows(), 43);
+  EXPECT_EQ(wide.Width(), 130);
+  EXPECT_EQ(wide.Height(), 40);
+  EXPECT_EQ(refills, 1);
+  EXPECT_EQ(screen.RowText(1).substr(127, 4), "edge");
+  EXPECT_EQ(CharAt(0, 131), 0xBF) << "the frame's corners at the new size";
+  EXPECT_EQ(CharAt(41, 0), 0xC0);
+  EXPECT_EQ(dialog.Row(), 10);
+  EXPECT_EQ(dialog.Col(), 30);
+  hidden.Show();
+  EXPECT_EQ(hidden.Width(), 132);
+
+  hidden.Close();
+  ASSERT_TRUE(dialog.MoveResize(35, 100, 3, 20));
+  screen.Resize(25, 80);
+  EXPECT_TRUE(TakeScreenSize());
+  EXPECT_EQ(wide.Width(), 78);
+  EXPECT_EQ(screen.RowText(1).substr(75, 4), "edge");
+  EXPECT_EQ(dialog.Row(), 25 - 1 - 3) << "moved up onto the screen, its frame whole";
+  EXPECT_EQ(dialog.Col(), 80 - 1 - 20);
+  EXPECT_EQ(screen.RowText(24).substr(0, 6), "status");
+
+  screen.Resize(20, 60);
+  EXPECT_FALSE(TakeScreenSize());
+  EXPECT_TRUE(ScreenTooSmall());
+  EXPECT_EQ(screen.TrimmedRowText(0), "needs at least 80x25; this terminal is 60x20");
+  wide.WriteText(5, 0, "typed meanwhile", 0x07);
+  EXPECT_EQ(screen.TrimmedRowText(6), "") << "windows do not draw over the note";
+  screen.Resize(25, 80);
+  EXPECT_TRUE(TakeScreenSize());
+  EXPECT_FALSE(ScreenTooSmall());
+  EXPECT_EQ(screen.RowText(6).substr(1, 15), "typed meanwhile");
+  EXPECT_EQ(ScreenColumns(), 80);
 }
 
 TEST_F(WindowTest, ExplodingWindowGrowsWithRisingTones) {

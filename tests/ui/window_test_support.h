@@ -23,7 +23,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(StartWindowManager(screen, message));
   }
 
-  uint8_t CharAt(int row, int col) const { return screen.Get(row, col).ch; }
+  uint8_t CharAt(int row, int col) const { return screen.Cp437At(row, col); }
   uint8_t AttrAt(int row, int col) const { return screen.Get(row, col).attr; }
 
   platform::MemoryScreen screen{25};
