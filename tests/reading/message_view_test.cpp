@@ -483,6 +483,26 @@ TEST_F(MessageViewTest, WithoutTheTextBoxALongSubjectGoesOnInTheHeadersRule) {
   EXPECT_EQ(row4.substr(0, 37), std::string(5, '\xC4') + " about offline readers in 2026 \xC4");
 }
 
+// A UTF-8 message's fields are shown as their characters, a wide one in two columns.
+TEST_F(MessageViewTest, UTF8FieldsAreShownAsTheirCharacters) {
+  qwkgen::GenMessage message = Text({"Body"});
+  message.utf8 = true;
+  message.from = "Ren\xC3\xA9" "e Dupr\xC3\xA9";
+  message.subject = "Caf\xC3\xA9 and \xE6\x97\xA5\xE6\x9C\xAC tea";
+  qwkgen::PacketDescription board = Board({message});
+  board.headersFile = true;
+  Open(board);
+  Enter(1, 0);
+  std::string from;
+  std::string subject;
+  ShowWith([&] {
+    from = screen.RowUtf8(1);
+    subject = screen.RowUtf8(3);
+  });
+  EXPECT_EQ(from.substr(0, 20), "From: REN\xC3\xA9" "E DUPR\xC3\xA9 ");
+  EXPECT_EQ(subject.substr(0, 27), "Subj: Caf\xC3\xA9 and \xE6\x97\xA5\xE6\x9C\xAC tea ");
+}
+
 // V: the header lines taken from the text and the message's HEADERS.DAT section.
 TEST_F(MessageViewTest, HiddenLinesShowTheTakenHeaderLinesAndTheSection) {
   const std::string subject = "A subject longer than the twenty-five of a header";
