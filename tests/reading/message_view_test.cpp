@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/config_location.h"
+#include "platform/char_width.h"
 #include "config/configuration_window.h"
 #include "message_window_test_support.h"
 #include "qwk/message_text.h"
@@ -501,6 +502,11 @@ TEST_F(MessageViewTest, UTF8FieldsAreShownAsTheirCharacters) {
   });
   EXPECT_EQ(from.substr(0, 20), "From: REN\xC3\xA9" "E DUPR\xC3\xA9 ");
   EXPECT_EQ(subject.substr(0, 27), "Subj: Caf\xC3\xA9 and \xE6\x97\xA5\xE6\x9C\xAC tea ");
+  // The index line keeps its columns: the characters count, not their bytes.
+  const std::string line = MessageIndexLine(qwk::CurrentConference, 0);
+  EXPECT_EQ(platform::Utf8Columns(line), static_cast<size_t>(kIndexLineWidth));
+  EXPECT_NE(line.find("DUPR\xC3\xA9" + std::string(9, ' ') + ui::PadRight("JOHN DOE", 20) + "Caf\xC3\xA9 and "),
+            std::string::npos);
 }
 
 // V: the header lines taken from the text and the message's HEADERS.DAT section.
