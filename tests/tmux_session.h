@@ -1,5 +1,6 @@
-// A program run in a detached tmux session (80x25 unless told, private socket) for
-// end-to-end tests:
+// A program run in a detached tmux session (80x25 unless told, private socket, and a fresh
+// private HOME, so no test reads or writes the user's own configuration) for end-to-end
+// tests:
 // keys are sent with send-keys and the pane is polled with capture-pane until a text
 // shows or a deadline passes.
 #pragma once
@@ -7,6 +8,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -32,8 +36,14 @@ inline std::string ShellQuoted(const std::string& text) {
 class TmuxSession {
  public:
   explicit TmuxSession(const std::string& name)
-      : name_(name), socket_("/tmp/" + name + "-" + std::to_string(getpid())) {}
-  ~TmuxSession() { Tmux("kill-server"); }
+      : name_(name), socket_("/tmp/" + name + "-" + std::to_string(getpid())), home_(socket_ + "-home") {
+    std::filesystem::create_directory(home_);
+  }
+  ~TmuxSession() {
+    Tmux("kill-server");
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
+  }
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
@@ -44,7 +54,15 @@ class TmuxSession {
     std::string full = script + "; echo EXIT=$?; sleep 60";
     Tmux("-f /dev/null -u new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
          " -s " + name_ + " " +
-         ShellQuoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + ShellQuoted(full)));
+         ShellQuoted("env -u XDG_CONFIG_HOME HOME=" + ShellQuoted(home_) + " LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " +
+                     ShellQuoted(full)));
+  }
+  // The program's home directory, empty when the session starts.
+  const std::string& Home() const { return home_; }
+  // A file under Home(); empty when it is not there.
+  std::string ReadFromHome(const std::string& relative) const {
+    std::ifstream file(home_ + "/" + relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
   std::string Capture() const { return Tmux("capture-pane -p -t " + name_); }
   // The pane with the escape sequences of its colours and attributes.
@@ -77,6 +95,7 @@ class TmuxSession {
 
   std::string name_;
   std::string socket_;
+  std::string home_;
 };
 
 }  // namespace testing_support

@@ -31,6 +31,12 @@ ConfigItem FileName(int row, int col, int number, const char* keyword, int width
 ConfigItem Path(int row, int number, const char* keyword, int help) {
   return FileName(row, 17, number, keyword, 50, help, static_cast<int>(kLongestPath));
 }
+// The editor's command line, whose empty value means the user's $VISUAL or $EDITOR.
+ConfigItem EditorCommand(int row, int col, int number, int help) {
+  ConfigItem item = Text(row, col, number, "EDITOR", 45, help, 0, static_cast<int>(kLongestEditorCommand));
+  item.emptyText = "($VISUAL, $EDITOR or ORVE)";
+  return item;
+}
 // The UNZIP command, whose empty value means the built-in unpacker.
 ConfigItem ZipUnpacker(int row, int col, int number, int help) {
   ConfigItem item = Text(row, col, number, "UNZIP", 50, help);
@@ -79,7 +85,7 @@ std::array<std::vector<ConfigItem>, kPageCount> BuildPages() {
        YesNo(10, 30, 18, "PERSONALBEEP", 69), YesNo(11, 30, 19, "HDRTOFROM", 71),
        YesNo(12, 30, 20, "READAGAIN", 72), YesNo(13, 30, 21, "BOOKMARKS", 73),
        YesNo(14, 30, 72, "SHOWEMPTY", 98)},
-      {Text(5, 25, 22, "EDITOR", 45, 53), FileName(11, 30, 23, "QUOTEDFILE", 40, 93),
+      {EditorCommand(5, 25, 22, 53), FileName(11, 30, 23, "QUOTEDFILE", 40, 93),
        FileName(12, 30, 24, "REPLYFILE", 40, 94), YesNo(14, 30, 25, "CLEARSHELL", 59)},
       {Choice(4, 35, 26, "REPEDIT", "Before edit~After edit~Before and after edit", 74),
        Choice(6, 35, 27, "QSTYLE", "None~Single~All", 75), Text(7, 35, 28, "QSTRING", 3, 83, ui::kKeepBlanks),

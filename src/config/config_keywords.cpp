@@ -22,7 +22,7 @@ Keyword PackerKey(const char* name, std::string S::*field) {
 
 std::vector<Keyword> BuildKeywords() {
   std::vector<Keyword> keys = {
-      TextKey("EDITOR", &S::EDITOR, 45),
+      TextKey("EDITOR", &S::EDITOR, kLongestEditorCommand),
       TextKey("WORK", &S::WORK, kLongestPath),
       TextKey("QWK", &S::QWK, kLongestPath, ValueKind::Directory),
       TextKey("REP", &S::REP, kLongestPath, ValueKind::Directory),

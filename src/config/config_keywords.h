@@ -27,6 +27,8 @@ enum class ValueKind : uint8_t {
 
 // Path settings (WORK, QWK, REP) are kept whole, up to the longest path the system takes.
 inline constexpr size_t kLongestPath = 4095;
+// The editor's command line is a whole command with its options, not a program name.
+inline constexpr size_t kLongestEditorCommand = 255;
 
 struct Keyword {
   std::string name;

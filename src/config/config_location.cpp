@@ -11,6 +11,11 @@ std::string ConfigDirectory;
 std::string ConfigFileName = kDefaultConfigName;
 int DateOrder = 0;
 
+std::string UserConfigDirectory() {
+  const std::string base = platform::UserConfigHome();
+  return base.empty() ? "" : ui::AddBackslash(base) + "orvo/";
+}
+
 std::vector<std::string> ConfigSearchDirectories(const std::string& startupDirectory) {
   std::vector<std::string> directories = {startupDirectory};
   const std::string fromEnvironment = ui::ExpandHome(platform::GetEnvironment("ORVO"));
@@ -26,6 +31,8 @@ std::vector<std::string> ConfigSearchDirectories(const std::string& startupDirec
     if (colon > start) directories.push_back(path.substr(start, colon - start));
     start = colon + 1;
   }
+  const std::string own = UserConfigDirectory();
+  if (!own.empty()) directories.push_back(own);
   return directories;
 }
 

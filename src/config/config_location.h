@@ -16,8 +16,13 @@ extern int DateOrder;
 
 inline constexpr const char* kDefaultConfigName = "CONFIG.QX";
 
+// The user's own configuration directory, $XDG_CONFIG_HOME/orvo/ (~/.config/orvo/ by
+// default) with a trailing "/"; empty when the home directory is unknown.
+std::string UserConfigDirectory();
+
 // The directories searched for CONFIG.QX, in order: the start-up directory, $ORVO, the
-// current directory, the program's own directory, then every directory of PATH.
+// current directory, the program's own directory, every directory of PATH, then the
+// user's configuration directory.
 std::vector<std::string> ConfigSearchDirectories(const std::string& startupDirectory);
 
 struct ConfigLocation {

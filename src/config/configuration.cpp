@@ -27,6 +27,17 @@ std::string ReadFailureText(const std::string& path, int code) {
   if (platform::StatPath(path, info) == 0 && info.isDirectory) return "it is a directory";
   return ui::IoErrorText(code);
 }
+
+// Where a first start writes CONFIG.QX: the user's configuration directory, made when
+// missing (a failure shows when the file is written), so that no start-up directory is
+// left holding one. Only without a known home directory is it the start-up directory.
+std::string NewConfigDirectory(const std::string& startupDirectory) {
+  const std::string own = UserConfigDirectory();
+  if (own.empty()) return ui::AddBackslash(startupDirectory);
+  platform::MakeDirectories(own);
+  ui::ClearIoErrors();
+  return own;
+}
 }  // namespace
 
 bool LoadConfiguration(const std::string& namedFile, const std::string& startupDirectory,
@@ -49,7 +60,7 @@ bool LoadConfiguration(const std::string& namedFile, const std::string& startupD
                                  "~The defaults are used"});
     }
   } else {
-    ConfigDirectory = ui::AddBackslash(startupDirectory);
+    ConfigDirectory = NewConfigDirectory(startupDirectory);
     ConfigFileName = kDefaultConfigName;
     settings.SWAP = platform::FreeMemoryKb() < kSwapBelowKb;
   }

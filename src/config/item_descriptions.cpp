@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, kDescriptionCount> kPlainDescriptions = {
     "Show To before From in message headers and lists",
     "Stop at messages already read when walking through messages",
     "Remember where you were in each packet (*.QXB files)",
-    "Command line that starts your reply editor",
+    "Your reply editor's command line (empty: $VISUAL or $EDITOR)",
     "File into which the quoted original message is written",
     "File from which the finished reply text is taken",
     "Clear the screen before the editor or a shell runs",

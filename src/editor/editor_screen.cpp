@@ -20,6 +20,12 @@ void WriteField(int row, int col, const std::string& text, ui::Attr attr) {
   ui::ScreenWindow().WriteText(row, col, text, attr);
 }
 
+// A left-hand value cut to end before the right-hand labels, "..." marking the cut.
+std::string LeftValue(const std::string& text) {
+  constexpr size_t kRoom = kRightLabelColumn - kValueColumn - 1;
+  return text.size() <= kRoom ? text : text.substr(0, kRoom - 3) + "...";
+}
+
 }  // namespace
 
 platform::KeyCode ReadKey(platform::Keyboard& keyboard) {
@@ -45,11 +51,11 @@ void DrawHeaderRows(const ReplyHeader& header, const EditorColours& colours) {
   WriteField(0, kRightLabelColumn, "  Reply-to:", label);
   WriteField(0, kRightValueColumn, ui::IntToStr(header.ReferTo), value);
   WriteField(1, 0, "  To:", label);
-  WriteField(1, kValueColumn, header.To, value);
+  WriteField(1, kValueColumn, LeftValue(header.To), value);
   WriteField(1, kRightLabelColumn, "   Private:", label);
   WriteField(1, kRightValueColumn, ui::YesNoText(header.Private), value);
   WriteField(2, 0, "Subj:", label);
-  WriteField(2, kValueColumn, header.Subject, value);
+  WriteField(2, kValueColumn, LeftValue(header.Subject), value);
   WriteField(2, kRightLabelColumn, "Conference:", label);
   WriteField(2, kRightValueColumn,
              "(" + ui::IntToStr(header.Conference) + ") " + header.ConferenceName, value);

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kHeaderLines = 17;
 constexpr size_t kNameLength = 25;
+// A board that reads long values gets a longer addressee and subject.
+constexpr size_t kToLength = 70;
+constexpr size_t kSubjectLength = 127;
 constexpr size_t kConferenceNameLength = 20;
 // Lines are cut field by field below, never wrapped onto the next field's line.
 constexpr int kLongestLine = 1 << 30;
@@ -30,8 +33,8 @@ bool ParseReplyHeader(const std::string& bytes, ReplyHeader& header, EditorColou
   if (lines.empty() || lines[0] != kHeaderFirstLine) return false;
   lines.resize(kHeaderLines);
   header.From = Cut(lines[1], kNameLength);
-  header.To = Cut(lines[2], kNameLength);
-  header.Subject = Cut(lines[3], kNameLength);
+  header.To = Cut(lines[2], kToLength);
+  header.Subject = Cut(lines[3], kSubjectLength);
   header.Conference = static_cast<int16_t>(ui::StrToInt(lines[4]));
   header.ConferenceName = Cut(lines[5], kConferenceNameLength);
   header.ReferTo = ui::StrToInt(lines[6]);

@@ -10,8 +10,8 @@ inline constexpr const char* kHeaderFirstLine = "Reply Header File";
 
 struct ReplyHeader {
   std::string From;     // up to 25 characters
-  std::string To;       // up to 25
-  std::string Subject;  // up to 25
+  std::string To;       // up to 70 (25 for a board that reads only the QWK header)
+  std::string Subject;  // up to 127 (likewise 25)
   int16_t Conference = 0;
   std::string ConferenceName;  // up to 20
   int32_t ReferTo = 0;

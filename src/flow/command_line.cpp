@@ -76,8 +76,9 @@ std::string UsageText() {
          "default ../, seen from the work directory QX$WORK that orvo makes in the\n"
          "directory it starts in, so packets are looked for where orvo was started.\n"
          "CONFIG.QX is looked for in the start-up directory, the directory named by\n"
-         "$ORVO, the current directory, the program's directory and along $PATH; when\n"
-         "there is none, one with the defaults is written in the start-up directory.\n"
+         "$ORVO, the current directory, the program's directory, along $PATH and last in\n"
+         "~/.config/orvo ($XDG_CONFIG_HOME/orvo); when there is none, one with the\n"
+         "defaults is written in ~/.config/orvo.\n"
          "See orvo(1).\n";
 }
 

@@ -48,7 +48,7 @@ void SetChildPrompt() {
 // the next place for kept copies).
 void RescueEditorRecoveries() {
   const std::vector<std::string> kept =
-      replies::MoveRecoveries(ui::TheSettings.REPLYFILE, replies::KeptBases(kRescuedReplyBase));
+      replies::MoveRecoveries(ui::ReplyFilePath(), replies::KeptBases(kRescuedReplyBase));
   if (kept.empty()) return;
   DrawOpeningScreen();
   ui::ShowMessage(replies::KeptRecoveryMessage(kept), ui::kWarningTitle);

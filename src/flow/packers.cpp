@@ -121,13 +121,17 @@ bool Unpack(const std::string& packetPath, const std::string& archiveType,
 }
 
 bool Pack(const std::string& archiveType, const std::string& directory,
-          const std::string& archiveName, const std::string& fileName) {
+          const std::string& archiveName, const std::vector<std::string>& fileNames) {
   const PackerSettings* packers = PackersOf(archiveType);
-  if (packers == nullptr || archiveName.empty() || fileName.empty()) return false;
+  if (packers == nullptr || archiveName.empty() || fileNames.empty()) return false;
+  std::string fileList = QuotedBareName(archiveName);
+  for (const std::string& name : fileNames) {
+    if (name.empty()) return false;
+    fileList += " " + QuotedBareName(name);
+  }
   const std::string archivePath = ui::AddBackslash(directory) + archiveName;
   if (platform::PathExists(archivePath)) platform::RemoveFile(archivePath);
   platform::TakeIoResult();
-  const std::string fileList = QuotedBareName(archiveName) + " " + QuotedBareName(fileName);
   const qwk::ArchiverReport report = RunPacker(ui::TheSettings.*(packers->pack), fileList, "", directory);
   ShowReport(report);
   // An errorlevel may mean the reply file is missing from the archive, and the reply
@@ -135,9 +139,19 @@ bool Pack(const std::string& archiveType, const std::string& directory,
   return report.result == qwk::ArchiverResult::kDone && HasArchiveSignature(archivePath, archiveType);
 }
 
+bool Pack(const std::string& archiveType, const std::string& directory,
+          const std::string& archiveName, const std::string& fileName) {
+  return Pack(archiveType, directory, archiveName, std::vector<std::string>{fileName});
+}
+
 void InstallArchiveServices() {
   qwk::ReplyPacketServices& services = qwk::TheReplyPacketServices;
-  services.Pack = Pack;
+  services.Pack = [](const std::string& archiveType, const std::string& directory, const std::string& archiveName,
+                     const std::string& fileName) { return Pack(archiveType, directory, archiveName, fileName); };
+  services.PackSeveral = [](const std::string& archiveType, const std::string& directory,
+                            const std::string& archiveName, const std::vector<std::string>& fileNames) {
+    return Pack(archiveType, directory, archiveName, fileNames);
+  };
   services.DetectArchiveType = ArchiveType;
   services.Unpack = [](const std::string& archiveType, const std::string& archivePath,
                        const std::string& targetDirectory) {

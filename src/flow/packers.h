@@ -1,6 +1,7 @@
 // Packing and unpacking through the user's archivers, with every failure reported.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "qwk/archiver_result.h"
 
@@ -32,9 +33,11 @@ qwk::ArchiverReport UnpackQuietly(const std::string& packetPath, const std::stri
 bool Unpack(const std::string& packetPath, const std::string& archiveType,
             const std::string& targetDirectory = "");
 
-// Packs fileName into archiveName, bare names in directory, with the packer of
+// Packs fileNames into archiveName, bare names in directory, with the packer of
 // archiveType; the old archive is deleted first. Done only when the archive then exists
 // with the family's signature. A type without a packer fails without a message.
+bool Pack(const std::string& archiveType, const std::string& directory,
+          const std::string& archiveName, const std::vector<std::string>& fileNames);
 bool Pack(const std::string& archiveType, const std::string& directory,
           const std::string& archiveName, const std::string& fileName);
 

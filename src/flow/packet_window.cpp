@@ -14,6 +14,7 @@
 #include "reading/item_list.h"
 #include "reading/list_window.h"
 #include "ui/fatal_error.h"
+#include "ui/file_utilities.h"
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
@@ -30,6 +31,7 @@ using platform::KeyCode;
 constexpr const char* kReadingNotice = "Please wait, reading files...";
 // Below the rows of a directory without packets; the frame names the directory.
 constexpr const char* kNoPacketsHint = "No packets here (Alt-C, Directories: QWK)";
+constexpr const char* kNoDirectoryHint = "No such directory (Alt-C, Directories: QWK)";
 constexpr int kListRow = 12;
 constexpr int kListCol = 17;
 constexpr int kListWidth = static_cast<int>(kPacketNameColumns + kPacketDetailColumns);
@@ -68,7 +70,7 @@ class PacketWindowLoop {
       newSettings_ = true;
       if (waiting_) TakeNewSettings();
     });
-    Refresh(0);
+    RefreshQwkDirectory();
     for (;;) {
       waiting_ = true;
       KeyCode code = ui::WaitKey(&list_.Panel(), ui::kShowMouse, kHelpPacketWindow);
@@ -195,7 +197,7 @@ class PacketWindowLoop {
     if (ui::TheSettings.QWK != qwkSetting_) {
       qwkSetting_ = ui::TheSettings.QWK;
       listing_ = QwkListing();
-      Refresh(0);
+      RefreshQwkDirectory();
     } else {
       Resort(SettingSortOrder(ui::TheSettings.PACKETSORT));
     }
@@ -211,6 +213,15 @@ class PacketWindowLoop {
     }
   }
 
+  // A QWK directory that is not there is told, not listed as one without packets.
+  void RefreshQwkDirectory() {
+    Refresh(0);
+    if (!missing_) return;
+    ui::ShowMessage("The QWK directory~" + ui::BoxFileName(listing_.directory) +
+                        "~does not exist.~~Choose another with Alt-C, Directories: QWK.",
+                    ui::kWarningTitle);
+  }
+
   // Reads the listed directory again behind a notice window, then redraws.
   // Returns the DOS error of the directory search, 0 when it was read.
   int Refresh(int highlighted) {
@@ -219,6 +230,7 @@ class PacketWindowLoop {
     if (OpenDialogWindow(notice, 15, 24, 3, 31, "")) {
       notice.WriteText(1, 1, kReadingNotice, ui::TheSettings.colours.WINDOW);
       code = ReadDirectory(listing_, rows_);
+      missing_ = code != 0 && !ui::IsDirectory(listing_.directory);
       notice.Close();
     }
     FillItems();
@@ -233,7 +245,9 @@ class PacketWindowLoop {
       const bool packet = IsPacketRow(row);
       items_.Add(true, packet && row.isNew, packet ? row.name[0] : 0, PacketRowText(row, nameColumns_));
     }
-    if (std::none_of(rows_.begin(), rows_.end(), IsPacketRow)) items_.Add(false, false, 0, kNoPacketsHint);
+    if (std::none_of(rows_.begin(), rows_.end(), IsPacketRow)) {
+      items_.Add(false, false, 0, missing_ ? kNoDirectoryHint : kNoPacketsHint);
+    }
   }
 
   // Opens the list the first time; afterwards re-fits its height to the rows and its width
@@ -277,6 +291,7 @@ class PacketWindowLoop {
   std::string qwkSetting_ = ui::TheSettings.QWK;
   bool waiting_ = false;      // inside the window's own key wait
   bool newSettings_ = false;  // saved settings not yet taken
+  bool missing_ = false;      // the listed directory does not exist
   std::vector<PacketListRow> rows_;
   size_t nameColumns_ = kPacketNameColumns;
   reading::ItemList items_{kMaxPacketRows};

@@ -11,6 +11,7 @@
 #include "flow/work_directory.h"
 #include "platform/file_name_text.h"
 #include "platform/files.h"
+#include "qwk/board_profile.h"
 #include "qwk/bookmarks.h"
 #include "qwk/conference_table.h"
 #include "qwk/control_file.h"
@@ -23,6 +24,7 @@
 #include "qwk/packet_info.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
+#include "qwk/reply_target.h"
 #include "replies/editor_recovery.h"
 #include "ui/ansi.h"
 #include "ui/fatal_error.h"
@@ -75,6 +77,7 @@ void ReleasePacket() {
   qwk::ReleaseConferenceTable();
   qwk::ClosePacketExtensions();
   qwk::PacketDirectory.clear();
+  qwk::TheRememberedReplyTarget = {};
 }
 
 bool UnpackIntoWorkDirectory(OpenPacket& packet) {
@@ -182,6 +185,14 @@ void DiscardTypedAhead() {
   while (keyboard.Pending()) keyboard.Read(0);
 }
 
+// The profile, written as CONTROL.DAT was read, also remembers what the board reads in
+// replies beyond plain QWK, for writing to it without a packet.
+void RememberReplyTarget(const OpenPacket& packet) {
+  if (packet.resuming || packet.profileMode) return;
+  if (qwk::ReplyTargetOf(qwk::ThePacketExtensions) == qwk::ReplyTarget{}) return;
+  qwk::WriteBoardProfile(packet.path.directory + qwk::ThePacketInfo.BoardId + ".CNF");
+}
+
 // Opening steps up to the welcome screen; false when the packet is not opened (what
 // went wrong has been shown).
 bool OpenPacketFiles(OpenPacket& packet, const std::string& newPackerType) {
@@ -193,6 +204,7 @@ bool OpenPacketFiles(OpenPacket& packet, const std::string& newPackerType) {
   qwk::OpenPacketExtensions();
   qwk::PacketDirectory = packet.path.directory.empty() ? ui::QwkDirectory() : packet.path.directory;
   if (!PrepareRepDirectory() || !LockBoardReplies(packet.boardLock)) return false;
+  RememberReplyTarget(packet);
   return qwk::LoadOldReplies(packet.resuming ? "" : packet.path.Full());
 }
 

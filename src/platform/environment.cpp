@@ -34,6 +34,17 @@ std::string HomeDirectory() {
   return home;
 }
 
+std::string UserConfigHome() {
+  std::string base = GetEnvironment("XDG_CONFIG_HOME");
+  if (base.empty() || base[0] != '/') {
+    const std::string home = HomeDirectory();
+    if (home.empty()) return {};
+    base = (home == "/" ? "" : home) + "/.config";
+  }
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base;
+}
+
 int ProcessId() { return static_cast<int>(getpid()); }
 
 long FreeMemoryKb() {

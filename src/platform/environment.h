@@ -18,6 +18,11 @@ long FreeMemoryKb();
 // empty when unknown.
 std::string HomeDirectory();
 
+// The base of the user's configuration files, without a trailing "/": XDG_CONFIG_HOME when
+// it is an absolute path (a relative one is ignored, as the XDG convention says), else
+// ~/.config; empty when the home directory is unknown.
+std::string UserConfigHome();
+
 // This process's id, for the names of its own scratch files in shared directories.
 int ProcessId();
 

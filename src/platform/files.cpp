@@ -182,6 +182,16 @@ int MakeDirectory(const std::string& path) {
   return DirectoryOperation(path, [&] { return mkdir(real.c_str(), 0777); });
 }
 
+int MakeDirectories(const std::string& path) {
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string above = path.substr(0, slash);
+    if (PathExists(above)) continue;
+    const int code = MakeDirectory(above);
+    if (code != kIoOk) return code;
+  }
+  return PathExists(path) ? kIoOk : MakeDirectory(path);
+}
+
 int RemoveDirectory(const std::string& path) {
   std::string real = ResolvePath(path);
   return DirectoryOperation(path, [&] { return rmdir(real.c_str()); });

@@ -54,6 +54,8 @@ int RemoveFile(const std::string& path);
 // Refuses (code 5) to replace an existing file; a change of case only is done.
 int RenameFile(const std::string& from, const std::string& to);
 int MakeDirectory(const std::string& path);
+// Makes the directory and each missing directory above it (as mkdir -p); 0 when it is there.
+int MakeDirectories(const std::string& path);
 int RemoveDirectory(const std::string& path);
 int GetCurrentDirectory(std::string& path);
 int ChangeDirectory(const std::string& path);

@@ -5,6 +5,7 @@
 #include "qwk/conference_table.h"
 #include "qwk/control_file.h"
 #include "qwk/packet_report.h"
+#include "qwk/reply_target.h"
 #include "ui/io_errors.h"
 
 namespace qwk {
@@ -58,6 +59,10 @@ std::string EncodeBoardProfile() {
   }
   // The whole names after the fixed records, where a reader of the fixed layout stops.
   for (int index = 0; index <= LastConference; ++index) AppendLongText(profile, ConferenceTable[index]->Name);
+  // What the board reads in replies, for writing to it without a packet; only boards that
+  // read more than plain QWK have it.
+  const ReplyTarget target = CurrentReplyTarget();
+  if (target != ReplyTarget{}) AppendLongText(profile, ReplyTargetWords(target));
   return profile;
 }
 
@@ -83,6 +88,7 @@ bool ReadBoardProfile(const std::string& path) {
   size_t records = static_cast<size_t>(last + 1);
   if (profile.size() - reader.Position() < records * kProfileRecordSize) return false;
   ThePacketInfo = info;
+  TheRememberedReplyTarget = {};
   StartConferenceTable(last);
   for (size_t i = 0; i < records; ++i) {
     int16_t number = 0;
@@ -93,7 +99,9 @@ bool ReadBoardProfile(const std::string& path) {
   }
   // A profile of the fixed layout only keeps its cut names.
   std::string whole;
-  for (int index = 0; index <= last && reader.LongText(whole); ++index) ConferenceTable[index]->Name = whole;
+  int index = 0;
+  for (; index <= last && reader.LongText(whole); ++index) ConferenceTable[index]->Name = whole;
+  if (index > last && reader.LongText(whole)) TheRememberedReplyTarget = ReplyTargetFromWords(whole);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "qwk/conference_table.h"
 #include "qwk/packet_info.h"
 #include "qwk/packet_report.h"
+#include "qwk/reply_target.h"
 #include "ui/io_errors.h"
 #include "ui/text_lines.h"
 #include "ui/text_utilities.h"
@@ -140,6 +141,7 @@ std::string SafeBoardId(std::string_view word) {
 }
 
 bool ReadControlFile(bool profileMode, bool buildTable, const std::string& boardDirectory) {
+  TheRememberedReplyTarget = {};
   std::string text;
   int code = platform::ReadWholeFile("CONTROL.DAT", text, true, kControlFileMax);
   ui::ClearIoErrors();

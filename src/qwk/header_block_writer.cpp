@@ -38,8 +38,19 @@ std::string QwkTextFromLines(const std::string* lines, size_t count) {
     text += lines[i];
     text += kTextLineEnd;
   }
-  text.resize(static_cast<size_t>(BlocksFor(text.size())) * kBlockSize, ' ');
-  return text;
+  return PaddedToBlocks(text);
+}
+
+std::string_view QwkTextContent(std::string_view text) {
+  const size_t lastEnd = text.rfind(kTextLineEnd);
+  if (lastEnd != std::string_view::npos) return text.substr(0, lastEnd + 1);
+  return ui::TrimmedRightView(text);
+}
+
+std::string PaddedToBlocks(std::string_view text) {
+  std::string padded(text);
+  padded.resize(static_cast<size_t>(BlocksFor(text.size())) * kBlockSize, ' ');
+  return padded;
 }
 
 }  // namespace qwk

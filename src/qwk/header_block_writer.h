@@ -35,6 +35,13 @@ std::string HeaderBytes(const QwkHeader& header);
 // An empty list gives no blocks.
 std::string QwkTextFromLines(const std::string* lines, size_t count);
 
+// The text without the blanks that fill its last block: up to its last line end, or
+// without trailing blanks when it has none.
+std::string_view QwkTextContent(std::string_view text);
+
+// The text with blanks added up to a whole number of blocks.
+std::string PaddedToBlocks(std::string_view text);
+
 // Number of 128-byte blocks text of this length occupies.
 inline int BlocksFor(size_t length) { return static_cast<int>((length + kBlockSize - 1) / kBlockSize); }
 

@@ -51,6 +51,7 @@ static_assert(sizeof(MessageEntry) <= 48, "a message entry takes at most 48 byte
 // memory instead of MESSAGES.DAT: (Blocks - 1) * 128 bytes, lines ended by 0xE3.
 struct ReplyEntry : MessageEntry {
   std::string Text;
+  std::string InReplyTo;  // the Message-ID of the message answered, when its board gave one
 };
 
 }  // namespace qwk

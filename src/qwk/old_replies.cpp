@@ -1,6 +1,7 @@
 // Reading back the replies of an old reply packet when a packet is opened. A reply packet
 // or reply file that cannot be read back whole is renamed aside, never deleted, so the
 // replies in it are never lost.
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "qwk/packet_info.h"
 #include "qwk/packet_report.h"
 #include "qwk/qwk_header.h"
+#include "qwk/reply_long_fields.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
 #include "ui/utilities.h"
@@ -108,11 +110,39 @@ ReadBack ReadReplyFile(platform::File& file) {
   return {OldReplies::kRead, ""};
 }
 
-ReadBack ReadReplyFileAt(const std::string& path) {
+// Gives the replies read from one reply file (from index first on) their whole To and
+// Subject back: from the reply packet's HEADERS.DAT sections, else from the QWKE lines at
+// the top of their texts, which are taken off (the writer puts them back).
+void RestoreLongFields(int first, const std::map<int32_t, LongFields>& sections) {
+  int32_t headerOffset = kBlockSize;
+  for (int i = first; i < ReplyCount(); ++i) {
+    ReplyEntry& entry = ReplyAt(i);
+    const auto section = sections.find(headerOffset);
+    headerOffset += entry.Blocks * kBlockSize;
+    LongFields fields;
+    if (TakeQwkeFieldLines(entry.Text, entry, fields)) {
+      entry.Blocks = 1 + static_cast<int32_t>(entry.Text.size() / kBlockSize);
+    }
+    if (section != sections.end()) {
+      if (!section->second.To.empty()) fields.To = section->second.To;
+      if (!section->second.Subject.empty()) fields.Subject = section->second.Subject;
+      entry.InReplyTo = section->second.InReplyTo;
+    }
+    if (!fields.To.empty()) entry.To = fields.To;
+    if (!fields.Subject.empty()) entry.Subject = fields.Subject;
+  }
+}
+
+// Reads the reply file at path, with the HEADERS.DAT at headersPath when not empty.
+ReadBack ReadReplyFileAt(const std::string& path, const std::string& headersPath = "") {
   platform::File file;
   if (file.OpenRead(path, true) != 0) return Unreadable("it holds no " + BoardFileBase() + ".MSG");
+  const int first = ReplyCount();
   ReadBack read = ReadReplyFile(file);
   file.Close();
+  std::string headers;
+  if (!headersPath.empty() && platform::ReadWholeFile(headersPath, headers, true) != 0) headers.clear();
+  RestoreLongFields(first, ReadReplyHeadersFile(headers));
   return read;
 }
 
@@ -124,13 +154,15 @@ void RemoveUnpackDirectory(const std::string& directory) {
   platform::RemoveDirectory(directory);
 }
 
-// How many files of directory are named name in any case.
-int FilesNamed(const std::string& directory, const std::string& name) {
+// The files of directory named name in any case.
+std::vector<std::string> FilesNamed(const std::string& directory, const std::string& name) {
   std::vector<platform::DirEntry> entries;
   platform::ListDirectory(ui::AddBackslash(directory) + "*.*", platform::kListFiles, entries);
-  int count = 0;
-  for (const platform::DirEntry& entry : entries) count += ui::UpperCase(entry.name) == ui::UpperCase(name) ? 1 : 0;
-  return count;
+  std::vector<std::string> names;
+  for (const platform::DirEntry& entry : entries) {
+    if (ui::UpperCase(entry.name) == ui::UpperCase(name)) names.push_back(entry.name);
+  }
+  return names;
 }
 
 // Unpacks the reply packet into a private directory and reads its reply file. A packet
@@ -145,8 +177,11 @@ ReadBack ReadReplyPacket(const std::string& replyPacket, ArchiverReport& unpackR
   platform::MakeDirectory(target);
   if (services.Unpack) unpackReport = services.Unpack(type, replyPacket, target);
   const std::string member = BoardFileBase() + ".MSG";
-  ReadBack read = FilesNamed(target, member) > 1 ? Unreadable("it holds more than one " + member)
-                                                 : ReadReplyFileAt(ui::AddBackslash(target) + member);
+  const std::vector<std::string> headersFiles = FilesNamed(target, kHeadersFileName);
+  const std::string headersPath = headersFiles.size() == 1 ? ui::AddBackslash(target) + headersFiles[0] : "";
+  ReadBack read = FilesNamed(target, member).size() > 1
+                      ? Unreadable("it holds more than one " + member)
+                      : ReadReplyFileAt(ui::AddBackslash(target) + member, headersPath);
   RemoveUnpackDirectory(target);
   if (unpackReport.result != ArchiverResult::kDone) read = Unreadable("");
   return read;

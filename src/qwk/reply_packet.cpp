@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "platform/dates.h"
+#include "platform/directory_cleanup.h"
 #include "platform/files.h"
 #include "platform/io_errors.h"
 #include "qwk/header_block_writer.h"
 #include "qwk/kept_copies.h"
 #include "qwk/packet_info.h"
 #include "qwk/packet_report.h"
+#include "qwk/part_marker.h"
+#include "qwk/reply_long_fields.h"
 #include "qwk/reply_store.h"
+#include "qwk/reply_target.h"
 #include "qwk/zip_writer.h"
 #include "ui/io_errors.h"
 #include "ui/message_box.h"
@@ -35,7 +39,20 @@ void ShowError(const std::string& text, const std::string& title) {
   ReportMessage(text, title);
 }
 
-std::string EntryBlocks(const ReplyEntry& entry) {
+// The entry's text as the reply file gets it: never a CR (a board may read everything up
+// to one as a single line) nor a NUL; for a QWKE board the lines with the values longer
+// than the header's fields go first.
+std::string WrittenText(const ReplyEntry& entry, bool qwkeLines) {
+  // The header's block count and the text written always agree, even for a damaged entry.
+  std::string text = entry.Text;
+  text.resize(static_cast<size_t>(std::max<int>(1, entry.Blocks) - 1) * kBlockSize, ' ');
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  std::replace(text.begin(), text.end(), '\0', ' ');
+  const std::string lines = qwkeLines ? QwkeFieldLines(entry) : "";
+  return lines.empty() ? text : PaddedToBlocks(lines + std::string(QwkTextContent(text)));
+}
+
+std::string EntryBlocks(const ReplyEntry& entry, const std::string& text) {
   HeaderBlockFields fields;
   fields.status = entry.Status;
   fields.number = entry.MsgNumber;
@@ -43,13 +60,10 @@ std::string EntryBlocks(const ReplyEntry& entry) {
   fields.time = platform::FormatTime(entry.Time, "hh:mm");
   fields.to = entry.To;
   fields.from = entry.From;
-  fields.subject = entry.Subject;
+  fields.subject = HeaderSubject(entry.Subject);
   fields.referTo = entry.ReferTo;
-  fields.blocks = std::max<int>(1, entry.Blocks);
+  fields.blocks = 1 + static_cast<int>(text.size() / kBlockSize);
   fields.conference = entry.ConfNumber;
-  // The header's block count and the text written always agree, even for a damaged entry.
-  std::string text = entry.Text;
-  text.resize(static_cast<size_t>(fields.blocks - 1) * kBlockSize, ' ');
   return HeaderBytes(FormatHeaderBlock(fields)) + text;
 }
 
@@ -71,15 +85,20 @@ int WritePlainReplyFile(const std::string& path, const std::string& bytes, bool&
   return code;
 }
 
-int WriteDirectReplyPacket(const std::string& path, const std::string& bytes, bool& created) {
+int WriteDirectReplyPacket(const std::string& path, const ReplyFiles& files, bool& created) {
   ZipWriter zip;
   uint32_t stamp = TheReplyPacketServices.DosStampNow ? TheReplyPacketServices.DosStampNow() : DosStampOfNow();
   int code = zip.Create(path, stamp);
   created = code == 0;
   if (!created) return code;
   zip.StartMember(BoardFileBase() + ".MSG");
-  zip.Write(bytes);
+  zip.Write(files.messages);
   zip.FinishMember();
+  if (!files.headers.empty()) {
+    zip.StartMember(kHeadersFileName);
+    zip.Write(files.headers);
+    zip.FinishMember();
+  }
   code = zip.Close();
   ui::CheckIo();
   return code;
@@ -95,12 +114,23 @@ ReplyPacketServices TheReplyPacketServices = [] {
 
 std::string BoardFileBase() { return ui::StripFileNameChars(ThePacketInfo.BoardId); }
 
-std::string ReplyFileBytes() {
-  std::string bytes = ThePacketInfo.BoardId.substr(0, kBlockSize);
-  bytes.resize(kBlockSize, ' ');
-  for (int i = 0; i < ReplyCount(); ++i) bytes += EntryBlocks(ReplyAt(i));
-  return bytes;
+ReplyFiles ReplyPacketFiles() {
+  const ReplyTarget target = CurrentReplyTarget();
+  bool headersFile = false;
+  for (int i = 0; i < ReplyCount() && target.HeadersFile && !headersFile; ++i) headersFile = HasLongField(ReplyAt(i));
+  ReplyFiles files;
+  files.messages = ThePacketInfo.BoardId.substr(0, kBlockSize);
+  files.messages.resize(kBlockSize, ' ');
+  for (int i = 0; i < ReplyCount(); ++i) {
+    const ReplyEntry& entry = ReplyAt(i);
+    // Once there is a HEADERS.DAT, every reply needs its section: a board may refuse one without.
+    if (headersFile) files.headers += HeadersSection(static_cast<int32_t>(files.messages.size()), entry);
+    files.messages += EntryBlocks(entry, WrittenText(entry, target.QwkeKludges));
+  }
+  return files;
 }
+
+std::string ReplyFileBytes() { return ReplyPacketFiles().messages; }
 
 namespace {
 
@@ -117,10 +147,11 @@ WriteOutcome WriteStore(ReplyWriteMode mode) {
     return {};
   }
   if (unsafeName) return {false, platform::kIoPathNotFound};
-  std::string bytes = ReplyFileBytes();
+  const ReplyFiles files = ReplyPacketFiles();
   WriteOutcome outcome;
-  outcome.code = mode == ReplyWriteMode::kPlain ? WritePlainReplyFile(BoardPath(".MSG"), bytes, outcome.created)
-                                                : WriteDirectReplyPacket(BoardPath(".REP"), bytes, outcome.created);
+  outcome.code = mode == ReplyWriteMode::kPlain
+                     ? WritePlainReplyFile(BoardPath(".MSG"), files.messages, outcome.created)
+                     : WriteDirectReplyPacket(BoardPath(".REP"), files, outcome.created);
   return outcome;
 }
 
@@ -143,7 +174,7 @@ std::string keptCopy;
 // for kept copies that has none yet (an older one is never replaced); where, or empty.
 std::string WriteKeptCopy() {
   const platform::QuietCriticalErrors quiet;  // a full disk is told once, by the caller
-  const std::string bytes = ReplyFileBytes();
+  const ReplyFiles files = ReplyPacketFiles();
   std::vector<std::string> candidates;
   if (!keptCopy.empty()) candidates.push_back(keptCopy);
   for (const std::string& directory : KeptCopyDirectories()) {
@@ -152,7 +183,7 @@ std::string WriteKeptCopy() {
   }
   for (const std::string& path : candidates) {
     bool created = false;
-    const int code = WriteDirectReplyPacket(path, bytes, created);
+    const int code = WriteDirectReplyPacket(path, files, created);
     ui::ClearIoErrors();
     if (created && code == 0) return keptCopy = path;
     if (created && path != keptCopy) platform::RemoveFile(path);
@@ -180,6 +211,35 @@ void KeepRepliesAside() {
     return;
   }
   ShowError("Your replies are kept in~" + Shown(kept) + "~Upload that file, or move it beside the packet.", " Warning ");
+}
+
+// Packs the reply file in a private directory together with HEADERS.DAT, which must not
+// meet another board's (or a downloaded packet's) in the reply directory, and puts the
+// reply packet in place.
+bool PackWithHeadersFile(const std::string& archiveType, const ReplyFiles& files) {
+  const ReplyPacketServices& services = TheReplyPacketServices;
+  const std::string& directory = services.packDirectory;
+  if (!services.PackSeveral) return false;
+  const std::string packet = BoardFileBase() + ".REP", replyFile = BoardFileBase() + ".MSG";
+  platform::RemoveTree(directory);
+  std::string archive;
+  const bool packed = platform::MakeDirectory(directory) == 0 &&
+                      platform::WriteWholeFile(directory + "/" + replyFile, files.messages) == 0 &&
+                      platform::WriteWholeFile(directory + "/" + kHeadersFileName, files.headers) == 0 &&
+                      services.PackSeveral(archiveType, directory, packet, {replyFile, kHeadersFileName}) &&
+                      platform::ReadWholeFile(directory + "/" + packet, archive) == 0 &&
+                      platform::SafeRewrite(BoardPath(".REP"), archive) == 0;
+  platform::RemoveTree(directory);
+  ui::ClearIoErrors();
+  return packed;
+}
+
+// Packs the reply file (and HEADERS.DAT when there is one) into the reply packet with the
+// packer of archiveType; true when the reply packet was made.
+bool PackReplyFiles(const std::string& archiveType, const ReplyFiles& files) {
+  if (!files.headers.empty()) return PackWithHeadersFile(archiveType, files);
+  const auto& pack = TheReplyPacketServices.Pack;
+  return pack && pack(archiveType, RepDirectory, BoardFileBase() + ".REP", BoardFileBase() + ".MSG");
 }
 
 }  // namespace
@@ -228,9 +288,7 @@ void FinishReplyPacket(const std::string& archiveType) {
   }
   DropKeptCopy();
   DeleteIfPresent(replyPacket);
-  const auto& pack = TheReplyPacketServices.Pack;
-  bool packed = pack && pack(archiveType, RepDirectory, BoardFileBase() + ".REP", BoardFileBase() + ".MSG");
-  if (!packed) {
+  if (!PackReplyFiles(archiveType, ReplyPacketFiles())) {
     bool direct = WriteReplyPacket(ReplyWriteMode::kDirect);
     ShowError("Could not pack replies!~Your " + BoardFileBase() + ".REP file has been~" +
                   "created anyway, but you will want to check~your packer configuration.",

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "qwk/archiver_result.h"
 
@@ -24,6 +25,10 @@ struct ReplyPacketServices {
   std::function<bool(const std::string& archiveType, const std::string& directory,
                      const std::string& archiveName, const std::string& fileName)>
       Pack;
+  // Pack for several files (the reply file and HEADERS.DAT).
+  std::function<bool(const std::string& archiveType, const std::string& directory,
+                     const std::string& archiveName, const std::vector<std::string>& fileNames)>
+      PackSeveral;
   // The archive type of a file ("ZIP", ...), as the unpacker would choose it.
   std::function<std::string(const std::string& archivePath)> DetectArchiveType;
   // Unpacks archivePath into the empty directory targetDirectory; the message about it
@@ -38,6 +43,8 @@ struct ReplyPacketServices {
   std::function<uint32_t()> DosStampNow;
   // A private directory for unpacking an old reply packet; it must not be RepDirectory.
   std::string unpackDirectory = "OLDREPLY.$$$";
+  // A private directory for packing the reply file with HEADERS.DAT; not RepDirectory.
+  std::string packDirectory = "NEWREPLY.$$$";
 };
 extern ReplyPacketServices TheReplyPacketServices;
 
@@ -48,8 +55,16 @@ enum class ReplyWriteMode { kPlain, kDirect };
 // Empty when nothing usable is left.
 std::string BoardFileBase();
 
-// The reply file as bytes: block 1 (BoardId padded to 128) and every stored entry's
-// header block and text blocks.
+// The files of the reply packet: the reply file, block 1 (BoardId padded to 128) and every
+// stored entry's header block and text blocks; and, for a board that reads the whole To
+// and Subject from it when one of them does not fit the header, HEADERS.DAT (else empty).
+struct ReplyFiles {
+  std::string messages;
+  std::string headers;
+};
+ReplyFiles ReplyPacketFiles();
+
+// The reply file as bytes.
 std::string ReplyFileBytes();
 
 // Writes the reply store as RepDirectory + BoardId + ".MSG" (plain) or as the reply

@@ -20,8 +20,10 @@ namespace {
 constexpr int kHeaderRows = 5;
 constexpr int kRuleRow = 4;
 constexpr int kRuleChar = 0xC4;
+constexpr int kClassicWidth = 80;
 constexpr int kValueColumn = 6;
-// The fields right of the names and of the subject start here.
+// The fields right of the names and the subject start here on an 80-column screen; on a
+// wider one they move right by the extra columns, which the names and the subject get.
 constexpr int kRightColumn = 35;
 constexpr int kConfColumn = 37;
 // "Message nnnnn of nnnnn": a conference holds up to 65535 messages.
@@ -81,6 +83,11 @@ std::string ConferenceText(int number) {
   return ui::PadRight(("(" + std::to_string(number) + ") " + name).substr(0, kRoom), kRoom);
 }
 
+// A column of the classic layout: those right of the names move with the screen's width.
+int Right(const ui::PanelWindow& header, int col) {
+  return col < kRightColumn ? col : col + std::max(header.Width() - kClassicWidth, 0);
+}
+
 // A UTF-8 message's fields are written as UTF-8, in the columns their characters take.
 ui::TextEncoding FieldEncoding(const qwk::MessageEntry& message) {
   return (message.Flags & qwk::kFlagUtf8) != 0 ? ui::TextEncoding::kUtf8 : ui::TextEncoding::kCp437;
@@ -102,28 +109,42 @@ void WriteField(ui::PanelWindow& header, int row, int col, std::string_view text
 // The names have the room up to the column before "Number:".
 void WriteName(ui::PanelWindow& header, int row, std::string_view name, HitField field, uint8_t colour,
                ui::TextEncoding encoding) {
-  WriteField(header, row, kValueColumn, name, kRightColumn - 1 - kValueColumn, NameColour(field, colour), encoding);
+  const int room = Right(header, kRightColumn) - 1 - kValueColumn;
+  WriteField(header, row, kValueColumn, name, room, NameColour(field, colour), encoding);
 }
 
-constexpr size_t kSubjectRoom = kConfColumn - 1 - kValueColumn;
+size_t SubjectRoom(const ui::PanelWindow& header) {
+  return static_cast<size_t>(Right(header, kConfColumn) - 1 - kValueColumn);
+}
 
 // The subject has the room up to the column before "Conf:"; a longer one goes on in the
 // rule below (SubjectOverflow).
 void WriteSubject(ui::PanelWindow& header, std::string_view subject, uint8_t colour, ui::TextEncoding encoding) {
   const ui::ColourSet& colours = ui::TheSettings.colours;
-  const ui::LinePiece first = subject.size() <= kSubjectRoom ? ui::LinePiece{0, subject.size()}
-                                                             : ui::WordWrapPieces(subject, kSubjectRoom).front();
-  WriteField(header, 3, kValueColumn, subject.substr(first.start, first.length), static_cast<int>(kSubjectRoom),
-             colour, encoding);
+  const size_t room = SubjectRoom(header);
+  const ui::LinePiece first = subject.size() <= room ? ui::LinePiece{0, subject.size()}
+                                                     : ui::WordWrapPieces(subject, room).front();
+  WriteField(header, 3, kValueColumn, subject.substr(first.start, first.length), static_cast<int>(room), colour,
+             encoding);
   header.FillChars(kRuleRow, 0, kRuleChar, colours.BORDER, header.Width());
   const std::string rest = SubjectOverflow(header, subject);
   if (!rest.empty()) header.WriteText(kRuleRow, kValueColumn - 1, rest, colour, encoding);
 }
 
+// The labels stand at their columns from the right edge and the rule spans the width:
+// both are drawn again after a resize.
+void DrawLabelsAndRule(ui::PanelWindow& header) {
+  const ui::ColourSet& colours = ui::TheSettings.colours;
+  for (const Label& label : kFixedLabels) {
+    header.WriteText(label.row, Right(header, label.col), label.text, colours.MHEADER);
+  }
+  header.FillChars(kRuleRow, 0, kRuleChar, colours.BORDER, header.Width());
+}
+
 }  // namespace
 
 std::string SubjectOverflow(const ui::PanelWindow& header, std::string_view subject) {
-  const size_t room = kSubjectRoom;
+  const size_t room = SubjectRoom(header);
   if (subject.size() <= room) return "";
   const ui::LinePiece first = ui::WordWrapPieces(subject, room).front();
   const std::string_view rest = ui::TrimmedView(subject.substr(first.start + first.length));
@@ -145,33 +166,26 @@ void OpenMessageHeader(ui::PanelWindow& header, bool withButtons) {
     ui::FatalError(ui::kNoWindowMemory);
     return;
   }
-  for (const Label& label : kFixedLabels) {
-    header.WriteText(label.row, label.col, label.text, colours.MHEADER);
-  }
-  // The fields stand at fixed columns; only the rule spans the width.
-  const auto drawRule = [&header] {
-    header.WriteText(4, 0, std::string(static_cast<size_t>(header.Width()), static_cast<char>(kRuleChar)),
-                     ui::TheSettings.colours.BORDER);
-  };
-  drawRule();
-  header.FollowScreenSize(place, drawRule);
+  DrawLabelsAndRule(header);
+  header.FollowScreenSize(place, [&header] { DrawLabelsAndRule(header); });
   if (!withButtons) return;
   for (const Button& button : kButtons) {
-    header.AddHotSpot(button.row, button.col, button.text, colours.BUTTON, button.key);
+    header.AddHotSpot(button.row, Right(header, button.col), button.text, colours.BUTTON, button.key);
   }
 }
 
 void WriteMessageHeader(ui::PanelWindow& header, const qwk::MessageEntry& message,
                         bool inReplies) {
   const ui::ColourSet& colours = ui::TheSettings.colours;
+  const auto at = [&header](int col) { return Right(header, col); };
   header.WriteText(0, kValueColumn, HeaderDateTime(message), colours.HDATE);
-  header.WriteText(0, 43, ui::PadRight(inReplies ? "N/A" : std::to_string(message.MsgNumber), 8),
+  header.WriteText(0, at(43), ui::PadRight(inReplies ? "N/A" : std::to_string(message.MsgNumber), 8),
                    colours.HNUMBER);
   const qwk::ConferenceEntry& conference = qwk::CurrentConferenceEntry();
   // Five digits each, padded so a shorter number clears the longer one before it.
-  header.WriteText(0, 66, ui::IntToStr(qwk::CurrentPosition[qwk::CurrentConference] + 1, kCountDigits),
+  header.WriteText(0, at(66), ui::IntToStr(qwk::CurrentPosition[qwk::CurrentConference] + 1, kCountDigits),
                    colours.HQXN);
-  header.WriteText(0, 75, ui::IntToStr(conference.MessageCount, kCountDigits), colours.HQXN);
+  header.WriteText(0, at(75), ui::IntToStr(conference.MessageCount, kCountDigits), colours.HQXN);
 
   // The labels too: To/From may be swapped while a message is shown.
   const bool toFirst = ui::TheSettings.HDRTOFROM;
@@ -182,23 +196,23 @@ void WriteMessageHeader(ui::PanelWindow& header, const qwk::MessageEntry& messag
   WriteName(header, toFirst ? 1 : 2, message.To, HitField::kTo, colours.HTO, encoding);
   WriteSubject(header, message.Subject, NameColour(HitField::kSubject, colours.HSUBJ), encoding);
 
-  header.WriteText(1, 43, ui::PadRight(message.ReferTo > 0 ? std::to_string(message.ReferTo) : "NONE", 8),
+  header.WriteText(1, at(43), ui::PadRight(message.ReferTo > 0 ? std::to_string(message.ReferTo) : "NONE", 8),
                    colours.HREFER);
   for (const FlagText& flag : kFlagTexts) {
     const std::string text = flag.text;
     if ((message.Flags & flag.mask) != 0) {
-      header.WriteText(1, flag.col, text, colours.HFLAG);
+      header.WriteText(1, at(flag.col), text, colours.HFLAG);
     } else {
-      header.FillChars(1, flag.col, ' ', colours.MHEADER, static_cast<int>(text.size()));
+      header.FillChars(1, at(flag.col), ' ', colours.MHEADER, static_cast<int>(text.size()));
     }
   }
-  header.WriteText(2, 43, StatusIn(message.Status, "$+-^`") ? "YES" : "NO ", colours.HREAD);
+  header.WriteText(2, at(43), StatusIn(message.Status, "$+-^`") ? "YES" : "NO ", colours.HREAD);
   if (StatusIn(message.Status, " %-^")) {
-    header.FillChars(2, 47, ' ', colours.MHEADER, 5);
+    header.FillChars(2, at(47), ' ', colours.MHEADER, 5);
   } else {
-    header.WriteText(2, 47, "(PVT)", colours.HPVT);
+    header.WriteText(2, at(47), "(PVT)", colours.HPVT);
   }
-  header.WriteText(3, 43, ConferenceText(message.ConfNumber), colours.HCONF);
+  header.WriteText(3, at(43), ConferenceText(message.ConfNumber), colours.HCONF);
 }
 
 platform::KeyCode HeaderButtonAt(const ui::PanelWindow& header, int screenRow, int screenCol) {

@@ -20,6 +20,7 @@ struct SiliconCopy {
 
 struct ComposeBuffer {
   int32_t ReferTo = 0;
+  std::string InReplyTo;  // the Message-ID of the message answered; empty when none
   std::string From;     // max 25
   std::string To;       // whole (the header form and the reply header take 25)
   std::string Subject;  // whole (the header form and the reply header take 25)

@@ -7,6 +7,7 @@
 #include "qwk/packet_info.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
+#include "qwk/reply_target.h"
 #include "replies/compose_buffer.h"
 #include "replies/conference_names.h"
 #include "replies/display_lines.h"
@@ -24,6 +25,7 @@
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 
 namespace replies {
 namespace {
@@ -44,8 +46,8 @@ constexpr FormTexts kReplyForm{" New Reply Info ", " Press F10 to edit reply ", 
 constexpr FormTexts kEditForm{" Edit Reply Info ", " Press F10 to edit reply, Shift-F10 to just modify header ",
                               " Press F10 to save reply "};
 
-const std::string& ReplyFile() { return ui::TheSettings.REPLYFILE; }
-const std::string& QuotedFile() { return ui::TheSettings.QUOTEDFILE; }
+std::string ReplyFile() { return ui::ReplyFilePath(); }
+std::string QuotedFile() { return ui::QuotedFilePath(); }
 bool FormBefore() { return (ui::TheSettings.REPEDIT & kFormBeforeEdit) != 0; }
 bool FormAfter() { return (ui::TheSettings.REPEDIT & kFormAfterEdit) != 0; }
 
@@ -56,9 +58,10 @@ void StartBuffer(int32_t referTo, const std::string& from, const std::string& to
                  int16_t conference, bool isPrivate, const std::string& tagline) {
   ComposeBuffer& buffer = TheComposeBuffer;
   buffer.ReferTo = referTo;
+  buffer.InReplyTo.clear();
   buffer.From = from.substr(0, qwk::kNameMax);
-  buffer.To = to;  // whole: a board may take more than the header's 25 characters
-  buffer.Subject = subject;
+  buffer.To = to.substr(0, static_cast<size_t>(qwk::ReplyToMax()));
+  buffer.Subject = subject.substr(0, static_cast<size_t>(qwk::ReplySubjectMax()));
   buffer.Conference = conference;
   buffer.Private = isPrivate;
   buffer.Tagline = tagline.substr(0, kTaglineMax);
@@ -127,12 +130,19 @@ std::string StoredTagline(const qwk::ReplyEntry& entry) {
 void StartEditBuffer(int index) {
   const qwk::ReplyEntry& entry = qwk::ReplyAt(index);
   std::string subject = entry.Subject;
-  if (PartCount(FirstPartOf(index)) > 1 && subject.size() > 20) subject.erase(20, 5);
+  if (PartCount(FirstPartOf(index)) > 1) {
+    if (subject.size() > static_cast<size_t>(qwk::kSubjectMax)) {
+      subject = qwk::SubjectStem(subject);
+    } else if (subject.size() > 20) {
+      subject.erase(20, 5);
+    }
+  }
   bool receipt = ui::UpperCase(subject.substr(0, 3)) == "RRR";
   if (receipt) subject.erase(0, 3);
   StartBuffer(entry.ReferTo, entry.From, entry.To, subject, static_cast<int16_t>(entry.ConfNumber),
               IsPrivate(entry.Status), StoredTagline(entry));
   TheComposeBuffer.ReturnReceipt = receipt;
+  TheComposeBuffer.InReplyTo = entry.InReplyTo;
 }
 
 // Shift-F10 in the edit form: the new header goes into every part of the reply shown,

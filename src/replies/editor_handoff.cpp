@@ -1,6 +1,7 @@
 #include "replies/editor_handoff.h"
 
 #include "editor/reply_header.h"
+#include "platform/environment.h"
 #include "platform/file_name_text.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -18,6 +19,7 @@
 #include "ui/program_errors.h"
 #include "ui/settings.h"
 #include "ui/text_utilities.h"
+#include "ui/user_paths.h"
 
 namespace replies {
 namespace {
@@ -114,7 +116,7 @@ EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFil
 // The quote or stored text the editor starts from, in UTF-8 for an editor that works in it.
 void ConvertToEditorText(const std::string& replyFile) {
   ConvertFileToUtf8(replyFile);
-  const std::string& quotedFile = ui::TheSettings.QUOTEDFILE;
+  const std::string quotedFile = ui::QuotedFilePath();
   if (ui::UpperCase(quotedFile) != ui::UpperCase(replyFile)) ConvertFileToUtf8(quotedFile);
 }
 
@@ -145,6 +147,14 @@ void WriteHeaderFile() {
   ui::ClearIoErrors();
 }
 
+std::string ChosenEditor(const std::string& setting) {
+  for (const std::string& editor : {setting, platform::GetEnvironment("VISUAL"), platform::GetEnvironment("EDITOR")}) {
+    const std::string command = ui::Trim(editor);
+    if (!command.empty()) return command;
+  }
+  return "ORVE";
+}
+
 std::string EditorTemplate(const std::string& editor, const std::string& replyFile) {
   if (editor.find(kFileMark) != std::string::npos ||
       ui::UpperCase(editor).find(ui::UpperCase(replyFile)) != std::string::npos) {
@@ -158,8 +168,8 @@ std::string EditorCommand(const std::string& editorTemplate, const std::string& 
 }
 
 bool RunEditor(bool checkUnchanged) {
-  const std::string& replyFile = ui::TheSettings.REPLYFILE;
-  const std::string editorTemplate = EditorTemplate(ui::TheSettings.EDITOR, replyFile);
+  const std::string replyFile = ui::ReplyFilePath();
+  const std::string editorTemplate = EditorTemplate(ChosenEditor(ui::TheSettings.EDITOR), replyFile);
   const bool utf8 = EditorSpeaksUtf8(editorTemplate);
   if (utf8) ConvertToEditorText(replyFile);
   const ReplyFileBefore before = ReadReplyFileBefore(replyFile);

@@ -10,6 +10,10 @@ std::string HeaderFileText();
 // Writes HEADER.DAT into the work directory; a failure only means no header for the editor.
 void WriteHeaderFile();
 
+// The editor command line to run: the EDITOR setting, or when it is empty the VISUAL
+// environment variable, else EDITOR, else ORVE.
+std::string ChosenEditor(const std::string& setting);
+
 // The EDITOR setting with " !" appended unless it holds " !" or names the reply file.
 std::string EditorTemplate(const std::string& editor, const std::string& replyFile);
 // The template with every " !" replaced by a blank and the shell-quoted reply file name.

@@ -12,10 +12,13 @@ ui::PickListSource* LoadedPickList(reading::PickListId id) {
 }
 
 platform::KeyCode EditTextField(ui::Window& window, int row, int col, std::string& text, int maxLen, int flags,
-                                int helpTopic, const PickListChoice& pick) {
-  if (!pick.list) return ui::EditString(window, row, col, text, maxLen, flags, helpTopic);
+                                int helpTopic, const PickListChoice& pick, int width) {
+  if (!pick.list) {
+    if (width > 0) return ui::EditScrollingString(window, row, col, text, width, maxLen, flags, helpTopic);
+    return ui::EditString(window, row, col, text, maxLen, flags, helpTopic);
+  }
   return ui::EditWithPickList(window, row, col, text, maxLen, flags, helpTopic, *pick.list, pick.placement,
-                              pick.title);
+                              pick.title, width);
 }
 
 namespace {

@@ -20,9 +20,10 @@ struct PickListChoice {
   std::string title;
 };
 
-// Edits a text, with list behind F2 when there is one. Returns the key that ended it.
+// Edits a text, with list behind F2 when there is one. Returns the key that ended it. A
+// width above 0 shows that many columns, a longer text scrolling sideways within them.
 platform::KeyCode EditTextField(ui::Window& window, int row, int col, std::string& text, int maxLen, int flags,
-                                int helpTopic, const PickListChoice& pick);
+                                int helpTopic, const PickListChoice& pick, int width = 0);
 
 // Edits a conference number (0 to the highest conference number) of 5 digits. F2 opens
 // the conference list (unless the table is open-ended) positioned on the number, or on

@@ -2,6 +2,7 @@
 
 #include "qwk/conference_table.h"
 #include "qwk/door_info.h"
+#include "qwk/reply_target.h"
 #include "replies/compose_buffer.h"
 #include "replies/conference_names.h"
 #include "replies/form_fields.h"
@@ -24,6 +25,9 @@ namespace key = platform::key;
 enum Field { kFrom, kTo, kSubject, kPrivate, kCopies, kReceipt, kConference, kTagline };
 
 constexpr int kValueColumn = 13;
+// The columns of the From, To and Subject fields; a board that reads longer values gets
+// them scrolling within these.
+constexpr int kValueWidth = qwk::kNameMax;
 constexpr int kToggleColumn = 59;
 constexpr int kConferenceNameColumn = 19;
 constexpr size_t kConferenceNameRoom = 50;  // to the frame
@@ -40,6 +44,9 @@ struct Label {
 constexpr Label kLabels[] = {{1, 7, "From:"},    {2, 9, "To:"},           {3, 4, "Subject:"},
                              {1, 50, "Private:"}, {2, 43, "Silicon copies:"}, {3, 43, "Return receipt:"},
                              {5, 1, "Conference:"}, {7, 4, "Tagline:"}};
+
+// A value as the form shows it when its field is not being edited: its start.
+std::string ShownValue(const std::string& value) { return ui::PadRight(value.substr(0, kValueWidth), kValueWidth); }
 
 bool ReceiptsSupported() { return (qwk::TheDoorInfo.DoorCapabilities & qwk::kDoorReceipts) != 0; }
 
@@ -108,8 +115,8 @@ class Form {
     ComposeBuffer& buffer = TheComposeBuffer;
     const ui::Attr attr = ui::TheSettings.colours.FIELD;
     window_.WriteText(1, kValueColumn, ui::PadRight(buffer.From, qwk::kNameMax), attr);
-    window_.WriteText(2, kValueColumn, ui::PadRight(buffer.To, qwk::kNameMax), attr);
-    window_.WriteText(3, kValueColumn, ui::PadRight(buffer.Subject, qwk::kSubjectMax), attr);
+    window_.WriteText(2, kValueColumn, ShownValue(buffer.To), attr);
+    window_.WriteText(3, kValueColumn, ShownValue(buffer.Subject), attr);
     window_.WriteText(1, kToggleColumn, ui::YesNoText(buffer.Private), attr);
     window_.WriteText(2, kToggleColumn, ui::YesNoText(buffer.SiliconCopies), attr);
     if (Shown(kReceipt)) window_.WriteText(3, kToggleColumn, ui::YesNoText(buffer.ReturnReceipt), attr);
@@ -126,11 +133,12 @@ class Form {
         return EditTextField(window_, 1, kValueColumn, buffer.From, qwk::kNameMax, ui::kUpperCase | ui::kReplace,
                              help, {});
       case kTo:
-        return EditTextField(window_, 2, kValueColumn, buffer.To, qwk::kNameMax, ui::kUpperCase | ui::kReplace, help,
-                             {LoadedPickList(reading::PickListId::kTo), kToPlacement, " To "});
+        return EditTextField(window_, 2, kValueColumn, buffer.To, qwk::ReplyToMax(), ui::kUpperCase | ui::kReplace,
+                             help, {LoadedPickList(reading::PickListId::kTo), kToPlacement, " To "}, kValueWidth);
       case kSubject:
-        return EditTextField(window_, 3, kValueColumn, buffer.Subject, qwk::kSubjectMax, ui::kReplace, help,
-                             {LoadedPickList(reading::PickListId::kSubject), kSubjectPlacement, " Subject "});
+        return EditTextField(window_, 3, kValueColumn, buffer.Subject, qwk::ReplySubjectMax(), ui::kReplace, help,
+                             {LoadedPickList(reading::PickListId::kSubject), kSubjectPlacement, " Subject "},
+                             kValueWidth);
       case kPrivate:
         return ui::EditYesNo(window_, 1, kToggleColumn, buffer.Private, help);
       case kCopies:

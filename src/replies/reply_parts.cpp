@@ -10,19 +10,7 @@
 namespace replies {
 namespace {
 
-constexpr size_t kPartMarkerMax = 5;
 constexpr size_t kSubjectStemLength = 19;  // what the part marker never overwrites
-
-// A whole number of 1 to 3 digits.
-bool ReadNumber(std::string_view digits, int& value) {
-  if (digits.empty() || digits.size() > 3) return false;
-  value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  return value > 0;
-}
 
 void ClearRepliedMark(const qwk::ReplyEntry& reply) {
   int index = qwk::ConferenceIndex(reply.ConfNumber);
@@ -38,28 +26,6 @@ void ClearRepliedMark(const qwk::ReplyEntry& reply) {
 }
 
 }  // namespace
-
-std::string PartMarker(int part, int parts) {
-  std::string marker = std::to_string(part) + "/" + std::to_string(parts);
-  return marker.size() < kPartMarkerMax ? " " + marker : marker.substr(0, kPartMarkerMax);
-}
-
-std::string MarkedSubject(const std::string& subject, int part, int parts) {
-  const std::string marker = PartMarker(part, parts);
-  std::string marked = ui::PadRight(subject, qwk::kSubjectMax).substr(0, qwk::kSubjectMax);
-  marked.replace(marked.size() - marker.size(), marker.size(), marker);
-  return marked;
-}
-
-bool ReadPartMarker(const std::string& subject, int& part, int& parts) {
-  const std::string_view tail =
-      std::string_view(subject).substr(subject.size() - std::min(subject.size(), kPartMarkerMax));
-  const size_t slash = tail.find('/');
-  if (slash == std::string_view::npos) return false;
-  size_t start = tail.rfind(' ', slash);
-  start = start == std::string_view::npos ? 0 : start + 1;  // "10/12" has no blank
-  return ReadNumber(tail.substr(start, slash - start), part) && ReadNumber(tail.substr(slash + 1), parts);
-}
 
 bool SamePart(const qwk::MessageEntry& a, const qwk::MessageEntry& b) {
   if (a.To != b.To || a.Date != b.Date || a.Time != b.Time || a.MsgNumber != b.MsgNumber) return false;

@@ -5,19 +5,13 @@
 #include <string>
 
 #include "qwk/message_entry.h"
+#include "qwk/part_marker.h"
 
 namespace replies {
 
-// " 2/3": a blank, the part number, '/', the number of parts; from 10 parts on, where
-// that would take more than 5 characters, without the blank ("10/12").
-std::string PartMarker(int part, int parts);
-
-// The subject with the part marker written over the end of its first 25 characters
-// (padded with blanks to 25 first).
-std::string MarkedSubject(const std::string& subject, int part, int parts);
-
-// Reads the part marker at the end of a subject; false when it ends in none.
-bool ReadPartMarker(const std::string& subject, int& part, int& parts);
+using qwk::MarkedSubject;
+using qwk::PartMarker;
+using qwk::ReadPartMarker;
 
 // Entry b is the part that follows entry a in one reply: same addressee, date, time and
 // conference, the same first 19 characters of the subject, and subjects ending in the

@@ -7,6 +7,7 @@
 #include "qwk/message_text.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
+#include "qwk/reply_target.h"
 #include "replies/compose_buffer.h"
 #include "replies/part_split.h"
 #include "replies/reply_parts.h"
@@ -70,6 +71,29 @@ bool StoreParts(const ComposeBuffer& buffer, const std::vector<PartRange>& range
   return true;
 }
 
+// True when the board would take the line for a header line of its own instead of text:
+// Synchronet reads a first line starting with "@" as a control line, and a QWKE board
+// (Synchronet also in e-mail) one starting with "To:", "From:" or "Subject:".
+bool ReadAsHeaderLine(const std::string& line, int16_t conference) {
+  const qwk::ReplyTarget target = qwk::CurrentReplyTarget();
+  if (target.Synchronet && line.starts_with('@')) return true;
+  if (!target.QwkeKludges && !(target.Synchronet && conference == 0)) return false;
+  const std::string upper = ui::UpperCase(line);
+  return upper.starts_with("TO:") || upper.starts_with("FROM:") || upper.starts_with("SUBJECT:");
+}
+
+// A first text line the board would take for a header line gets a blank before it; the
+// user is told.
+void GuardFirstLine(ComposeBuffer& buffer) {
+  for (std::string& line : buffer.ComposeLines) {
+    if (ui::Trim(line).empty()) continue;
+    if (!ReadAsHeaderLine(line, buffer.Conference)) return;
+    line.insert(0, 1, ' ');
+    ui::ShowMessage(kFirstLineGuarded, ui::kWarningTitle);
+    return;
+  }
+}
+
 }  // namespace
 
 bool StoreIsFull() {
@@ -79,9 +103,12 @@ bool StoreIsFull() {
 }
 
 std::string ReplySubject(const ComposeBuffer& buffer, PartNumber number) {
-  const std::string subject = (buffer.ReturnReceipt ? "RRR" : "") + buffer.Subject;
-  if (number.parts > 1) return MarkedSubject(subject, number.part, number.parts);
-  return subject.substr(0, qwk::kSubjectMax);
+  const std::string subject =
+      ((buffer.ReturnReceipt ? "RRR" : "") + buffer.Subject).substr(0, static_cast<size_t>(qwk::ReplySubjectMax()));
+  if (number.parts == 1) return subject;
+  // A board that reads long subjects gets the whole subject with the marker behind it.
+  if (qwk::CurrentReplyTarget().ReadsLongFields()) return qwk::LongMarkedSubject(subject, number.part, number.parts);
+  return MarkedSubject(subject, number.part, number.parts);
 }
 
 bool AddReplyEntry(const std::string& text, int textBlocks, const Addressee& addressee, const StoreMoment& moment,
@@ -99,6 +126,7 @@ bool AddReplyEntry(const std::string& text, int textBlocks, const Addressee& add
   entry->From = buffer.From;
   entry->Subject = ReplySubject(buffer, number);
   entry->ReferTo = buffer.ReferTo;
+  entry->InReplyTo = buffer.InReplyTo;
   entry->Blocks = static_cast<uint8_t>(textBlocks + 1);
   entry->Flags = 0;
   return qwk::AppendReply(std::move(entry));
@@ -108,6 +136,7 @@ bool StoreComposed() {
   ComposeBuffer& buffer = TheComposeBuffer;
   StoreMoment moment;
   ui::GetDateTime(moment.Date, moment.Time);
+  GuardFirstLine(buffer);
   const std::vector<std::string> tail = TailLines(buffer);
   const std::vector<PartRange> ranges = SplitIntoParts(buffer.ComposeLines, tail);
   bool stored = true;

@@ -10,6 +10,9 @@
 namespace replies {
 
 inline constexpr const char* kStoreFullMessage = "No more room for replies! (1000 maximum)";
+inline constexpr const char* kFirstLineGuarded =
+    "The board would read the first line of your text~as a header line, not as text, so a blank~"
+    "has been put before it.";
 constexpr size_t kPartBufferSize = 12288;
 
 // True when the store has no room for another entry; then it says so.
@@ -32,7 +35,8 @@ struct PartNumber {
 };
 
 // The subject an entry gets: "RRR" in front when a return receipt is asked for, cut to 25
-// characters, and for a split reply the part marker written over the end of those.
+// characters (or the longer subject the board reads), and for a split reply the part
+// marker: written over the end of the 25, or behind a longer subject.
 std::string ReplySubject(const ComposeBuffer& buffer, PartNumber number);
 
 // Appends one entry with the first textBlocks x 128 bytes of text and the compose
@@ -40,7 +44,8 @@ std::string ReplySubject(const ComposeBuffer& buffer, PartNumber number);
 bool AddReplyEntry(const std::string& text, int textBlocks, const Addressee& addressee, const StoreMoment& moment,
                    PartNumber number = {});
 
-// Stores the compose buffer and rewrites the reply packet. False when a part could not
+// Stores the compose buffer and rewrites the reply packet. A first text line the board
+// would read as a header line gets a blank before it (the user is told). False when a part could not
 // be stored; the entries stored before stay. A packet that could not be written is said
 // to the user; the entries are in the store all the same.
 bool StoreComposed();

@@ -371,22 +371,30 @@ const char* const kHelpTexts[] = {
     "the configuration; Esc leaves without saving.",
     "EDITOR\n"
     "\n"
-    "The command that runs your editor for replies. ORVE is\n"
-    "the editor that comes with ORVO.",
+    "The command line that runs your editor for replies (up to\n"
+    "255 characters; the field scrolls). ORVE is the editor\n"
+    "that comes with ORVO. Left empty, ORVO runs $VISUAL, else\n"
+    "$EDITOR, else ORVE. The reply file's name is added at the\n"
+    "end, or where a blank and ! stand.",
     "WORK\n"
     "\n"
     "The work directory where packets are unpacked while you\n"
     "read them. It is emptied whenever a packet is opened and\n"
     "when ORVO ends, so it must not be a directory that holds\n"
-    "your own files or packets.",
+    "your own files or packets. A relative path is taken from\n"
+    "the directory ORVO was started in; ~/ is your home\n"
+    "directory.",
     "QWK\n"
     "\n"
-    "The directory that holds your mail packets.",
+    "The directory that holds your mail packets. A relative\n"
+    "path is taken from the work directory, so ../ is the\n"
+    "directory ORVO was started in; ~/ is your home directory.",
     "REP\n"
     "\n"
     "The directory where reply packets are put for upload;\n"
     "empty for the packet directory. F10 makes it when it is\n"
-    "missing; ~/ is your home directory.",
+    "missing. A relative path is taken from the work\n"
+    "directory; ~/ is your home directory.",
     "SWAP\n"
     "\n"
     "Yes lets ORVO make room in memory before it runs another\n"
@@ -527,10 +535,14 @@ const char* const kHelpTexts[] = {
     "where only a blank is taken.",
     "QUOTEDFILE\n"
     "\n"
-    "The file that holds the quoted message for the editor.",
+    "The file that holds the quoted message for the editor. A\n"
+    "name without a directory is in the work directory;\n"
+    "~/ is your home directory.",
     "REPLYFILE\n"
     "\n"
-    "The file the editor writes the reply to.",
+    "The file the editor writes the reply to. A name without\n"
+    "a directory is in the work directory;\n"
+    "~/ is your home directory.",
     "PREPRINT\n"
     "\n"
     "Codes sent to the printer before a message; ^L stands for\n"

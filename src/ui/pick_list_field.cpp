@@ -1,5 +1,7 @@
 #include "ui/pick_list_field.h"
 
+#include <algorithm>
+
 #include "ui/entry_field.h"
 #include "ui/text_utilities.h"
 
@@ -38,9 +40,10 @@ std::string ExpandPickListMacros(const std::string& text) {
 
 KeyCode EditWithPickList(Window& window, int row, int col, std::string& text, int maxLen, int flags,
                          int helpTopic, PickListSource& list, const PickListPlacement& placement,
-                         const std::string& title) {
+                         const std::string& title, int width) {
   EntryField field;
   StartEntryField(field, window, row, col, text, maxLen, flags | kReturnSpace, helpTopic);
+  if (width > 0) field.width = std::min(width, field.maxLen);
   bool firstSpace = true;
   for (;;) {
     KeyCode code = EditEntryField(field);

@@ -42,8 +42,10 @@ std::string ExpandPickListMacros(const std::string& text);
 // EditString with kReturnSpace added and the pick list behind F2 and Space. An entry
 // taken from the list replaces the text (expanded unless kPickAsStored), cut to maxLen,
 // and the next typed character replaces it again. Returns the key that ended the field.
+// A width above 0 shows that many columns, the text scrolling sideways within them.
 platform::KeyCode EditWithPickList(Window& window, int row, int col, std::string& text, int maxLen,
                                    int flags, int helpTopic, PickListSource& list,
-                                   const PickListPlacement& placement, const std::string& title);
+                                   const PickListPlacement& placement, const std::string& title,
+                                   int width = 0);
 
 }  // namespace ui

@@ -37,4 +37,8 @@ std::string RepSettingDirectory() {
   return rep.empty() ? "" : AddBackslash(ExpandHome(rep));
 }
 
+std::string ReplyFilePath() { return ExpandHome(TheSettings.REPLYFILE); }
+
+std::string QuotedFilePath() { return ExpandHome(TheSettings.QUOTEDFILE); }
+
 }  // namespace ui

@@ -23,4 +23,9 @@ bool LiesInWorkDirectory(const std::string& path);
 std::string QwkDirectory();
 std::string RepSettingDirectory();
 
+// The REPLYFILE and QUOTEDFILE settings with "~" expanded; a name without a directory is
+// in the work directory, the current directory while the reader runs.
+std::string ReplyFilePath();
+std::string QuotedFilePath();
+
 }  // namespace ui

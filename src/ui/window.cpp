@@ -243,7 +243,7 @@ void Window::PutCell(int row, int col, uint8_t ch, Attr attr) {
 }
 
 void Window::FillChars(int row, int col, uint8_t ch, Attr attr, int count) {
-  count = std::clamp(count, 0, 255);
+  count = std::clamp(count, 0, width_);  // a screen may be 300 columns wide
   WriteText(row, col, std::string(static_cast<size_t>(count), static_cast<char>(ch)), attr);
 }
 

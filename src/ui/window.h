@@ -84,7 +84,7 @@ class Window {
   // Like WriteText, but text holds CP437 character/attribute byte pairs.
   void WriteCells(int row, int col, const std::string& cells);
   void PutCell(int row, int col, uint8_t ch, Attr attr);
-  // count copies of ch (count is at most 255).
+  // count copies of ch, cut at the right edge.
   void FillChars(int row, int col, uint8_t ch, Attr attr, int count);
   // Scrolls the contents up, blank lines (spaces in attr) at the bottom.
   void ScrollUp(int lines, Attr attr);

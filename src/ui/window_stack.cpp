@@ -232,11 +232,13 @@ void WindowStack::LayOutAgain(int rows, int columns) {
   }
 }
 
+// A place the rule gives that the screen refuses is treated as no place: the window is
+// never left reaching past the screen.
 bool WindowStack::FitScreen(Window& w) {
   if (w.place_) {
     const Placement at = w.place_();
-    if (at.row == w.row_ && at.col == w.col_ && at.height == w.height_ && at.width == w.width_) return false;
-    return w.MoveResize(at.row, at.col, at.height, at.width);
+    const bool there = at.row == w.row_ && at.col == w.col_ && at.height == w.height_ && at.width == w.width_;
+    if (!there && w.MoveResize(at.row, at.col, at.height, at.width)) return true;
   }
   if (GeometryFits(w.row_, w.col_, w.height_, w.width_, w.frameStyle_)) return false;
   KeepOnScreen(w);
@@ -343,7 +345,6 @@ void WindowStack::ComposeAll() {
   Compose(&TheScreenWindow(), {0, 0, Rows(), Columns()}, false);
 }
 
-// Also makes the display repaint everything: callers redraw when it may be garbled.
 bool TakeScreenSize() { return WindowStack::TakeScreenSize(); }
 bool ScreenTooSmall() { return WindowStack::Running() && WindowStack::TooSmall(); }
 
@@ -353,6 +354,7 @@ bool ScreenResized() {
   return state.screen->Rows() != state.takenRows || state.screen->Columns() != state.takenColumns;
 }
 
+// Also makes the display repaint everything: callers redraw when it may be garbled.
 void RedrawScreen() {
   if (!WindowStack::Running()) return;
   WindowStack::ComposeAll();

@@ -87,10 +87,10 @@ TEST(ConfigParser, ValueRules) {
 
 TEST(ConfigParser, StringsAreCutToTheirFieldLengthButPathsAreKeptWhole) {
   const std::string longPath = "/home/ann/" + std::string(300, 'q');
-  const Parsed parsed = Parse("EDITOR=" + std::string(60, 'e') + "\r\nQWK=" + longPath + "\r\nWORK=" + longPath +
+  const Parsed parsed = Parse("EDITOR=" + std::string(300, 'e') + "\r\nQWK=" + longPath + "\r\nWORK=" + longPath +
                               "\r\nF9=" + std::string(80, 'f'));
   EXPECT_TRUE(parsed.problems.empty());
-  EXPECT_EQ(parsed.settings.EDITOR, std::string(45, 'e'));
+  EXPECT_EQ(parsed.settings.EDITOR, std::string(kLongestEditorCommand, 'e'));  // a whole command line
   EXPECT_EQ(parsed.settings.QWK, longPath + "/");
   EXPECT_EQ(parsed.settings.WORK, longPath);
   EXPECT_EQ(parsed.settings.F[6], std::string(60, 'f'));

@@ -10,6 +10,7 @@
 #include "config/config_location.h"
 #include "config/config_writer.h"
 #include "platform/environment.h"
+#include "platform/scoped_variable.h"
 #include "ui/settings.h"
 
 namespace config {
@@ -25,6 +26,8 @@ class ConfigurationFiles : public ::testing::Test {
     fs::create_directory(root_ / "start");
     fs::create_directory(root_ / "env");
     unsetenv("ORVO");
+    // A first start writes into the user's configuration directory: a private home here.
+    home_.Set((root_ / "home").c_str());
     ui::TheSettings = ui::Settings();
   }
   void TearDown() override {
@@ -44,6 +47,9 @@ class ConfigurationFiles : public ::testing::Test {
   }
 
   fs::path root_;
+
+  testing_support::ScopedVariable home_{"HOME", nullptr};
+  testing_support::ScopedVariable configHome_{"XDG_CONFIG_HOME", nullptr};
 };
 
 TEST_F(ConfigurationFiles, StartupDirectoryComesBeforeTheOrvoVariable) {
@@ -73,23 +79,57 @@ TEST_F(ConfigurationFiles, NamedFileIsUsedEvenWhenMissing) {
   setenv("HOME", savedHome.c_str(), 1);
 }
 
-TEST_F(ConfigurationFiles, NoFileAnywhereWritesAFullDefaultFileInTheStartupDirectory) {
+// A first start leaves the start-up directory alone: the file goes into the user's
+// configuration directory, made with the directories above it.
+TEST_F(ConfigurationFiles, NoFileAnywhereWritesAFullDefaultFileInTheUserConfigDirectory) {
   std::vector<ConfigProblem> problems;
   EXPECT_FALSE(LoadConfiguration("", Dir("start"), true, problems));
   EXPECT_TRUE(problems.empty());
-  EXPECT_EQ(ConfigDirectory, Dir("start"));
+  EXPECT_EQ(ConfigDirectory, Dir("home") + ".config/orvo/");
   EXPECT_EQ(ConfigFileName, "CONFIG.QX");
-  const std::string written = ReadFile(root_ / "start" / "CONFIG.QX");
+  EXPECT_FALSE(fs::exists(root_ / "start" / "CONFIG.QX"));
+  const std::string written = ReadFile(root_ / "home" / ".config" / "orvo" / "CONFIG.QX");
   EXPECT_EQ(written.find("F3"), std::string::npos);
   EXPECT_NE(written.find("EDITOR       = ORVE\r\n"), std::string::npos);
   EXPECT_NE(written.find("WINDOW       = 1E\r\n"), std::string::npos);
   EXPECT_NE(written.find("POSTPRINT    = ^L\r\n"), std::string::npos);
+
+  // The next start finds it there, and reads it without writing it again.
+  WriteFile(root_ / "home" / ".config" / "orvo" / "CONFIG.QX", "EDITOR=vi\r\n");
+  EXPECT_TRUE(LoadConfiguration("", Dir("start"), true, problems));
+  EXPECT_EQ(ui::TheSettings.EDITOR, "vi");
+  EXPECT_EQ(ReadFile(root_ / "home" / ".config" / "orvo" / "CONFIG.QX"), "EDITOR=vi\r\n");
+}
+
+// The user's configuration directory is searched last: any of the older places wins.
+TEST_F(ConfigurationFiles, UserConfigDirectoryComesAfterTheOtherPlaces) {
+  fs::create_directories(root_ / "xdg" / "orvo");
+  WriteFile(root_ / "xdg" / "orvo" / "CONFIG.QX", "");
+  configHome_.Set((root_ / "xdg").c_str());
+  EXPECT_EQ(FindConfigFile("", Dir("start")).directory, fs::canonical(root_ / "xdg" / "orvo").string() + "/");
+  WriteFile(root_ / "env" / "CONFIG.QX", "");
+  setenv("ORVO", (root_ / "env").c_str(), 1);
+  EXPECT_EQ(FindConfigFile("", Dir("start")).directory, fs::canonical(root_ / "env").string() + "/");
+}
+
+TEST_F(ConfigurationFiles, UserConfigDirectoryFollowsXdgConfigHome) {
+  struct Case {
+    const char* configHome;  // nullptr: not set
+    std::string directory;
+  } cases[] = {{nullptr, Dir("home") + ".config/orvo/"},
+               {"", Dir("home") + ".config/orvo/"},
+               {"relative/dir", Dir("home") + ".config/orvo/"},  // only an absolute one counts
+               {"/srv/conf/", "/srv/conf/orvo/"}};
+  for (const Case& c : cases) {
+    configHome_.Set(c.configHome);
+    EXPECT_EQ(UserConfigDirectory(), c.directory) << (c.configHome ? c.configHome : "(unset)");
+  }
 }
 
 TEST_F(ConfigurationFiles, FirstStartWithoutColoursStillWritesTheColourDefaults) {
   std::vector<ConfigProblem> problems;
   EXPECT_FALSE(LoadConfiguration("", Dir("start"), false, problems));
-  const std::string written = ReadFile(root_ / "start" / "CONFIG.QX");
+  const std::string written = ReadFile(root_ / "home" / ".config" / "orvo" / "CONFIG.QX");
   EXPECT_NE(written.find("HIGHLIGHT    = 3E\r\n"), std::string::npos) << written;
   EXPECT_NE(written.find("WINDOW       = 1E\r\n"), std::string::npos) << written;
   EXPECT_EQ(ui::TheSettings.colours.HIGHLIGHT, 0x3E);

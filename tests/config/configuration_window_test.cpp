@@ -266,6 +266,23 @@ TEST_F(ConfigWindowTest, LongPathScrollsInItsFieldAndIsSavedWhole) {
   EXPECT_NE(dir.Read("CONFIG.QX").find("QWK          = " + longPath + "x\r\n"), std::string::npos);
 }
 
+// The editor field holds a whole command line, scrolling; empty, it says what runs instead.
+TEST_F(ConfigWindowTest, EditorFieldTakesAWholeCommandLine) {
+  ui::TheSettings.EDITOR.clear();
+  const std::string command = "vim -c 'set textwidth=72' " + std::string(220, 'x') + " +";
+  keys.Keys({kAltC, 'E', key::kDown});  // shown so while another field is current
+  Then([&] { EXPECT_EQ(screen.RowText(kTop + 5).substr(kLeft + 25, 26), "($VISUAL, $EDITOR or ORVE)"); });
+  keys.Keys({key::kUp, key::kEnd}).Type(command);
+  Then([&] {
+    const std::string shown = screen.RowText(kTop + 5).substr(kLeft + 25, 45);
+    EXPECT_EQ(shown.substr(0, 44), command.substr(command.size() - 44)) << shown;
+  });
+  keys.Key(key::kF10);
+  Finish();
+  EXPECT_EQ(ui::TheSettings.EDITOR, command);
+  EXPECT_NE(dir.Read("CONFIG.QX").find("EDITOR       = " + command + "\r\n"), std::string::npos);
+}
+
 // A REP directory that cannot be made used to end the program at the next packet open.
 TEST_F(ConfigWindowTest, RepDirectoryThatCannotBeMadeIsRefused) {
   dir.Write("FILE", "not a directory");

@@ -14,6 +14,7 @@
 #include "editor/editor_program.h"
 #include "editor/editor_screen.h"
 #include "editor/read_file_prompt.h"
+#include "editor/reply_header.h"
 #include "platform/memory_screen.h"
 #include "platform/scripted_keyboard.h"
 #include "platform/utf8_locale.h"
@@ -93,6 +94,27 @@ TEST_F(EditorProgramTest, HeaderRowsKeyLineAndTheReadersColours) {
   EXPECT_EQ(Run({"NOTE.TXT"}), 0);
   EXPECT_EQ(screen.TrimmedRowText(0), "");
   EXPECT_EQ(screen.Get(0, 0).attr, 0x07);
+}
+
+// A board that reads long values sends a To of up to 70 and a Subject of up to 127
+// characters: kept whole, and shown up to the labels on their right with "..." at the cut.
+TEST_F(EditorProgramTest, LongAddresseeAndSubjectAreKeptAndShownUpToTheLabels) {
+  const std::string to(75, 'T'), subject = "Re: " + std::string(130, 's');
+  std::string header = HeaderFile("Reply Header File", true);
+  header.replace(header.find("ALL\r\nNew release"), 16, to + "\r\n" + subject);
+  WriteFile("HEADER.DAT", header);
+  editor::ReplyHeader read;
+  editor::EditorColours colours;
+  ASSERT_TRUE(editor::ParseReplyHeader(header, read, colours));
+  EXPECT_EQ(read.To, to.substr(0, 70));
+  EXPECT_EQ(read.Subject, subject.substr(0, 127));
+  WriteFile("NOTE.TXT", "hello\r\n");
+  At([&] {
+    EXPECT_EQ(screen.TrimmedRowText(1), "  To: " + std::string(25, 'T') + "...    Private: Yes");
+    EXPECT_EQ(screen.TrimmedRowText(2), "Subj: Re: " + std::string(21, 's') + "... Conference: (7) GENERAL");
+  });
+  keyboard.Key(key::kEsc);
+  EXPECT_EQ(Run({"NOTE.TXT"}), 0);
 }
 
 TEST_F(EditorProgramTest, AWrongFirstLineMeansNoHeaderAndDefaultColours) {

@@ -75,7 +75,8 @@ TEST(CommandLineTest, UnknownOptionsAndAMissingConfigurationNameAreUsageErrors) 
 
 TEST(CommandLineTest, UsageTellsWherePacketsAndTheConfigurationAreFound) {
   const std::string usage = UsageText();
-  for (const char* text : {"--config FILE", "--help", "--version", "QWK directory", "CONFIG.QX", "$ORVO"}) {
+  for (const char* text : {"--config FILE", "--help", "--version", "QWK directory", "CONFIG.QX", "$ORVO",
+                           "~/.config/orvo"}) {
     EXPECT_NE(usage.find(text), std::string::npos) << text;
   }
   // With the problem line above it, it fits an 80x25 terminal without wrapping.

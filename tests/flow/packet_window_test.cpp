@@ -255,9 +255,20 @@ TEST_F(PacketWindowFlowTest, DirectoryWithoutPacketsShowsAHint) {
   EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(PacketWindowFlowTest, MissingQwkDirectoryShowsAnEmptyList) {
+// A QWK directory that is not there is told, and the list says so instead of "No packets".
+TEST_F(PacketWindowFlowTest, MissingQwkDirectoryIsReported) {
   ui::TheSettings.QWK = dir / "GONE";
-  keys.Keys({key::kEnter, kAltD, kAltR, key::kEsc});
+  keys.Then([&] {
+        Where("The QWK directory");
+        Where("/GONE/");
+        Where("does not exist.");
+      })
+      .Key(key::kEnter)
+      .Then([&] {
+        Where("No such directory (Alt-C, Directories: QWK)");
+        EXPECT_LT(screen.Find("No packets here").first, 0);
+      })
+      .Keys({key::kEnter, kAltD, kAltR, key::kEsc});
   PacketWindow();
   EXPECT_TRUE(opened.empty());
 }

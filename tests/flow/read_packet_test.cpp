@@ -8,6 +8,7 @@
 #include "flow/program_services.h"
 #include "platform/file_lock.h"
 #include "qwk/board_profile.h"
+#include "qwk/packet_extensions.h"
 
 namespace flow {
 namespace {
@@ -174,6 +175,29 @@ TEST_F(ReadPacketTest, OlderRepliesAreKeptUnlessTheUserSaysYesAndThenSetAside) {
   }
   EXPECT_FALSE(Exists("TESTBBS.REP"));
   EXPECT_TRUE(Exists("TESTBBS.REP.OLD"));
+}
+
+// A board that reads HEADERS.DAT gets it in the reply packet the packer makes, and the
+// long subject comes back when the packet is opened again.
+TEST_F(ReadPacketTest, LongSubjectOfAReplyIsKeptAcrossCloseAndReopen) {
+  InstallProgramServices();
+  WritePacket(Board("TESTBBS"), "TESTBBS.QWK");
+  const std::string subject = "Re: A subject of sixty characters that no header field holds";
+  duringReadMenu = [&] {
+    qwk::ThePacketExtensions.FromSynchronet = true;
+    StoreReply();
+    qwk::ReplyAt(0).Subject = subject;
+  };
+  keys.Idle().Key(kEnter);
+  ReadPacket(root / "TESTBBS.QWK", "");
+  ASSERT_EQ(Shell("unzip -l " + root / "TESTBBS.REP" + " HEADERS.DAT TESTBBS.MSG"), 0);
+
+  std::string readBack;
+  duringReadMenu = [&] { readBack = qwk::ReplyAt(0).Subject; };
+  keys.Idle().Key(kEnter);
+  ReadPacket(root / "TESTBBS.QWK", "");
+  EXPECT_EQ(readBack, subject);
+  qwk::ThePacketExtensions = {};
 }
 
 TEST_F(ReadPacketTest, ProfileOfABoardWithoutPacketGoesStraightToNewMessages) {

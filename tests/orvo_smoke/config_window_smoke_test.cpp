@@ -59,7 +59,9 @@ TEST(OrvoInTmux, SavedPacketSortOrderResortsTheListAndIsWritten) {
   pane = tmux.Capture();
   EXPECT_EQ(pane.find(" Configuration "), std::string::npos) << pane;
   EXPECT_LT(LineOf(pane, "BRAVO.QWK"), LineOf(pane, "ALPHA.QWK")) << "newest first after saving\n" << pane;
-  EXPECT_NE(dir.Read("CONFIG.QX").find("PACKETSORT   = 03\r\n"), std::string::npos) << dir.Read("CONFIG.QX");
+  // The first start wrote the file into the user's configuration directory.
+  const std::string config = tmux.ReadFromHome(".config/orvo/CONFIG.QX");
+  EXPECT_NE(config.find("PACKETSORT   = 03\r\n"), std::string::npos) << config;
 
   QuickExit(tmux);
 }

@@ -1,5 +1,7 @@
-// The reader in a real terminal emulator: started in an empty directory it shows the
-// opening screen, writes a fresh configuration file, and a quick exit ends it cleanly.
+// The reader in a real terminal emulator: started in an empty directory with a fresh home
+// it shows the opening screen, writes a fresh configuration file into the user's
+// configuration directory (never into the start-up directory), and a quick exit ends it
+// cleanly.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +17,7 @@ using testing_support::QuickExit;
 namespace fs = std::filesystem;
 using testing_support::ShellQuoted;
 
-TEST(OrvoInTmux, OpeningScreenThenQuickExitRemovesTheWorkDirectory) {
+TEST(OrvoInTmux, FirstStartWritesItsConfigurationIntoTheHomeAndQuickExitCleansUp) {
   if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   testing_support::TempDirectory dir;
   testing_support::TmuxSession tmux("orvo-smoke");
@@ -26,7 +28,8 @@ TEST(OrvoInTmux, OpeningScreenThenQuickExitRemovesTheWorkDirectory) {
   const std::string screen = tmux.Capture();
   EXPECT_NE(screen.find("For QWK-Compatible Mail Systems"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Press F1 for help"), std::string::npos) << screen;
-  EXPECT_TRUE(fs::exists(dir / "CONFIG.QX"));
+  EXPECT_NE(tmux.ReadFromHome(".config/orvo/CONFIG.QX").find("EDITOR       = ORVE\r\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "CONFIG.QX"));
   EXPECT_TRUE(fs::is_directory(dir / "QX$WORK"));
 
   QuickExit(tmux);

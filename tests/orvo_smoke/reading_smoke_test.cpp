@@ -115,9 +115,10 @@ TEST(OrvoReadingInTmux, MailIndexFindAndSave) {
   tmux.Send("s");
   ASSERT_TRUE(tmux.WaitFor(" Save Message(s) ")) << tmux.Capture();
   tmux.Send("saved.txt Enter");
-  ASSERT_TRUE(WaitForFile(dir / "saved.txt"));
+  // A bare name goes into the directory of CONFIG.QX, which a first start made in the home.
+  ASSERT_TRUE(WaitForFile(tmux.Home() + "/.config/orvo/saved.txt"));
   ASSERT_TRUE(tmux.WaitFor("Subj:")) << tmux.Capture();
-  EXPECT_EQ(dir.Read("saved.txt").substr(0, 83), std::string(75, '=') + "\r\n BBS: ");
+  EXPECT_EQ(tmux.ReadFromHome(".config/orvo/saved.txt").substr(0, 83), std::string(75, '=') + "\r\n BBS: ");
   QuickExit(tmux);
 }
 

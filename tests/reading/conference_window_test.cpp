@@ -71,6 +71,22 @@ TEST_F(ConferenceWindowTest, ManyConferencesFillThreeColumnsBelowTheTitle) {
   EXPECT_EQ(rows[1].substr(7, 72), std::string("      Replies           ") + "  17  Conf17            " + "  36  Conf36            ");
 }
 
+// A resize lays the open window out again: its columns take the new rows and its frame
+// the new width.
+TEST_F(ConferenceWindowTest, AResizeGivesTheColumnsTheNewRowsAndWidth) {
+  qwkgen::PacketDescription board = Board({In(1, "hi")});
+  for (int number = 2; number < 40; ++number) board.conferences.push_back({number, "Conf" + std::to_string(number)});
+  Open(board);
+  ui::TheSettings.SHOWEMPTY = true;
+  keys.Then([&] { screen.Resize(43, 132); }).Resize().Then([&] {
+    EXPECT_EQ(screen.RowText(3).substr(7, 48), std::string("      Replies           ") + "  35  Conf35            ");
+    EXPECT_EQ(CharAt(2, 131), 0xBB) << "the frame's top right corner at the new width";
+    EXPECT_EQ(CharAt(40, 6), 0xC8) << "the frame's bottom left corner below 37 rows";
+  });
+  keys.Key(key::kEsc);
+  EXPECT_FALSE(RunReadMode(qwk::kRepliesIndex));
+}
+
 TEST_F(ConferenceWindowTest, NamesGetColumnsAsWideAsTheLongestNeeds) {
   struct Case {
     size_t longest;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "config/config_location.h"
-#include "platform/char_width.h"
 #include "config/configuration_window.h"
 #include "message_window_test_support.h"
+#include "platform/char_width.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
 #include "reading/find.h"
@@ -428,8 +428,8 @@ TEST_P(MessageViewSizeTest, AMessageOf150BlocksIsShownToItsTagline) {
 }
 
 // A subject of today's boards, whole in HEADERS.DAT, is shown whole: on the subject's row
-// and going on in the rule below it; in the index it takes the highlighted line when its
-// column is too narrow.
+// when it fits, else going on in the rule below it; in the index it takes the highlighted
+// line when its column is too narrow.
 TEST_P(MessageViewSizeTest, ALongSubjectIsShownWholeInTheHeaderAndTheIndex) {
   const std::string subject = "Re: What the mailing list said about offline readers in 2026";
   qwkgen::GenMessage message = Text({"Body text."});
@@ -452,9 +452,10 @@ TEST_P(MessageViewSizeTest, ALongSubjectIsShownWholeInTheHeaderAndTheIndex) {
   std::string rest = header[4];
   std::erase_if(rest, [](char ch) { return ch == '\xC4' || ch == '\xDA' || ch == '\xBF'; });
   rest = ui::Trim(rest);
+  EXPECT_EQ(rest.empty(), GetParam().columns > 80);
   const std::string shown = ui::Trim(header[3].substr(6, conf - 6)) + (rest.empty() ? "" : " " + rest);
   EXPECT_EQ(shown, subject);
-  EXPECT_EQ(header[0].substr(58, 22), "Message     1 of     2");
+  EXPECT_EQ(header[0].substr(header[0].size() - 22), "Message     1 of     2");
 
   std::vector<std::string> index;
   keys.Then([&] {

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 
+#include "qwk/packet_extensions.h"
 #include "qwk/reply_store.h"
 #include "replies/compose_buffer.h"
 #include "replies/prepare_reply_file.h"
@@ -64,10 +65,11 @@ TEST_F(ComposeTest, ReplyQuotesTheMessageAndMarksIt) {
   EXPECT_TRUE(std::filesystem::exists(dir / "REP/MYBBS.REP"));
 }
 
-// Names and subjects of today's boards are longer than a header's 25 characters: a reply
-// starts from them whole (the header form, not shown here, may still take fewer).
+// Names and subjects of today's boards are longer than a header's 25 characters: to a board
+// that reads long fields back from the reply packet, a reply starts from them whole.
 TEST_F(ComposeTest, AReplyStartsFromTheWholeSubjectAndSender) {
   ui::TheSettings.REPEDIT = 0;
+  qwk::ThePacketExtensions = {.HasHeadersFile = true};
   const std::string subject = "Re: What the mailing list said about offline readers in 2026";
   const std::string sender = "JOHANNA MARGARETHE VON DER GOLTZ";
   AddMessage(1, 42, sender, "ANN USER", subject, {"Hi Ann"});
@@ -75,6 +77,7 @@ TEST_F(ComposeTest, AReplyStartsFromTheWholeSubjectAndSender) {
   EXPECT_EQ(TheComposeBuffer.Subject, subject);
   EXPECT_EQ(TheComposeBuffer.To, sender);
   EXPECT_EQ(editorSaw, "JMVDG>Hi Ann\r\n");
+  qwk::ThePacketExtensions = {};
 }
 
 TEST_F(ComposeTest, ReplyToAForwardedMessageGoesToItsFirstSender) {
@@ -190,6 +193,35 @@ TEST_F(ComposeTest, ShiftF10ChangesTheHeaderOfEveryPart) {
   EXPECT_EQ(PartCount(0), 2);
   EXPECT_NE(dir.Read("REP/MYBBS.REP").find("X" + std::string(24, ' ') + "Hello"), std::string::npos)
       << "the reply packet holds the new header";
+}
+
+// A reply to a board that reads long values takes the addressee and the subject whole,
+// and changing a split reply's header keeps the whole subject and each part's marker.
+TEST_F(ComposeTest, AReplyTakesTheLongFieldsWholeWhereTheBoardReadsThem) {
+  const std::string subject = "A subject of forty-five characters, or nearly";
+  const std::string sender = "SOMEONE WITH A NAME OF THIRTY-TWO";
+  for (const bool longFields : {false, true}) {
+    SCOPED_TRACE(longFields ? "long" : "plain");
+    qwk::ThePacketExtensions = {.FromSynchronet = longFields};
+    AddMessage(1, 42, sender, "ANN USER", subject, {"Hi"});
+    editorWrites = "a\r\n.PG\r\nb\r\n";
+    keys.Keys({F(10)});
+    ReplyToMessage();
+    ASSERT_EQ(qwk::ReplyCount(), 2);
+    EXPECT_EQ(qwk::ReplyAt(0).To, longFields ? sender : sender.substr(0, 25));
+    const Lines subjects = {longFields ? subject + " 1/2" : subject.substr(0, 21) + " 1/2",
+                            longFields ? subject + " 2/2" : subject.substr(0, 21) + " 2/2"};
+    EXPECT_EQ((Lines{Subject(0), Subject(1)}), subjects);
+    if (longFields) {
+      qwk::CurrentConference = qwk::kRepliesIndex;
+      qwk::CurrentPosition[qwk::kRepliesIndex] = 1;
+      keys.Keys({platform::key::ShiftF(10)});
+      EditReply();
+      EXPECT_EQ((Lines{Subject(0), Subject(1)}), subjects);
+    }
+    qwk::ReleaseReplies();
+  }
+  qwk::ThePacketExtensions = {};
 }
 
 TEST_F(ComposeTest, ForwardWritesWhoSentItAndWhereFrom) {

@@ -6,6 +6,7 @@
 
 #include "editor/reply_header.h"
 #include "platform/files.h"
+#include "platform/scoped_variable.h"
 #include "platform/utf8_locale.h"
 #include "replies/compose_buffer.h"
 #include "replies/editor_recovery.h"
@@ -246,6 +247,48 @@ TEST_F(RunEditorTest, AnotherEditorInAUtf8LocaleWorksInUtf8) {
   ASSERT_TRUE(RunEditor(false));
   EXPECT_EQ(editorSaw, "caf\x82\r\n");
   EXPECT_EQ(TheComposeBuffer.ComposeLines, Lines{"caf\x82"});
+}
+
+// An empty EDITOR setting runs the user's $VISUAL, else $EDITOR, else ORVE; a setting wins
+// over both, and a whole command line is run as it stands.
+TEST_F(RunEditorTest, AnEmptySettingRunsVisualElseEditorElseOrve) {
+  testing_support::ScopedVariable visual("VISUAL", nullptr);
+  testing_support::ScopedVariable editor("EDITOR", nullptr);
+  struct Case {
+    const char* setting;
+    const char* visual;
+    const char* editor;
+    std::string command;
+  } cases[] = {{"", "emacs -nw", "vi", "emacs -nw 'REPLY.MSG'"},
+               {"", nullptr, "nano +3", "nano +3 'REPLY.MSG'"},
+               {"  ", "", "  ", "ORVE 'REPLY.MSG'"},
+               {"", nullptr, nullptr, "ORVE 'REPLY.MSG'"},
+               {"ORVE", "emacs", "vi", "ORVE 'REPLY.MSG'"}};
+  for (const Case& c : cases) {
+    ui::TheSettings.EDITOR = c.setting;
+    visual.Set(c.visual);
+    editor.Set(c.editor);
+    commands.clear();
+    editorWrites = {"text\r\n"};
+    ASSERT_TRUE(RunEditor(false));
+    EXPECT_EQ(commands, Lines{c.command}) << c.setting << "|" << (c.visual ? c.visual : "-");
+  }
+
+  // The editor of the environment is another editor: it gets the quote in UTF-8.
+  testing_support::Utf8Locale utf8;
+  visual.Set("vi");
+  ui::TheSettings.EDITOR.clear();
+  OldReplyFile("caf\x82\r\n");
+  std::string editorSaw;
+  TheReplyServices.Execute = [&](const std::string&, bool, int& exitCode) {
+    exitCode = 0;
+    editorSaw = dir.Read("REPLY.MSG");
+    dir.Write("REPLY.MSG", "caf\xC3\xA9 ok\r\n");
+    return 0;
+  };
+  ASSERT_TRUE(RunEditor(true));
+  EXPECT_EQ(editorSaw, "caf\xC3\xA9\r\n");
+  EXPECT_EQ(TheComposeBuffer.ComposeLines, Lines{"caf\x82 ok"});
 }
 
 // An editor stopped by a signal leaves REPLY.MSG.SAVE in the work directory, which the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/config_location.h"
+#include "qwk/packet_extensions.h"
 #include "replies/compose_buffer.h"
 #include "replies/conference_names.h"
 #include "replies/silicon_copies.h"
@@ -43,6 +44,33 @@ TEST_F(HeaderFormTest, ShowsTheBufferAndAcceptsWithF10) {
   EXPECT_NE(shown.find("Private: No"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Conference: 1     General"), std::string::npos) << shown;
   EXPECT_EQ(screen.Find("Return receipt:").first, -1) << "receipts only when the door takes them";
+}
+
+// To and Subject take 70 and 127 characters for a board that reads long values, scrolling
+// within the form's 25 columns; 25 for any other board.
+TEST_F(HeaderFormTest, ToAndSubjectTakeLongValuesOnlyForABoardThatReadsThem) {
+  for (const bool longFields : {false, true}) {
+    SCOPED_TRACE(longFields ? "long" : "plain");
+    qwk::ThePacketExtensions = {.FromSynchronet = longFields};
+    TheComposeBuffer.To = "JOHN DOE";
+    TheComposeBuffer.Subject = "Hello";
+    std::string toRow, subjectRow;
+    for (int i = 0; i < 80; ++i) keys.Key('t');
+    keys.Key(key::kEnter);
+    for (int i = 0; i < 130; ++i) keys.Key('s');
+    keys.Then([&] {
+          toRow = Row(RowOf("To:"));
+          subjectRow = Row(RowOf("Subject:"));
+        })
+        .Keys({F(10)});
+    EXPECT_EQ(HeaderForm(" New Reply Info ", " Press F10 to edit reply ", false), F(10));
+    EXPECT_EQ(TheComposeBuffer.To, std::string(longFields ? 70 : 25, 'T'));
+    EXPECT_EQ(TheComposeBuffer.Subject, std::string(longFields ? 127 : 25, 's'));
+    EXPECT_NE(toRow.find(" To: " + std::string(25, 'T') + "     Silicon copies: No"), std::string::npos) << toRow;
+    EXPECT_NE(subjectRow.find("Subject: " + std::string(25, 's')), std::string::npos) << subjectRow;
+    EXPECT_EQ(subjectRow.find(std::string(26, 's')), std::string::npos) << subjectRow;
+  }
+  qwk::ThePacketExtensions = {};
 }
 
 TEST_F(HeaderFormTest, ALongConferenceNameIsShownWholeAndCutOnlyWhereThereIsNoRoom) {

@@ -2,6 +2,7 @@
 
 #include "platform/process.h"
 #include "qwk/kept_copies.h"
+#include "qwk/packet_extensions.h"
 #include "qwk/reply_store.h"
 #include "replies/compose_buffer.h"
 #include "replies/prepare_reply_file.h"
@@ -206,6 +207,53 @@ TEST_F(StoreTest, PartMarkersStayBehindAReturnReceipt) {
   ASSERT_TRUE(StoreComposed());
   EXPECT_EQ(Subjects(), (Lines{"JOHN DOE|RRRA subject of 25 le 1/2", "JOHN DOE|RRRA subject of 25 le 2/2"}));
   EXPECT_EQ(PartCount(0), 2);
+}
+
+// A board that reads long subjects gets the whole subject of every part, the marker
+// behind it; the parts are still found as one reply.
+TEST_F(StoreTest, ALongSubjectKeepsItsPartMarkersBehindIt) {
+  qwk::ThePacketExtensions = {.FromSynchronet = true};
+  const std::string subject = "A subject of forty characters, give or take";
+  TheComposeBuffer.Subject = subject;
+  Compose({"a", ".PG", "b"});
+  ASSERT_TRUE(StoreComposed());
+  EXPECT_EQ(Subjects(), (Lines{"JOHN DOE|" + subject + " 1/2", "JOHN DOE|" + subject + " 2/2"}));
+  EXPECT_EQ(PartCount(0), 2);
+  qwk::ThePacketExtensions = {};
+}
+
+// A first text line the board would read as a header line of its own instead of text
+// gets a blank before it, and the user is told once.
+TEST_F(StoreTest, AFirstLineTheBoardWouldTakeForAHeaderLineGetsABlank) {
+  struct Case {
+    const char* name;
+    qwk::PacketExtensions extensions;
+    int16_t conference;
+    Lines lines;
+    bool guarded;
+  } cases[] = {
+      {"@ to Synchronet", {.FromSynchronet = true}, 1, {"", "@home at last", "@b"}, true},
+      {"@ to another board", {.HasHeadersFile = true, .IsQwke = true}, 1, {"@home at last"}, false},
+      {"Subject: to a QWKE board", {.IsQwke = true}, 1, {"Subject: something else"}, true},
+      {"to: in Synchronet e-mail", {.FromSynchronet = true}, 0, {"to: the sysop"}, true},
+      {"To: in a Synchronet echo", {.FromSynchronet = true}, 1, {"To: the sysop"}, false},
+      {"text first", {.IsQwke = true, .FromSynchronet = true}, 1, {"Hi", "@home"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qwk::ThePacketExtensions = c.extensions;
+    TheComposeBuffer.Conference = c.conference;
+    Compose(c.lines);
+    bool told = false;
+    if (c.guarded) keys.Then([&] { told = screen.Find("as a header line").first >= 0; }).Key(platform::key::kEnter);
+    ASSERT_TRUE(StoreComposed());
+    Lines expected = c.lines;
+    if (c.guarded) expected[c.lines.front().empty() ? 1 : 0].insert(0, " ");
+    EXPECT_EQ(WrittenLines(0), expected);
+    EXPECT_EQ(told, c.guarded);
+    qwk::ReleaseReplies();
+  }
+  qwk::ThePacketExtensions = {};
 }
 
 // What editing gives the editor: the text as the user wrote it, with a ".PG" where one

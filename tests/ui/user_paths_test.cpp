@@ -50,6 +50,10 @@ TEST_F(UserPathsTest, TildeNamesTheHomeDirectory) {
   EXPECT_EQ(RepSettingDirectory(), home + "/");
   TheSettings.REP = "";
   EXPECT_EQ(RepSettingDirectory(), "");
+  TheSettings.REPLYFILE = "~/replies/REPLY.MSG";
+  TheSettings.QUOTEDFILE = "QUOTE.TXT";  // in the work directory, the current one
+  EXPECT_EQ(ReplyFilePath(), home + "/replies/REPLY.MSG");
+  EXPECT_EQ(QuotedFilePath(), "QUOTE.TXT");
 }
 
 TEST_F(UserPathsTest, PathsInTheWorkDirectoryAreKnownHoweverTheyAreWritten) {

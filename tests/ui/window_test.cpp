@@ -149,6 +149,10 @@ TEST_F(WindowTest, WritesAreCutAtTheRightEdgeAndIgnoredOutside) {
   w.WriteCells(2, 4, std::string("x\x1Fy\x2Fz\x3F"));
   EXPECT_EQ(screen.RowText(4).substr(9, 3), "xy ");
   EXPECT_EQ(AttrAt(4, 10), 0x2F);
+  // A row of the widest screen is filled whole.
+  UseScreen(25, platform::kMaxScreenColumns);
+  ScreenWindow().FillChars(0, 0, '-', 0x07, platform::kMaxScreenColumns);
+  EXPECT_EQ(screen.RowText(0), std::string(platform::kMaxScreenColumns, '-'));
 }
 
 TEST_F(WindowTest, CoveredTextShowsWhenTheCoverCloses) {
