@@ -34,10 +34,6 @@ class LineCutter {
   size_t position_ = 0;
 };
 
-bool StartsWithNoCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && ui::CompareText(text.substr(0, start.size()), start) == 0;
-}
-
 bool IsEmptyLine(std::string_view line) { return ui::TrimmedView(line).empty(); }
 
 constexpr std::string_view kBoardLines[] = {"@VIA:", "@MSGID:", "@REPLY:", "@TZ:", "@REPLYTO:"};
@@ -45,7 +41,7 @@ constexpr std::string_view kBoardLines[] = {"@VIA:", "@MSGID:", "@REPLY:", "@TZ:
 bool IsControlLine(std::string_view line, const KludgeContext& context) {
   if (!line.empty() && line[0] == '\x01') return !context.colourCodes;
   for (std::string_view start : kBoardLines) {
-    if (StartsWithNoCase(line, start)) return true;
+    if (ui::StartsWithText(line, start)) return true;
   }
   return false;
 }
@@ -75,7 +71,7 @@ bool FieldLineCounts(const FieldLine& field, std::string_view value, const Kludg
 bool TakeLine(std::string_view line, const KludgeContext& context, BodyKludges& kludges) {
   if (IsControlLine(line, context)) return true;
   for (const FieldLine& field : kFieldLines) {
-    if (!StartsWithNoCase(line, field.name)) continue;
+    if (!ui::StartsWithText(line, field.name)) continue;
     const std::string_view value = ui::TrimmedView(line.substr(field.name.size()));
     if (!FieldLineCounts(field, value, context)) return false;
     std::string_view& kept = kludges.*field.value;

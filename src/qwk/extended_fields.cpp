@@ -43,10 +43,6 @@ struct SectionFields {
   bool utf8 = false;
 };
 
-bool StartsWithNoCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && ui::CompareText(text.substr(0, start.size()), start) == 0;
-}
-
 SectionFields FieldsOfSection(const HeaderSection& section, std::string_view headerFrom) {
   // One pass that stops once these are found; "From" (a board's own key) only when there
   // is no "Sender".
@@ -59,7 +55,7 @@ SectionFields FieldsOfSection(const HeaderSection& section, std::string_view hea
   fields.value[kSubject] = values[2].value_or("");
   fields.utf8 = values[3] && ui::CompareText(*values[3], "true") == 0;
   // An anonymous post names its real author in the section only: the header's name stands.
-  if (!headerFrom.empty() && !StartsWithNoCase(fields.value[kFrom], headerFrom)) fields.value[kFrom] = "";
+  if (!headerFrom.empty() && !ui::StartsWithText(fields.value[kFrom], headerFrom)) fields.value[kFrom] = "";
   return fields;
 }
 

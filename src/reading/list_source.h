@@ -18,6 +18,8 @@ class ListSource {
   // Upper-case letter that jumps to the item, 0 for none.
   virtual char HotKey(int index) const = 0;
   virtual std::string Text(int index) const = 0;
+  // Text holds UTF-8 (else CP437).
+  virtual bool Utf8(int) const { return false; }
 
   // Set when items were added, removed or replaced: the next draw repaints every row.
   virtual bool Changed() const = 0;

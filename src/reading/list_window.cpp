@@ -89,7 +89,12 @@ void ListWindow::DrawRow(int row) {
     return;
   }
   const ui::Attr attr = row == row_ ? colours_.highlight : colours_.window;
-  panel_.WriteText(row, 0, ui::PadRight(items_.Text(index), width_), attr);
+  if (!items_.Utf8(index)) {
+    panel_.WriteText(row, 0, ui::PadRight(items_.Text(index), width_), attr);
+    return;
+  }
+  const int used = panel_.WriteText(row, 0, items_.Text(index), attr, ui::TextEncoding::kUtf8);
+  if (used < width_) panel_.FillChars(row, used, ' ', attr, width_ - used);
 }
 
 void ListWindow::Draw() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/config_location.h"
+#include "platform/char_width.h"
 #include "platform/dates.h"
 #include "qwk/conference_table.h"
 #include "reading/find_hit.h"
@@ -87,10 +88,29 @@ int Right(const ui::PanelWindow& header, int col) {
   return col < kRightColumn ? col : col + std::max(header.Width() - kClassicWidth, 0);
 }
 
+// A UTF-8 message's fields are written as UTF-8, in the columns their characters take.
+ui::TextEncoding FieldEncoding(const qwk::MessageEntry& message) {
+  return (message.Flags & qwk::kFlagUtf8) != 0 ? ui::TextEncoding::kUtf8 : ui::TextEncoding::kCp437;
+}
+
+// Writes a field into `room` columns, blanks after it; a longer one is cut with "...".
+void WriteField(ui::PanelWindow& header, int row, int col, std::string_view text, int room, uint8_t colour,
+                ui::TextEncoding encoding) {
+  std::string shown(text);
+  if (encoding == ui::TextEncoding::kUtf8 && platform::Utf8Columns(text) > static_cast<size_t>(room)) {
+    shown = std::string(text.substr(0, platform::Utf8BytesInColumns(text, static_cast<size_t>(room) - 3))) + "...";
+  } else if (encoding == ui::TextEncoding::kCp437) {
+    shown = ui::FittedText(text, static_cast<size_t>(room));
+  }
+  const int used = header.WriteText(row, col, shown, colour, encoding);
+  if (used < room) header.FillChars(row, col + used, ' ', colour, room - used);
+}
+
 // The names have the room up to the column before "Number:".
-void WriteName(ui::PanelWindow& header, int row, std::string_view name, HitField field, uint8_t colour) {
+void WriteName(ui::PanelWindow& header, int row, std::string_view name, HitField field, uint8_t colour,
+               ui::TextEncoding encoding) {
   const int room = Right(header, kRightColumn) - 1 - kValueColumn;
-  header.WriteText(row, kValueColumn, ui::FittedText(name, static_cast<size_t>(room)), NameColour(field, colour));
+  WriteField(header, row, kValueColumn, name, room, NameColour(field, colour), encoding);
 }
 
 size_t SubjectRoom(const ui::PanelWindow& header) {
@@ -99,15 +119,16 @@ size_t SubjectRoom(const ui::PanelWindow& header) {
 
 // The subject has the room up to the column before "Conf:"; a longer one goes on in the
 // rule below (SubjectOverflow).
-void WriteSubject(ui::PanelWindow& header, std::string_view subject, uint8_t colour) {
+void WriteSubject(ui::PanelWindow& header, std::string_view subject, uint8_t colour, ui::TextEncoding encoding) {
   const ui::ColourSet& colours = ui::TheSettings.colours;
   const size_t room = SubjectRoom(header);
   const ui::LinePiece first = subject.size() <= room ? ui::LinePiece{0, subject.size()}
                                                      : ui::WordWrapPieces(subject, room).front();
-  header.WriteText(3, kValueColumn, ui::PadRight(subject.substr(first.start, first.length), room), colour);
+  WriteField(header, 3, kValueColumn, subject.substr(first.start, first.length), static_cast<int>(room), colour,
+             encoding);
   header.FillChars(kRuleRow, 0, kRuleChar, colours.BORDER, header.Width());
   const std::string rest = SubjectOverflow(header, subject);
-  if (!rest.empty()) header.WriteText(kRuleRow, kValueColumn - 1, rest, colour);
+  if (!rest.empty()) header.WriteText(kRuleRow, kValueColumn - 1, rest, colour, encoding);
 }
 
 // The labels stand at their columns from the right edge and the rule spans the width:
@@ -170,9 +191,10 @@ void WriteMessageHeader(ui::PanelWindow& header, const qwk::MessageEntry& messag
   const bool toFirst = ui::TheSettings.HDRTOFROM;
   header.WriteText(1, 0, toFirst ? "  To:" : "From:", colours.MHEADER);
   header.WriteText(2, 0, toFirst ? "From:" : "  To:", colours.MHEADER);
-  WriteName(header, toFirst ? 2 : 1, message.From, HitField::kFrom, colours.HFROM);
-  WriteName(header, toFirst ? 1 : 2, message.To, HitField::kTo, colours.HTO);
-  WriteSubject(header, message.Subject, NameColour(HitField::kSubject, colours.HSUBJ));
+  const ui::TextEncoding encoding = FieldEncoding(message);
+  WriteName(header, toFirst ? 2 : 1, message.From, HitField::kFrom, colours.HFROM, encoding);
+  WriteName(header, toFirst ? 1 : 2, message.To, HitField::kTo, colours.HTO, encoding);
+  WriteSubject(header, message.Subject, NameColour(HitField::kSubject, colours.HSUBJ), encoding);
 
   header.WriteText(1, at(43), ui::PadRight(message.ReferTo > 0 ? std::to_string(message.ReferTo) : "NONE", 8),
                    colours.HREFER);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/char_width.h"
 #include "qwk/conference_table.h"
 #include "qwk/message_sort.h"
 #include "qwk/reply_store.h"
@@ -46,8 +47,12 @@ qwk::MessageEntry& EntryAt(int index, int position) {
 
 bool IsPrivate(char status) { return status != ' ' && status != '%' && status != '-' && status != '^'; }
 
-std::string Field(const std::string& text, size_t cut, size_t width) {
-  return ui::PadRight(text.substr(0, cut), width);
+// The text cut to `cut` columns and padded to `width`; UTF-8 text by its characters' columns.
+std::string Field(std::string_view text, size_t cut, size_t width, bool utf8) {
+  if (!utf8) return ui::PadRight(text.substr(0, cut), width);
+  std::string field(text.substr(0, platform::Utf8BytesInColumns(text, cut)));
+  const size_t columns = platform::Utf8Columns(field);
+  return field.append(width > columns ? width - columns : 0, ' ');
 }
 
 // The bracket that joins the parts and copies of one reply in the index.
@@ -71,6 +76,7 @@ class IndexLines : public ListSource {
   int Count() const override { return Conference(index_).MessageCount; }
   bool Selectable(int) const override { return true; }
   bool SecondFlag(int position) const override { return !EntryAt(index_, position).IsRead(); }
+  bool Utf8(int position) const override { return (EntryAt(index_, position).Flags & qwk::kFlagUtf8) != 0; }
   char HotKey(int) const override { return 0; }
   std::string Text(int position) const override {
     return MessageIndexLine(index_, position, IndexWidth(), list_ != nullptr && list_->Highlighted() == position);
@@ -248,12 +254,14 @@ std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth, b
   line += IsPrivate(message.Status) ? kPrivateMark : ' ';
   line += ' ';
   const std::string_view subject = message.Subject;
-  if (highlighted && subject.size() > columns.subject) {
-    line += ui::PadRight(ui::FittedText(subject, 2 * columns.name + columns.subject - 1), 2 * columns.name + columns.subject);
+  const bool utf8 = (message.Flags & qwk::kFlagUtf8) != 0;
+  const size_t subjectColumns = utf8 ? platform::Utf8Columns(subject) : subject.size();
+  if (highlighted && subjectColumns > columns.subject) {
+    line += Field(subject, 2 * columns.name + columns.subject - 1, 2 * columns.name + columns.subject, utf8);
   } else {
-    line += Field(toFirst ? message.To : message.From, columns.name - 1, columns.name);
-    line += Field(toFirst ? message.From : message.To, columns.name - 1, columns.name);
-    line += Field(message.Subject, columns.subject, columns.subject);
+    line += Field(toFirst ? message.To : message.From, columns.name - 1, columns.name, utf8);
+    line += Field(toFirst ? message.From : message.To, columns.name - 1, columns.name, utf8);
+    line += Field(message.Subject, columns.subject, columns.subject, utf8);
   }
   line += conferenceIndex == qwk::kRepliesIndex ? GroupBracket(position) : ' ';
   line += (message.Flags & qwk::kFlagRepliedTo) != 0 ? 'R' : ' ';

@@ -30,9 +30,9 @@ struct IndexColumns {
 };
 IndexColumns IndexColumnsFor(int lineWidth);
 
-// The index line of the entry at position of the conference, lineWidth wide. A subject
-// longer than its column is cut, except on the highlighted line, where it takes the room
-// of the name columns too.
+// The index line of the entry at position of the conference, lineWidth columns wide (a
+// UTF-8 message's line is UTF-8). A subject longer than its column is cut, except on the
+// highlighted line, where it takes the room of the name columns too.
 std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth = kIndexLineWidth,
                              bool highlighted = false);
 

@@ -136,6 +136,10 @@ int CompareText(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+bool StartsWithText(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && CompareText(text.substr(0, start.size()), start) == 0;
+}
+
 bool BytesEqual(std::string_view a, std::string_view b, size_t n) {
   return a.size() >= n && b.size() >= n && a.substr(0, n) == b.substr(0, n);
 }

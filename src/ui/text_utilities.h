@@ -32,6 +32,8 @@ std::string WordAt(std::string_view text, size_t n);
 std::string ReplaceAll(std::string_view text, std::string_view oldText, std::string_view newText);
 // Case-insensitive comparison: -1, 0 or 1.
 int CompareText(std::string_view a, std::string_view b);
+// True when text starts with start, letter case aside.
+bool StartsWithText(std::string_view text, std::string_view start);
 // The first n bytes of both are equal (false when either is shorter).
 bool BytesEqual(std::string_view a, std::string_view b, size_t n);
 

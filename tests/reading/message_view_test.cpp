@@ -6,15 +6,16 @@
 #include "config/config_location.h"
 #include "config/configuration_window.h"
 #include "message_window_test_support.h"
+#include "platform/char_width.h"
 #include "qwk/message_body.h"
 #include "qwk/message_text.h"
-#include "ui/long_lines.h"
 #include "qwk/packet_info.h"
 #include "reading/find.h"
 #include "reading/hidden_lines.h"
 #include "reading/message_header.h"
 #include "reading/message_index.h"
 #include "reading/message_pager.h"
+#include "ui/long_lines.h"
 #include "ui/text_utilities.h"
 
 namespace reading {
@@ -575,6 +576,31 @@ TEST_F(MessageViewTest, WithoutTheTextBoxALongSubjectGoesOnInTheHeadersRule) {
   });
   EXPECT_EQ(row3.substr(0, 37), "Subj: Re: What the mailing list said ");
   EXPECT_EQ(row4.substr(0, 37), std::string(5, '\xC4') + " about offline readers in 2026 \xC4");
+}
+
+// A UTF-8 message's fields are shown as their characters, a wide one in two columns.
+TEST_F(MessageViewTest, UTF8FieldsAreShownAsTheirCharacters) {
+  qwkgen::GenMessage message = Text({"Body"});
+  message.utf8 = true;
+  message.from = "Ren\xC3\xA9" "e Dupr\xC3\xA9";
+  message.subject = "Caf\xC3\xA9 and \xE6\x97\xA5\xE6\x9C\xAC tea";
+  qwkgen::PacketDescription board = Board({message});
+  board.headersFile = true;
+  Open(board);
+  Enter(1, 0);
+  std::string from;
+  std::string subject;
+  ShowWith([&] {
+    from = screen.RowUtf8(1);
+    subject = screen.RowUtf8(3);
+  });
+  EXPECT_EQ(from.substr(0, 20), "From: REN\xC3\xA9" "E DUPR\xC3\xA9 ");
+  EXPECT_EQ(subject.substr(0, 27), "Subj: Caf\xC3\xA9 and \xE6\x97\xA5\xE6\x9C\xAC tea ");
+  // The index line keeps its columns: the characters count, not their bytes.
+  const std::string line = MessageIndexLine(qwk::CurrentConference, 0);
+  EXPECT_EQ(platform::Utf8Columns(line), static_cast<size_t>(kIndexLineWidth));
+  EXPECT_NE(line.find("DUPR\xC3\xA9" + std::string(9, ' ') + ui::PadRight("JOHN DOE", 20) + "Caf\xC3\xA9 and "),
+            std::string::npos);
 }
 
 // V: the header lines taken from the text and the message's HEADERS.DAT section.
