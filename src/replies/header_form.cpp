@@ -45,8 +45,12 @@ constexpr Label kLabels[] = {{1, 7, "From:"},    {2, 9, "To:"},           {3, 4,
                              {1, 50, "Private:"}, {2, 43, "Silicon copies:"}, {3, 43, "Return receipt:"},
                              {5, 1, "Conference:"}, {7, 4, "Tagline:"}};
 
-// A value as the form shows it when its field is not being edited: its start.
-std::string ShownValue(const std::string& value) { return ui::PadRight(value.substr(0, kValueWidth), kValueWidth); }
+// A value as the form shows it when its field is not being edited: its start, and "..."
+// at the end when there is more (the field scrolls to it when edited).
+std::string ShownValue(const std::string& value) {
+  if (value.size() <= static_cast<size_t>(kValueWidth)) return ui::PadRight(value, kValueWidth);
+  return value.substr(0, static_cast<size_t>(kValueWidth) - 3) + "...";
+}
 
 bool ReceiptsSupported() { return (qwk::TheDoorInfo.DoorCapabilities & qwk::kDoorReceipts) != 0; }
 

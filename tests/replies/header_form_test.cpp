@@ -66,7 +66,9 @@ TEST_F(HeaderFormTest, ToAndSubjectTakeLongValuesOnlyForABoardThatReadsThem) {
     EXPECT_EQ(HeaderForm(" New Reply Info ", " Press F10 to edit reply ", false), F(10));
     EXPECT_EQ(TheComposeBuffer.To, std::string(longFields ? 70 : 25, 'T'));
     EXPECT_EQ(TheComposeBuffer.Subject, std::string(longFields ? 127 : 25, 's'));
-    EXPECT_NE(toRow.find(" To: " + std::string(25, 'T') + "     Silicon copies: No"), std::string::npos) << toRow;
+    // A value longer than the field ends in "..." while another field is edited.
+    const std::string shownTo = longFields ? std::string(22, 'T') + "..." : std::string(25, 'T');
+    EXPECT_NE(toRow.find(" To: " + shownTo + "     Silicon copies: No"), std::string::npos) << toRow;
     EXPECT_NE(subjectRow.find("Subject: " + std::string(25, 's')), std::string::npos) << subjectRow;
     EXPECT_EQ(subjectRow.find(std::string(26, 's')), std::string::npos) << subjectRow;
   }
