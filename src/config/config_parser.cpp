@@ -10,18 +10,11 @@ namespace {
 
 constexpr uint8_t kInvalidHexValue = 7;
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Exactly two hexadecimal digits, or -1.
 int ParseHexByte(std::string_view value) {
   if (value.size() != 2) return -1;
-  const int high = HexDigit(value[0]);
-  const int low = HexDigit(value[1]);
+  const int high = ui::HexDigitValue(value[0]);
+  const int low = ui::HexDigitValue(value[1]);
   if (high < 0 || low < 0) return -1;
   return high * 16 + low;
 }

@@ -41,13 +41,6 @@ std::string_view LineAt(std::string_view text, size_t position, size_t& next) {
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
-int HexDigit(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  return -1;
-}
-
 // The offset a section name gives, -1 when it is no hexadecimal number that fits.
 int64_t SectionOffset(std::string_view name) {
   name = ui::TrimmedView(name);
@@ -55,7 +48,7 @@ int64_t SectionOffset(std::string_view name) {
   if (name.empty()) return -1;
   int64_t value = 0;
   for (char ch : name) {
-    const int digit = HexDigit(ch);
+    const int digit = ui::HexDigitValue(ch);
     if (digit < 0) return -1;
     value = value * 16 + digit;
     if (value > INT32_MAX) return -1;

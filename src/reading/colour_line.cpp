@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
+#include "ui/text_utilities.h"
 
 namespace reading {
 
@@ -14,13 +15,6 @@ constexpr char kFormFeed = 12;
 // PC colour of each ANSI colour number 0-7 (black, red, green, yellow, blue, magenta,
 // cyan, white).
 constexpr ui::Attr kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-int HexValue(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  return -1;
-}
 
 ui::Attr ApplySgr(int parameter, ui::Attr attr) {
   switch (parameter) {
@@ -111,12 +105,12 @@ class RowWriter {
     const char c = line_[pos_ + 3];
     int high = -1;
     int low = -1;
-    if (a == 'X' && HexValue(b) >= 0 && HexValue(c) >= 0) {
-      high = HexValue(b);
-      low = HexValue(c);
-    } else if (HexValue(a) >= 0 && HexValue(b) >= 0 && c == '@') {
-      high = HexValue(a);
-      low = HexValue(b);
+    if (a == 'X' && ui::HexDigitValue(b) >= 0 && ui::HexDigitValue(c) >= 0) {
+      high = ui::HexDigitValue(b);
+      low = ui::HexDigitValue(c);
+    } else if (ui::HexDigitValue(a) >= 0 && ui::HexDigitValue(b) >= 0 && c == '@') {
+      high = ui::HexDigitValue(a);
+      low = ui::HexDigitValue(b);
     }
     if (high < 0) return false;
     row_.endAttr = static_cast<ui::Attr>(high * 16 + low);
@@ -140,7 +134,7 @@ RenderedRow RenderColourLine(std::string_view line, ui::Attr attr, int columns) 
 bool HasColourCodes(std::string_view text) {
   if (text.find("\x1B[") != std::string_view::npos) return true;
   for (size_t at = text.find("@X"); at != std::string_view::npos; at = text.find("@X", at + 1)) {
-    if (at + 3 < text.size() && HexValue(text[at + 2]) >= 0 && HexValue(text[at + 3]) >= 0) return true;
+    if (at + 3 < text.size() && ui::HexDigitValue(text[at + 2]) >= 0 && ui::HexDigitValue(text[at + 3]) >= 0) return true;
   }
   return false;
 }

@@ -262,4 +262,11 @@ std::string ShortenMiddle(std::string_view text, size_t width) {
   return std::string(text.substr(0, head)) + std::string(kGap) + std::string(text.substr(text.size() - tail));
 }
 
+int HexDigitValue(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
 }  // namespace ui

@@ -11,6 +11,9 @@ namespace ui {
 // Removes leading and trailing spaces and tabs.
 std::string Trim(std::string_view text);
 std::string_view TrimmedView(std::string_view text);
+
+// The value of a hexadecimal digit (either case), -1 for any other character.
+int HexDigitValue(char ch);
 // Removes trailing spaces.
 std::string TrimRight(std::string_view text);
 std::string_view TrimmedRightView(std::string_view text);  // trailing blanks removed
