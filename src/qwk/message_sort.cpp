@@ -200,7 +200,8 @@ void ThreadSortEntries(MessageEntry** entries, int count) {
 void SortList(int conferenceIndex, SortOrder order) {
   ConferenceEntry& list = *ConferenceTable[conferenceIndex];
   int count = std::min<int>(list.MessageCount, static_cast<int>(list.Messages.size()));
-  if (order == SortOrder::Thread) {
+  list.ThreadOrder = order == SortOrder::Thread;
+  if (list.ThreadOrder) {
     ThreadSortEntries(list.Messages.data(), count);
   } else {
     SortEntries(list.Messages.data(), count, order);

@@ -4,6 +4,7 @@
 #include "qwk/door_info.h"
 #include "qwk/message_sort.h"
 #include "reading/conference_moves.h"
+#include "reading/list_lookup.h"
 #include "reading/message_visible.h"
 #include "reading/reply_hooks.h"
 #include "ui/message_box.h"
@@ -23,24 +24,6 @@ int Position() { return qwk::CurrentPosition[qwk::CurrentConference]; }
 
 void SetPosition(int position) {
   qwk::CurrentPosition[qwk::CurrentConference] = static_cast<uint16_t>(position);
-}
-
-// Position of the first entry of the list at index for which match holds, or -1.
-template <typename Match>
-int FindInConference(int index, Match match) {
-  if (!qwk::ConferenceTable.Contains(index)) return -1;
-  const qwk::ConferenceEntry& conference = *qwk::ConferenceTable[index];
-  for (int i = 0; i < conference.MessageCount; ++i) {
-    if (match(*conference.Messages[static_cast<size_t>(i)])) return i;
-  }
-  return -1;
-}
-
-bool GoTo(int index, int position) {
-  if (position < 0) return false;
-  qwk::CurrentConference = static_cast<int16_t>(index);
-  SetPosition(position);
-  return true;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "reading/conference_window.h"
 #include "reading/find.h"
 #include "reading/find_hit.h"
+#include "reading/follow_reply.h"
 #include "reading/hidden_lines.h"
 #include "reading/message_index.h"
 #include "reading/message_moves.h"
@@ -123,6 +124,8 @@ bool Dispatch(platform::KeyCode code, qwk::MessageEntry& message) {
     case 'Z': ZipToCounterpart(); break;
     case key::kCtrlPgDn: return SkipThread();
     case key::kCtrlPgUp: BackToThreadStart(); break;
+    case '<': FollowToOriginal(); break;
+    case '>': BackFromOriginal(); break;
     default:
       if (code == key::AltLetter('T')) TaglineEditor();
       break;
@@ -140,6 +143,7 @@ void TrimMessageLines() {
 }  // namespace
 
 void MessageWindow() {
+  ForgetWayBack();
   if (!ConferenceWindowAgain()) return;
   MessageView view;
   OpenMessageView(view);

@@ -177,6 +177,8 @@ const char* const kHelpTexts[] = {
     "Alt-T      Tagline pick list\n"
     "Ctrl-PgDn  Skip the rest of the thread\n"
     "Ctrl-PgUp  Start of the previous thread\n"
+    "<          Go to the original this message replies to\n"
+    ">          Back to where < came from\n"
     "Enter, +, = Next message (Space at the end of the text)\n"
     "Alt-X      Quick exit",
     "Reply window\n"
@@ -204,6 +206,8 @@ const char* const kHelpTexts[] = {
     "Alt-T      Tagline pick list\n"
     "Ctrl-PgDn  Skip the rest of the thread\n"
     "Ctrl-PgUp  Start of the previous thread\n"
+    "<          Go to the original this reply answers\n"
+    ">          Back to where < came from\n"
     "Enter, +, = Next reply (Space at the end of the text)",
     "From\n"
     "\n"
@@ -255,7 +259,10 @@ const char* const kHelpTexts[] = {
     "P       Print the message\n"
     "S       Save the message\n"
     "Enter   Read the message\n"
-    "ESC     Back to the message",
+    "ESC     Back to the message\n"
+    "\n"
+    "In the thread order (the CONFSORT setting) the replies\n"
+    "of a thread stand indented under its first message.",
     "Reply index\n"
     "\n"
     "B       Bulk mark replies\n"
@@ -286,7 +293,11 @@ const char* const kHelpTexts[] = {
     "Find text\n"
     "\n"
     "Type the text to look for in the messages; case does not\n"
-    "matter. F2 picks a text from the Find pick list.",
+    "matter. F2 picks a text from the Find pick list.\n"
+    "\n"
+    "From the message window the search starts after the\n"
+    "message shown; at the end of the conference it goes on\n"
+    "from its first message, and the status line says so.",
     "Steal tagline\n"
     "\n"
     "The tagline of the message, ready to be added to your\n"
