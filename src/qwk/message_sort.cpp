@@ -162,9 +162,9 @@ struct DatedEntry {
   }
 };
 
-// Orders a thread by date, time and number, equal ones keeping their order. Most threads
-// are a handful of messages: an insertion sort in place spares stable_sort's buffer, and
-// its limit bounds the moves per entry whatever the order.
+// Orders a thread by date, time and number, equal ones keeping their order. Threads of up
+// to 64 messages are ordered by insertion in place, which spares stable_sort's buffer; the
+// limit bounds the moves per entry whatever the order.
 void SortGroupByDate(DatedEntry* begin, DatedEntry* end) {
   constexpr ptrdiff_t kInsertionSortMax = 64;
   if (end - begin < 2) return;
