@@ -110,12 +110,14 @@ LineBreaks KludgeLineBreaks(std::string_view text, const BodyHints& hints) {
 
 }  // namespace
 
+// Padding is mostly blanks, which TrimmedView passes eight at a time; NUL bytes are rare.
 std::string_view HeaderFieldText(std::string_view field) {
-  size_t first = 0;
-  size_t last = field.size();
-  while (last > 0 && (field[last - 1] == ' ' || field[last - 1] == '\0' || field[last - 1] == '\t')) --last;
-  while (first < last && (field[first] == ' ' || field[first] == '\t')) ++first;
-  return field.substr(first, last - first);
+  std::string_view text = ui::TrimmedView(field);
+  while (!text.empty() && text.back() == '\0') {
+    while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
+    text = ui::TrimmedView(text);
+  }
+  return text;
 }
 
 std::string_view DisplayFieldView(std::string_view value, bool utf8, std::string& scratch) {

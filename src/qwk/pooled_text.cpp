@@ -17,8 +17,11 @@ constexpr size_t kMaxStored = 255;
 struct TextPool {
   std::vector<std::unique_ptr<char[]>> chunks;
   size_t used = kChunkSize;  // bytes used in the last chunk
-  // Open addressing over the references; 0 marks a free slot.
+  // Open addressing over the references; 0 marks a free slot. Beside each slot 16 bits
+  // of its text's hash: a lookup compares characters only where they match, so probing
+  // past other texts does not reach into the chunks.
   std::vector<uint32_t> slots;
+  std::vector<uint16_t> tags;
   size_t count = 0;
 };
 
@@ -32,10 +35,14 @@ uint64_t Mix(uint64_t hash, uint64_t word) {
 
 size_t SlotMask() { return pool.slots.size() - 1; }
 
+uint16_t HashTag(uint64_t hash) { return static_cast<uint16_t>(hash >> 48); }
+
 void PlaceReference(uint32_t reference) {
-  size_t slot = TextHash(PooledTextView(reference)) & SlotMask();
+  const uint64_t hash = TextHash(PooledTextView(reference));
+  size_t slot = hash & SlotMask();
   while (pool.slots[slot] != 0) slot = (slot + 1) & SlotMask();
   pool.slots[slot] = reference;
+  pool.tags[slot] = HashTag(hash);
 }
 
 // Keeps the table at most three quarters full.
@@ -43,6 +50,7 @@ void GrowSlotsIfFull() {
   if (!pool.slots.empty() && (pool.count + 1) * 4 <= pool.slots.size() * 3) return;
   std::vector<uint32_t> old = std::move(pool.slots);
   pool.slots.assign(old.empty() ? 1024 : old.size() * 2, 0);
+  pool.tags.assign(pool.slots.size(), 0);
   for (uint32_t reference : old) {
     if (reference != 0) PlaceReference(reference);
   }
@@ -82,12 +90,15 @@ uint32_t InternText(std::string_view text) {
   if (text.empty()) return 0;
   text = text.substr(0, kMaxStored);
   GrowSlotsIfFull();
-  size_t slot = TextHash(text) & SlotMask();
+  const uint64_t hash = TextHash(text);
+  const uint16_t tag = HashTag(hash);
+  size_t slot = hash & SlotMask();
   while (pool.slots[slot] != 0) {
-    if (PooledTextView(pool.slots[slot]) == text) return pool.slots[slot];
+    if (pool.tags[slot] == tag && PooledTextView(pool.slots[slot]) == text) return pool.slots[slot];
     slot = (slot + 1) & SlotMask();
   }
   pool.slots[slot] = Store(text);
+  pool.tags[slot] = tag;
   ++pool.count;
   return pool.slots[slot];
 }
@@ -105,6 +116,8 @@ void ReleaseTextPool() {
 
 uint32_t TextPoolGeneration() { return generation; }
 
-size_t TextPoolBytes() { return pool.chunks.size() * kChunkSize + pool.slots.size() * sizeof(uint32_t); }
+size_t TextPoolBytes() {
+  return pool.chunks.size() * kChunkSize + pool.slots.size() * (sizeof(uint32_t) + sizeof(uint16_t));
+}
 
 }  // namespace qwk

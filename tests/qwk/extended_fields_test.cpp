@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string_view>
+#include <utility>
 
 #include "packet_fixture.h"
 #include "qwk/conference_table.h"
@@ -222,6 +224,20 @@ TEST(DisplayFieldTextTest, ControlBytesAndLineEnds) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(DisplayFieldText(c.value, c.utf8), c.shown);
   }
+}
+
+// Header fields are padded with blanks, NUL bytes or both, in any mix.
+TEST(HeaderFieldTextTest, PaddingOfBlanksTabsAndNulBytes) {
+  using namespace std::string_view_literals;
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"JOHN DOE                 "sv, "JOHN DOE"sv},
+      {"  JOHN DOE\0\0\0 \0\t \0\0\0\0\0\0\0\0\0\0\0"sv, "JOHN DOE"sv},
+      {"\tA \0 B\0                "sv, "A \0 B"sv},
+      {"\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"sv, ""sv},
+      {"                         "sv, ""sv},
+      {"Subject written to its end"sv, "Subject written to its end"sv},
+  };
+  for (const auto& [field, expected] : cases) EXPECT_EQ(HeaderFieldText(field), expected) << field;
 }
 
 }  // namespace
