@@ -7,12 +7,14 @@
 namespace qwk {
 namespace {
 
-// Texts are stored as a length byte and the characters, in chunks that never move; a
-// reference is the chunk number (high 16 bits) and the offset of the length byte in it.
-// The first byte of the first chunk is the empty text, so that reference 0 stands for it.
+// Texts are stored as a two-byte length and the characters, in chunks that never move; a
+// reference is the chunk number (high 16 bits) and the offset of the length in it. The
+// first bytes of the first chunk are the empty text, so that reference 0 stands for it.
 constexpr size_t kChunkBits = 16;
 constexpr size_t kChunkSize = size_t{1} << kChunkBits;
-constexpr size_t kMaxStored = 255;
+constexpr size_t kLengthBytes = 2;
+// Far above the longest field an entry keeps.
+constexpr size_t kMaxStored = 4095;
 
 struct TextPool {
   std::vector<std::unique_ptr<char[]>> chunks;
@@ -57,16 +59,20 @@ void GrowSlotsIfFull() {
 }
 
 uint32_t Store(std::string_view text) {
-  if (pool.used + 1 + text.size() > kChunkSize) {
+  if (pool.used + kLengthBytes + text.size() > kChunkSize) {
     pool.chunks.push_back(std::make_unique<char[]>(kChunkSize));
     pool.used = 0;
-    if (pool.chunks.size() == 1) pool.chunks[0][pool.used++] = 0;  // the empty text
+    if (pool.chunks.size() == 1) {  // the empty text
+      std::memset(pool.chunks[0].get(), 0, kLengthBytes);
+      pool.used = kLengthBytes;
+    }
   }
   char* stored = pool.chunks.back().get() + pool.used;
-  stored[0] = static_cast<char>(text.size());
-  std::memcpy(stored + 1, text.data(), text.size());
+  const auto length = static_cast<uint16_t>(text.size());
+  std::memcpy(stored, &length, kLengthBytes);
+  std::memcpy(stored + kLengthBytes, text.data(), text.size());
   const auto reference = static_cast<uint32_t>((pool.chunks.size() - 1) << kChunkBits | pool.used);
-  pool.used += 1 + text.size();
+  pool.used += kLengthBytes + text.size();
   return reference;
 }
 
@@ -106,7 +112,9 @@ uint32_t InternText(std::string_view text) {
 std::string_view PooledTextView(uint32_t reference) {
   if ((reference >> kChunkBits) >= pool.chunks.size()) return {};  // released meanwhile
   const char* stored = pool.chunks[reference >> kChunkBits].get() + (reference & (kChunkSize - 1));
-  return std::string_view(stored + 1, static_cast<uint8_t>(stored[0]));
+  uint16_t length = 0;
+  std::memcpy(&length, stored, kLengthBytes);
+  return std::string_view(stored + kLengthBytes, length);
 }
 
 void ReleaseTextPool() {
