@@ -130,6 +130,7 @@ const char* const kHelpTexts[] = {
     "Conference window\n"
     "\n"
     "A       Add this conference (door command)\n"
+    "C       Catch up: mark the whole conference read\n"
     "D       Drop this conference\n"
     "E       Enter a new message in this conference\n"
     "F, /    Find text in all conferences\n"
@@ -140,8 +141,10 @@ const char* const kHelpTexts[] = {
     "R       Reset the pointer of the conference\n"
     "H       Hide or show the conferences without messages\n"
     "Enter   Read the conference\n"
-    "Tab     Next conference with messages\n"
-    "ESC     Leave the conference window",
+    "Tab     Next conference with unread messages\n"
+    "ESC     Leave the conference window\n"
+    "\n"
+    "Beside each name: its unread and total messages (12/345).",
     "Conference sort\n"
     "\n"
     "Choose the order of the conference window: by number,\n"
@@ -171,6 +174,7 @@ const char* const kHelpTexts[] = {
     "R          Reply to message\n"
     "S          Save message\n"
     "T          Steal the tagline\n"
+    "U          Mark the message unread\n"
     "V          View the hidden lines\n"
     "W          Forward the message\n"
     "Z          Zip to your reply\n"
@@ -254,8 +258,12 @@ const char* const kHelpTexts[] = {
     "O       Order (sort) messages\n"
     "P       Print the message\n"
     "S       Save the message\n"
+    "U       Mark the message unread\n"
+    "Tab     Next unread message\n"
     "Enter   Read the message\n"
-    "ESC     Back to the message",
+    "ESC     Back to the message\n"
+    "\n"
+    "A * before the number marks a message you have read.",
     "Reply index\n"
     "\n"
     "B       Bulk mark replies\n"
