@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 
+#include "conference_counts_test_support.h"
 #include "qwk/message_text.h"
 #include "reading/conference_moves.h"
 #include "reading_windows_test_support.h"
@@ -33,13 +34,6 @@ class ConferenceWindowTest : public ReadingWindowsTest {
     for (int i = 0; i < qwk::ConferenceTable[index]->MessageCount; ++i) At(index, i).Flags |= qwk::kFlagReadInConference;
   }
 
-  // The counts shown beside a name (the window's first column at 80 columns).
-  std::string CountsOf(const std::string& name) const {
-    const auto [row, col] = Where(name + " ");
-    if (row < 0) return "";
-    return ui::Trim(screen.RowText(row).substr(static_cast<size_t>(col) + name.size(),
-                                               kTodaysNameWidth - name.size() + kTodaysCountWidth));
-  }
   // The name on the highlighted row of the window's first column.
   std::string Highlighted() const {
     for (int row = 3; row < screen.Rows() - 1; ++row) {
@@ -237,7 +231,7 @@ TEST_F(ConferenceWindowTest, CatchUpAsksAndMarksTheWholeConferenceRead) {
   Open(board);
   std::string question;
   std::vector<std::string> counts;
-  const auto note = [&] { counts.push_back(CountsOf("Personal") + " " + CountsOf("General")); };
+  const auto note = [&] { counts.push_back(CountsBeside(screen, "Personal") + " " + CountsBeside(screen, "General")); };
   keys.Then(note).Key('c').Then([&] { question = screen.Dump(); }).Key(key::kEnter).Then(note);
   keys.Keys({'c', 'y'}).Then(note);
   keys.Keys({key::kDown, 'c', 'n'}).Then(note).Keys({'c', 'y'}).Then(note);

@@ -3,8 +3,8 @@
 #include "qwk/reply_store.h"
 #include "reading/hidden_lines.h"
 #include "reading/message_moves.h"
+#include "conference_counts_test_support.h"
 #include "reading_windows_test_support.h"
-#include "ui/text_utilities.h"
 
 namespace reading {
 namespace {
@@ -55,10 +55,7 @@ TEST_F(MessageWindowTest, MailEntersTheConferenceAndSpaceMovesOnMarkingMessagesR
 TEST_F(MessageWindowTest, UnreadCountsFollowReadingAndMarkingUnread) {
   OpenBoard();
   std::vector<std::string> counts;
-  const auto note = [&] {
-    const auto [row, col] = Where("General ");
-    counts.push_back(ui::Trim(screen.RowText(row).substr(static_cast<size_t>(col) + 7, 11)));
-  };
+  const auto note = [&] { counts.push_back(CountsBeside(screen, "General")); };
   std::string indexLine;
   std::string flagsAfterU;
   keys.Keys({key::kEnter, '+', key::kEsc}).Then(note);
