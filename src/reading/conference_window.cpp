@@ -59,10 +59,6 @@ bool HasUnread(int index) { return index != qwk::kRepliesIndex && HasMessages(in
 
 int Digits(int value) { return static_cast<int>(std::to_string(value).size()); }
 
-std::string RightAligned(const std::string& text, size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
-
 // The conference numbers that stored replies are written to.
 std::set<int> ConferencesWithReplies() {
   std::set<int> numbers;
@@ -314,7 +310,7 @@ std::string ConferenceItemText(int index, const ConferenceColumns& columns) {
     counts = index == qwk::kRepliesIndex ? total : std::to_string(UnreadCount(index)) + "/" + total;
   }
   const int blank = columns.blankAfter ? 1 : 0;
-  line += RightAligned(counts, static_cast<size_t>(columns.count - blank));
+  line += ui::PadLeft(counts, columns.count - blank);
   return line + std::string(static_cast<size_t>(blank), ' ');
 }
 
