@@ -221,8 +221,9 @@ void DrawMessageText(MessageView& view) {
 void ShowSubjectOverflow(MessageView& view, const qwk::MessageEntry& message) {
   if (!ui::TheSettings.MESSAGEBOX) return;
   view.text.RemoveFrameLabels();
-  const std::string rest = SubjectOverflow(view.header, message.Subject);
-  if (!rest.empty()) view.text.AddFrameLabel(rest, ui::TheSettings.colours.HSUBJ, ui::FrameLabel::kTopLeft);
+  const ui::TextEncoding encoding = FieldEncoding(message);
+  const std::string rest = SubjectOverflow(view.header, message.Subject, encoding);
+  if (!rest.empty()) view.text.AddFrameLabel(rest, ui::TheSettings.colours.HSUBJ, ui::FrameLabel::kTopLeft, encoding);
 }
 
 void DrawCurrentMessage(MessageView& view, const qwk::MessageEntry& message, bool inReplies,

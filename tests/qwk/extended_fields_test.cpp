@@ -143,6 +143,11 @@ std::vector<Case> Cases() {
        true,
        {{"AL", "BO", "123456789012345678901234", "A", 0, true},
         {"AL", "BO", "Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xE3\x80\x82", "B", 1, true}}},
+      {"UTF-8 found in the text: 0xE3 leading a character is no line end in a header line",
+       {Message("Al", "Bo", "Short", "Subject: \xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88 whole\xE3\xE3" "B\xE3")},
+       {},
+       true,
+       {{"AL", "BO", "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88 whole", "B", 1, true}}},
   };
 }
 
