@@ -12,6 +12,7 @@
 #include "reading/bulk_marking.h"
 #include "reading/list_source.h"
 #include "reading/list_window.h"
+#include "reading/read_state.h"
 #include "reading/reply_hooks.h"
 #include "reading/save_print.h"
 #include "reading/thread_view.h"
@@ -195,6 +196,10 @@ class IndexWindow {
       case 'S':
         SaveOrPrintMessages(index_, EntryAt(index_, highlighted), std::toupper(code) == 'P');
         Rebuild(highlighted);
+        break;
+      case 'U':
+        if (!replies_) MarkUnread(index_, EntryAt(index_, highlighted));
+        list_.Draw();
         break;
       default:
         list_.HandleKey(code, true);

@@ -6,6 +6,7 @@
 #include "reading/conference_moves.h"
 #include "reading/list_lookup.h"
 #include "reading/message_visible.h"
+#include "reading/read_state.h"
 #include "reading/reply_hooks.h"
 #include "ui/message_box.h"
 
@@ -27,14 +28,6 @@ void SetPosition(int position) {
 }
 
 }  // namespace
-
-void MarkRead(qwk::MessageEntry& message) {
-  const uint16_t bit =
-      qwk::CurrentConference == qwk::kPersonalIndex ? qwk::kFlagReadInPersonal : qwk::kFlagReadInConference;
-  if ((message.Flags & bit) != 0) return;
-  message.Flags |= bit;
-  ++Current().ReadCount;
-}
 
 bool PreviousMessage() {
   for (int position = Position() - 1; position >= 0; --position) {

@@ -20,6 +20,7 @@
 #include "reading/message_pager.h"
 #include "reading/pick_list_editor.h"
 #include "reading/pick_lists.h"
+#include "reading/read_state.h"
 #include "reading/reply_hooks.h"
 #include "reading/save_print.h"
 #include "reading/steal_tagline.h"
@@ -119,6 +120,9 @@ bool Dispatch(platform::KeyCode code, qwk::MessageEntry& message) {
       ReplyToMessage();
       break;
     case 'T': StealTagline(); break;
+    case 'U':
+      if (!replies) MarkUnread(conference, message);
+      break;
     case 'V': ShowHiddenLines(message, replies); break;
     case 'W': ForwardMessage(); break;
     case 'Z': ZipToCounterpart(); break;
@@ -163,6 +167,7 @@ void MessageWindow() {
     const bool isNew = message != shownEntry || message->TextOffset != shownOffset;
     shownEntry = message;
     shownOffset = message->TextOffset;
+    if (isNew) ForgetMarkedUnread();
     if (isNew && qwk::MessageTextCut) {
       ui::ShowMessage("This message is longer than " + std::to_string(qwk::kMaxMessageText >> 20) +
                           " MB;~only its first " + std::to_string(qwk::kMaxMessageText >> 20) +
@@ -174,7 +179,7 @@ void MessageWindow() {
     }
     const platform::KeyCode code = ShowCurrentMessage(view, *message, replies, isNew);
     TrimMessageLines();
-    MarkRead(*message);
+    MarkLeftRead(*message);
     open = Dispatch(code, *message);
   }
   CloseMessageView(view);
