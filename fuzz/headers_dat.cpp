@@ -17,9 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qwk::ReleaseHeadersFile();
   qwk::KludgeContext context;
   context.headerSubject = "Hello";
-  qwk::FindBodyKludges(bytes, qwk::LineBreaks::kSingleByte, context);
-  qwk::FindBodyKludges(bytes, qwk::LineBreaks::kDetectedUtf8, context);
+  qwk::BodyHints hints;
+  qwk::FindBodyKludges(bytes, hints, context);
+  hints.utf8 = false;
+  qwk::FindBodyKludges(bytes, hints, context);
   context.qwke = true;
-  qwk::FindBodyKludges(bytes, qwk::LineBreaks::kLf, context);
+  hints.utf8 = true;
+  qwk::FindBodyKludges(bytes, hints, context);
   return 0;
 }

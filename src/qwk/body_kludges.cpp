@@ -1,5 +1,7 @@
 #include "qwk/body_kludges.h"
 
+#include <optional>
+
 #include "ui/text_utilities.h"
 
 namespace qwk {
@@ -7,10 +9,14 @@ namespace {
 
 constexpr size_t kHeaderFieldWidth = 25;
 
-// Cuts lines off the front of a text by the message's line-end rule.
+// Cuts lines off the front of a text by the message's line-end rule. Unless the text is
+// said to be UTF-8 the rule is settled only at the first 0xE3 that the rules read
+// differently, so most texts are never judged as a whole.
 class LineCutter {
  public:
-  LineCutter(std::string_view text, LineBreaks breaks) : text_(text), breaks_(breaks) {}
+  LineCutter(std::string_view text, const BodyHints& hints) : text_(text), hints_(hints) {
+    if (hints.utf8 == true) breaks_ = LineBreaks::kLf;
+  }
   bool AtEnd() const { return position_ >= text_.size(); }
   size_t Position() const { return position_; }
   std::string_view Next() {
@@ -29,9 +35,17 @@ class LineCutter {
 
  private:
   bool LfOnly() const { return breaks_ == LineBreaks::kLf; }
-  bool IsLineEnd(size_t at) const { return (text_[at] == '\r' && !LfOnly()) || EndsLineAt(text_, at, breaks_); }
+  bool IsLineEnd(size_t at) {
+    const char ch = text_[at];
+    if (ch == '\r') return !LfOnly();
+    if (breaks_) return EndsLineAt(text_, at, *breaks_);
+    if (ch != '\xE3' || EndsLineAt(text_, at, LineBreaks::kDetectedUtf8)) return ch == '\n' || ch == '\xE3';
+    breaks_ = LeadingLineBreaks(text_, hints_);
+    return EndsLineAt(text_, at, *breaks_);
+  }
   std::string_view text_;
-  LineBreaks breaks_;
+  const BodyHints& hints_;
+  std::optional<LineBreaks> breaks_;
   size_t position_ = 0;
 };
 
@@ -84,9 +98,9 @@ bool TakeLine(std::string_view line, const KludgeContext& context, BodyKludges& 
 
 }  // namespace
 
-BodyKludges FindBodyKludges(std::string_view text, LineBreaks breaks, const KludgeContext& context) {
+BodyKludges FindBodyKludges(std::string_view text, const BodyHints& hints, const KludgeContext& context) {
   BodyKludges kludges;
-  LineCutter lines(text, breaks);
+  LineCutter lines(text, hints);
   size_t runEnd = 0;
   std::string_view line;
   bool pending = false;  // line is cut but not yet judged

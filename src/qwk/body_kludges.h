@@ -30,8 +30,9 @@ struct BodyKludges {
   std::vector<std::string_view> Lines;  // the run's lines, without line ends
 };
 
-// The run of header lines at the start of text, its lines ended as the body's are (a CR
-// before LF is dropped; a lone CR ends a line unless the text is said to be UTF-8).
-BodyKludges FindBodyKludges(std::string_view text, LineBreaks breaks, const KludgeContext& context);
+// The run of header lines at the start of text, its lines ended as the body's are by the
+// hints (a CR before LF is dropped; a lone CR ends a line unless the text is said to be
+// UTF-8).
+BodyKludges FindBodyKludges(std::string_view text, const BodyHints& hints, const KludgeContext& context);
 
 }  // namespace qwk

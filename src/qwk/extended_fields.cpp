@@ -102,10 +102,8 @@ PooledText<kLongFieldMax> Pooled(std::string_view text, bool upperCase) {
   return pooled;
 }
 
-// How the lines of the header-line run end, judged from the bytes the scan looks at, so the
-// scan and the reader cut the same lines.
-LineBreaks KludgeLineBreaks(std::string_view text, const BodyHints& hints) {
-  return LeadingLineBreaks(text.substr(0, static_cast<size_t>(kKludgeBlocks) * kBlockSize), hints);
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<uint8_t>(ch) < 0x80; });
 }
 
 }  // namespace
@@ -162,15 +160,16 @@ void CompleteEntryFields(std::string_view headerFields, MessageEntry& entry) {
     const std::string_view start = ViewMessageBytes(entry.TextOffset, length);
     BodyHints hints;
     if (section.utf8 || section.notUtf8) hints.utf8 = section.utf8;
-    const LineBreaks breaks = KludgeLineBreaks(start, hints);
-    const BodyKludges kludges = FindBodyKludges(start, breaks, ContextOf(section, header.text));
+    const BodyKludges kludges = FindBodyKludges(start, hints, ContextOf(section, header.text));
     const std::string_view found[kFieldCount] = {kludges.To, kludges.From, kludges.Subject};
+    bool tookOther = false;  // a value that is not ASCII
     for (int i = 0; i < kFieldCount; ++i) {
       if (!whole[i].empty() || found[i].empty()) continue;
       whole[i] = found[i];
-      // Text found to be UTF-8 has UTF-8 header lines: the message's fields are UTF-8.
-      utf8 = utf8 || breaks == LineBreaks::kDetectedUtf8;
+      tookOther = tookOther || !IsAscii(found[i]);
     }
+    // Text found to be UTF-8 has UTF-8 header lines: the message's fields are UTF-8.
+    if (tookOther && !utf8) utf8 = BodyCharset(platform::WithoutCutUtf8(start), hints) == Charset::kUtf8;
   }
   PooledText<kLongFieldMax>* const fields[kFieldCount] = {&entry.To, &entry.From, &entry.Subject};
   for (int i = 0; i < kFieldCount; ++i) {
@@ -188,13 +187,15 @@ void CompleteEntryFields(std::string_view headerFields, MessageEntry& entry) {
 
 BodyKludges MessageKludges(const MessageEntry& entry, std::string_view text, const BodyHints& hints) {
   if (!MayStartWithHeaderLines(text)) return {};
+  // As much as the scan looks at, so both cut the same lines.
+  text = text.substr(0, static_cast<size_t>(kKludgeBlocks) * kBlockSize);
   // The entry's fields stand for the header's: a header line the scan took holds the value
   // the entry shows.
   const PooledText<kLongFieldMax>* const fields[kFieldCount] = {&entry.To, &entry.From, &entry.Subject};
   std::string_view header[kFieldCount];
   for (int i = 0; i < kFieldCount; ++i) header[i] = ui::TrimmedRightView(fields[i]->View().substr(0, kFieldWidth));
   const SectionFields section = SectionFieldsOf(entry, header[kFrom]);
-  return FindBodyKludges(text, KludgeLineBreaks(text, hints), ContextOf(section, header));
+  return FindBodyKludges(text, hints, ContextOf(section, header));
 }
 
 }  // namespace qwk

@@ -19,6 +19,13 @@ bool StartsCharacter(std::string_view text, size_t at) {
   return at + 2 < text.size() && IsContinuation(text[at + 1]) && IsContinuation(text[at + 2]);
 }
 
+bool HasCharacterLedByLineEnd(std::string_view text) {
+  for (size_t at = text.find(kQwkLineEnd); at != std::string_view::npos; at = text.find(kQwkLineEnd, at + 1)) {
+    if (StartsCharacter(text, at)) return true;
+  }
+  return false;
+}
+
 bool IsLineStart(std::string_view text, size_t at) {
   if (at == 0) return true;
   const char before = text[at - 1];
@@ -96,6 +103,9 @@ LineBreaks BreaksFor(Charset charset, const BodyHints& hints) {
 }
 
 LineBreaks LeadingLineBreaks(std::string_view start, const BodyHints& hints) {
+  // The single-byte rule and the rule of text found to be UTF-8 differ only at 0xE3 that
+  // starts a three-byte character: text without one need not be judged (most texts).
+  if (hints.utf8 != true && !HasCharacterLedByLineEnd(start)) return LineBreaks::kSingleByte;
   return BreaksFor(BodyCharset(platform::WithoutCutUtf8(start), hints), hints);
 }
 

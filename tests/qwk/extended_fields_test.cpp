@@ -150,6 +150,11 @@ std::vector<Case> Cases() {
        {},
        true,
        {{"AL", "BO", "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88 whole", "B", 1, true}}},
+      {"UTF-8 found in the text: a header line's value is UTF-8",
+       {Message("Al", "Bo", "Short", "Subject: Caf\xC3\xA9 au lait\xE3\xE3" "B\xE3")},
+       {},
+       true,
+       {{"AL", "BO", "Caf\xC3\xA9 au lait", "B", 1, true}}},
   };
 }
 
