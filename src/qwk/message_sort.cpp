@@ -58,6 +58,15 @@ struct Less {
   }
 };
 
+// The check that spares the Number sort (every bookmark load and save makes it on every
+// list): numbers alone, without the comparison the other orders need.
+bool InNumberOrder(MessageEntry* const* entries, int count) {
+  for (int i = 1; i < count; ++i) {
+    if (entries[i]->MsgNumber < entries[i - 1]->MsgNumber) return false;
+  }
+  return true;
+}
+
 // Length of a reply mark at the start of text ("RE:", "RE^2:", "RE[2]:", upper-cased
 // or not), 0 when there is none.
 size_t ReplyMarkLength(std::string_view text) {
@@ -199,6 +208,7 @@ std::string ThreadKeyOf(const MessageEntry& message) { return std::string(Thread
 // order already (index files, the bookmark file's sort): one pass finds that out.
 void SortEntries(MessageEntry** entries, int count, SortOrder order) {
   comparisons = 0;
+  if (order == SortOrder::Number && InNumberOrder(entries, count)) return;
   if (count > 1 && !std::is_sorted(entries, entries + count, Less{order})) {
     std::sort(entries, entries + count, Less{order});
   }
