@@ -237,26 +237,41 @@ void ThreadSortEntries(MessageEntry** entries, int count) {
   for (int i = 0; i < count; ++i) entries[i] = ordered[static_cast<size_t>(i)].entry;
 }
 
+namespace {
+
+void SortEntriesInOrder(MessageEntry** entries, int count, SortOrder order) {
+  if (order == SortOrder::Thread) {
+    ThreadSortEntries(entries, count);
+  } else {
+    SortEntries(entries, count, order);
+  }
+}
+
+int SortedCount(const ConferenceEntry& list) {
+  return std::min<int>(list.MessageCount, static_cast<int>(list.Messages.size()));
+}
+
+}  // namespace
+
 void SortList(int conferenceIndex, SortOrder order) {
   ConferenceEntry& list = *ConferenceTable[conferenceIndex];
-  int count = std::min<int>(list.MessageCount, static_cast<int>(list.Messages.size()));
   list.ThreadOrder = order == SortOrder::Thread;
-  if (list.ThreadOrder) {
-    ThreadSortEntries(list.Messages.data(), count);
-  } else {
-    SortEntries(list.Messages.data(), count, order);
-  }
+  SortEntriesInOrder(list.Messages.data(), SortedCount(list), order);
 }
 
 void ThreadSortList(int conferenceIndex) { SortList(conferenceIndex, SortOrder::Thread); }
 
+// Most lists of a large packet are never read: each is ordered when first used.
 void SortMessages() {
   uint8_t setting = ui::TheSettings.CONFSORT;
   SortOrder order = setting >= 1 && setting <= 5 ? static_cast<SortOrder>(setting)
                                                  : SortOrder::Thread;
-  SortingNotice notice;
+  SortingNotice notice;  // the step the open shows, though each list is ordered later
   for (int index = kPersonalIndex; index <= LastConference; ++index) {
-    if (ConferenceTable[index]) SortList(index, order);
+    ConferenceEntry* list = ConferenceTable[index].get();
+    if (list == nullptr) continue;
+    list->ThreadOrder = order == SortOrder::Thread;
+    list->Messages.OrderWhenUsed(SortEntriesInOrder, SortedCount(*list), order);
   }
 }
 
