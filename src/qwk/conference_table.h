@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qwk/message_entry.h"
+#include "qwk/message_sort.h"
 
 namespace qwk {
 
@@ -17,6 +19,64 @@ constexpr int kPersonalIndex = -1;
 constexpr int16_t kMaxLastConference = 16000;
 constexpr int kMaxReplies = 1000;
 constexpr int kMaxListMessages = 10000;
+
+// The references of a list. Its order may be asked for ahead (OrderWhenUsed): the list
+// is then ordered at its first use, whatever reads it, so an open packet spends nothing
+// on the lists that are never read.
+class MessageList {
+ public:
+  using Order = void (*)(MessageEntry** entries, int count, SortOrder order);
+  using Iterator = std::vector<MessageEntry*>::iterator;
+  using ConstIterator = std::vector<MessageEntry*>::const_iterator;
+
+  // Orders the first `count` references with order(..., how) when the list is first used.
+  void OrderWhenUsed(Order order, int count, SortOrder how) {
+    Settle();
+    pending_ = order;
+    pendingCount_ = count;
+    pendingHow_ = how;
+  }
+
+  MessageEntry*& operator[](size_t i) { return Settled()[i]; }
+  MessageEntry* operator[](size_t i) const { return Settled()[i]; }
+  MessageEntry** data() { return Settled().data(); }
+  MessageEntry*& back() { return Settled().back(); }
+  MessageEntry* back() const { return Settled().back(); }
+  Iterator begin() { return Settled().begin(); }
+  Iterator end() { return Settled().end(); }
+  ConstIterator begin() const { return Settled().begin(); }
+  ConstIterator end() const { return Settled().end(); }
+  size_t size() const { return items_.size(); }
+
+  MessageList& operator=(std::vector<MessageEntry*> items) {
+    pending_ = nullptr;
+    items_ = std::move(items);
+    return *this;
+  }
+  void assign(size_t count, MessageEntry* value) {
+    pending_ = nullptr;
+    items_.assign(count, value);
+  }
+  void push_back(MessageEntry* value) { Settled().push_back(value); }
+  Iterator erase(Iterator first, Iterator last) { return Settled().erase(first, last); }
+
+ private:
+  void Settle() const {
+    if (pending_ == nullptr) return;
+    const Order order = pending_;
+    pending_ = nullptr;
+    order(items_.data(), pendingCount_, pendingHow_);
+  }
+  std::vector<MessageEntry*>& Settled() const {
+    Settle();
+    return items_;
+  }
+
+  mutable std::vector<MessageEntry*> items_;
+  mutable Order pending_ = nullptr;
+  int pendingCount_ = 0;
+  SortOrder pendingHow_ = SortOrder::Number;
+};
 
 struct ConferenceEntry {
   int16_t Number = 0;           // -2 Replies, -1 Personal
@@ -27,7 +87,7 @@ struct ConferenceEntry {
   // References to entries; the first MessageCount slots are in use. Packet messages
   // are owned by the table (see NewMessageEntry); Replies' entries are ReplyEntry
   // records owned by the reply store.
-  std::vector<MessageEntry*> Messages;
+  MessageList Messages;
   // The list stands in the thread order (the message index then indents replies).
   bool ThreadOrder = false;
 };

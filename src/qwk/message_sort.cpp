@@ -58,6 +58,15 @@ struct Less {
   }
 };
 
+// The check that spares the Number sort (every bookmark load and save makes it on every
+// list): numbers alone, without the comparison the other orders need.
+bool InNumberOrder(MessageEntry* const* entries, int count) {
+  for (int i = 1; i < count; ++i) {
+    if (entries[i]->MsgNumber < entries[i - 1]->MsgNumber) return false;
+  }
+  return true;
+}
+
 // Length of a reply mark at the start of text ("RE:", "RE^2:", "RE[2]:", upper-cased
 // or not), 0 when there is none.
 size_t ReplyMarkLength(std::string_view text) {
@@ -199,6 +208,7 @@ std::string ThreadKeyOf(const MessageEntry& message) { return std::string(Thread
 // order already (index files, the bookmark file's sort): one pass finds that out.
 void SortEntries(MessageEntry** entries, int count, SortOrder order) {
   comparisons = 0;
+  if (order == SortOrder::Number && InNumberOrder(entries, count)) return;
   if (count > 1 && !std::is_sorted(entries, entries + count, Less{order})) {
     std::sort(entries, entries + count, Less{order});
   }
@@ -227,26 +237,41 @@ void ThreadSortEntries(MessageEntry** entries, int count) {
   for (int i = 0; i < count; ++i) entries[i] = ordered[static_cast<size_t>(i)].entry;
 }
 
+namespace {
+
+void SortEntriesInOrder(MessageEntry** entries, int count, SortOrder order) {
+  if (order == SortOrder::Thread) {
+    ThreadSortEntries(entries, count);
+  } else {
+    SortEntries(entries, count, order);
+  }
+}
+
+int SortedCount(const ConferenceEntry& list) {
+  return std::min<int>(list.MessageCount, static_cast<int>(list.Messages.size()));
+}
+
+}  // namespace
+
 void SortList(int conferenceIndex, SortOrder order) {
   ConferenceEntry& list = *ConferenceTable[conferenceIndex];
-  int count = std::min<int>(list.MessageCount, static_cast<int>(list.Messages.size()));
   list.ThreadOrder = order == SortOrder::Thread;
-  if (list.ThreadOrder) {
-    ThreadSortEntries(list.Messages.data(), count);
-  } else {
-    SortEntries(list.Messages.data(), count, order);
-  }
+  SortEntriesInOrder(list.Messages.data(), SortedCount(list), order);
 }
 
 void ThreadSortList(int conferenceIndex) { SortList(conferenceIndex, SortOrder::Thread); }
 
+// Most lists of a large packet are never read: each is ordered when first used.
 void SortMessages() {
   uint8_t setting = ui::TheSettings.CONFSORT;
   SortOrder order = setting >= 1 && setting <= 5 ? static_cast<SortOrder>(setting)
                                                  : SortOrder::Thread;
-  SortingNotice notice;
+  SortingNotice notice;  // the step the open shows, though each list is ordered later
   for (int index = kPersonalIndex; index <= LastConference; ++index) {
-    if (ConferenceTable[index]) SortList(index, order);
+    ConferenceEntry* list = ConferenceTable[index].get();
+    if (list == nullptr) continue;
+    list->ThreadOrder = order == SortOrder::Thread;
+    list->Messages.OrderWhenUsed(SortEntriesInOrder, SortedCount(*list), order);
   }
 }
 

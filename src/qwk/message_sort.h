@@ -38,8 +38,8 @@ void ThreadSortEntries(MessageEntry** entries, int count);
 void SortList(int conferenceIndex, SortOrder order);
 void ThreadSortList(int conferenceIndex);
 
-// Sorts Personal and every conference list by the CONFSORT setting; Replies keep the
-// order in which they were stored.
+// Orders Personal and every conference list by the CONFSORT setting, each when it is
+// first used; Replies keep the order in which they were stored.
 void SortMessages();
 
 }  // namespace qwk

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "qwk/qwk_header.h"
 
 namespace qwk {
@@ -65,6 +67,50 @@ TEST_F(ConferenceTableTest, CurrentMessageFollowsThePosition) {
   EXPECT_EQ(CurrentMessageEntry(), &second);
   CurrentPosition[0] = 2;
   EXPECT_EQ(CurrentMessageEntry(), nullptr);
+}
+
+// An order asked for ahead stands in for the sort of the open: it must be made before
+// anything reads the list, by any way of reading it, and only once.
+int ordersMade = 0;
+void SwapFirstTwo(MessageEntry** entries, int count, SortOrder) {
+  ++ordersMade;
+  if (count >= 2) std::swap(entries[0], entries[1]);
+}
+
+TEST(MessageListTest, AnOrderAskedForAheadIsMadeOnceAtTheFirstUse) {
+  MessageEntry a;
+  MessageEntry b;
+  MessageEntry c;
+  struct Case {
+    const char* what;
+    MessageEntry* (*firstUse)(MessageList&);
+  } cases[] = {
+      {"indexing", [](MessageList& list) { return list[0]; }},
+      {"reading through a const list", [](MessageList& list) { return *std::as_const(list).begin(); }},
+      {"the data", [](MessageList& list) { return *list.data(); }},
+      {"appending", [](MessageList& list) { list.push_back(nullptr); return list[0]; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    MessageList list;
+    list = {&a, &b, &c};
+    ordersMade = 0;
+    list.OrderWhenUsed(SwapFirstTwo, 3, SortOrder::Thread);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(ordersMade, 0);
+    EXPECT_EQ(test.firstUse(list), &b);
+    EXPECT_EQ(list[1], &a);
+    EXPECT_EQ(list[2], &c);
+    EXPECT_EQ(ordersMade, 1);
+  }
+  // New contents replace what the order was asked for.
+  MessageList list;
+  list = {&a, &b};
+  ordersMade = 0;
+  list.OrderWhenUsed(SwapFirstTwo, 2, SortOrder::Thread);
+  list.assign(2, &c);
+  EXPECT_EQ(list[0], &c);
+  EXPECT_EQ(ordersMade, 0);
 }
 
 TEST(QwkHeaderTest, ConferenceWordIsLittleEndianAtOffset123) {

@@ -19,6 +19,10 @@ BodyHints Utf8Flag(bool utf8, std::string ftnCharset = "") {
   return hints;
 }
 
+// No section: what most packets' messages have. (A braced {} here makes GCC's optimiser
+// warn of the optional member as uninitialised.)
+BodyHints NoHints() { return BodyHints(); }
+
 BodyHints Synchronet() {
   BodyHints hints;
   hints.synchronet = true;
@@ -36,24 +40,24 @@ TEST(DecodeMessageBodyTest, CharsetsAndLineEndsAsThePacketAndTheBytesSay) {
   } cases[] = {
       {"Utf8 = true: LF ends lines, CR dropped, 0xE3 leads characters", Utf8Flag(true),
        "Hello \xE3\x80\x82\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88\nline2\r\n", {"Hello 。テスト", "line2"}, true, {}},
-      {"no section, valid UTF-8 with LF ends", {}, "caf\xC3\xA9\n\xE6\x97\xA5\xE6\x9C\xAC\n", {"café", "日本"}, true, {}},
-      {"no section, UTF-8 with 0xE3 ends beside 0xE3-led characters", {}, "caf\xC3\xA9\xE3\xE3\x83\x86st\xE3",
+      {"no section, valid UTF-8 with LF ends", NoHints(), "caf\xC3\xA9\n\xE6\x97\xA5\xE6\x9C\xAC\n", {"café", "日本"}, true, {}},
+      {"no section, UTF-8 with 0xE3 ends beside 0xE3-led characters", NoHints(), "caf\xC3\xA9\xE3\xE3\x83\x86st\xE3",
        {"café", "テst"}, true, {}},
-      {"CP437 with a lone LF and CR LF", {}, "one\xE3two\nthree\r\nfour\rfive\xE3", {"one", "two", "three", "four", "five"}, false, {}},
-      {"CP437 bytes that are no UTF-8 stay", {}, "caf\x82 \xB0\xB1\xDB", {"caf\x82 \xB0\xB1\xDB"}, false, {}},
-      {"padding of blanks and NULs", {}, "text\xE3" + std::string(20, ' ') + std::string(5, '\0'), {"text"}, false, {}},
+      {"CP437 with a lone LF and CR LF", NoHints(), "one\xE3two\nthree\r\nfour\rfive\xE3", {"one", "two", "three", "four", "five"}, false, {}},
+      {"CP437 bytes that are no UTF-8 stay", NoHints(), "caf\x82 \xB0\xB1\xDB", {"caf\x82 \xB0\xB1\xDB"}, false, {}},
+      {"padding of blanks and NULs", NoHints(), "text\xE3" + std::string(20, ' ') + std::string(5, '\0'), {"text"}, false, {}},
       {"X-FTN-CHRS UTF-8 under Utf8 = false is not believed", Utf8Flag(false, "UTF-8 4"), "\xA8Qu\xC3\xA9?",
        {"\xA8Qu\xC3\xA9?"}, false, {}},
       {"X-FTN-CHRS CP866 under Utf8 = false", Utf8Flag(false, "CP866 2"), "\x8F\xE0\xA8\xA2\xA5\xE2", {"Привет"}, true, {}},
       {"Utf8 = false and no hint: CP437 even if it looks like UTF-8", Utf8Flag(false), "caf\xC3\xA9", {"caf\xC3\xA9"}, false, {}},
-      {"FidoNet control lines and the SEEN-BY trailer hidden, CHRS decodes", {},
+      {"FidoNet control lines and the SEEN-BY trailer hidden, CHRS decodes", NoHints(),
        "\x01" "CHRS: CP866 2\xE3\x01MSGID: 2:5020/1 abc\xE3\x8F\xE0\xA8\xA2\xA5\xE2 \x01!\xE3 * Origin: Test (2:5020/1)\xE3"
        "SEEN-BY: 5020/1\xE3\x01Via 2:5020/1\xE3",
        {"Привет !", " * Origin: Test (2:5020/1)"}, true,
        {"\x01" "CHRS: CP866 2", "\x01MSGID: 2:5020/1 abc", "SEEN-BY: 5020/1", "\x01Via 2:5020/1"}},
       {"a control line's charset wins over X-FTN-CHRS", Utf8Flag(false, "CP437 2"),
        "\x01" "CHARSET: LATIN-1\xE3" "caf\xE9", {"café"}, true, {"\x01" "CHARSET: LATIN-1"}},
-      {"SEEN-BY without an origin line is text", {}, "SEEN-BY: 1/2\xE3", {"SEEN-BY: 1/2"}, false, {}},
+      {"SEEN-BY without an origin line is text", NoHints(), "SEEN-BY: 1/2\xE3", {"SEEN-BY: 1/2"}, false, {}},
       {"Synchronet: 0x01 codes removed, nothing hidden", Synchronet(), "\x01hHello\xE3\x01MSGID-like text\xE3",
        {"Hello", "SGID-like text"}, false, {}},
       {"Synchronet: a CHRS line is colour, not a charset", Synchronet(), "\x01" "CHRS: CP866 2\xE3\x8F",
