@@ -10,7 +10,7 @@ namespace editor {
 
 namespace {
 
-constexpr int kHeaderLines = 17;
+constexpr int kHeaderLines = 18;
 constexpr size_t kNameLength = 25;
 // A board that reads long values gets a longer addressee and subject.
 constexpr size_t kToLength = 70;
@@ -43,6 +43,7 @@ bool ParseReplyHeader(const std::string& bytes, ReplyHeader& header, EditorColou
                             &colours.Border, &colours.MHeader, &colours.HFrom,
                             &colours.Message, &colours.Help,  &colours.Status};
   for (int i = 0; i < 9; ++i) ReadColour(lines[8 + i], *order[i]);
+  header.Utf8 = lines[17] == kUtf8ReplyMark;
   return true;
 }
 

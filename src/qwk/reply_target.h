@@ -19,6 +19,9 @@ struct ReplyTarget {
   bool Synchronet = false;   // takes a first text line starting with "@" as a control line
 
   bool ReadsLongFields() const { return HeadersFile || QwkeKludges; }
+  // Reads a reply marked "Utf8: true" in HEADERS.DAT as UTF-8 with LF line ends; other
+  // boards are sent CP437.
+  bool TakesUtf8() const { return Synchronet; }
   bool operator==(const ReplyTarget&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "qwk/message_text.h"
+#include "qwk/reply_long_fields.h"
 #include "ui/long_lines.h"
 #include "ui/text_utilities.h"
 
@@ -41,16 +42,20 @@ class LoadedMessageGuard {
 
 }  // namespace
 
-std::vector<std::string> StoredLinesOf(std::string_view text) {
+std::vector<std::string> StoredLinesOf(std::string_view text, char lineEnd) {
   std::vector<std::string> lines;
   size_t start = 0;
-  for (size_t end = text.find(qwk::kLineEnd); end != std::string_view::npos; end = text.find(qwk::kLineEnd, start)) {
+  for (size_t end = text.find(lineEnd); end != std::string_view::npos; end = text.find(lineEnd, start)) {
     lines.push_back(ui::TrimRight(text.substr(start, end - start)));
     start = end + 1;
   }
   std::string rest = ui::TrimRight(text.substr(start));
   if (!rest.empty()) lines.push_back(std::move(rest));
   return lines;
+}
+
+std::vector<std::string> StoredLinesOf(const qwk::ReplyEntry& entry) {
+  return StoredLinesOf(entry.Text, qwk::ReplyLineEnd(entry));
 }
 
 std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply) {

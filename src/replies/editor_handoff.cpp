@@ -7,6 +7,7 @@
 #include "platform/process.h"
 #include "platform/stop_signals.h"
 #include "qwk/conference_table.h"
+#include "qwk/reply_target.h"
 #include "replies/conference_names.h"
 #include "replies/compose_buffer.h"
 #include "replies/editor_recovery.h"
@@ -113,12 +114,17 @@ EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFil
   }
 }
 
-// The quote or stored text the editor starts from, in UTF-8 for an editor that works in it.
+// The quote or stored text the editor starts from, in UTF-8 for an editor that works in
+// it (the text of a UTF-8 reply is written in UTF-8 already).
 void ConvertToEditorText(const std::string& replyFile) {
-  ConvertFileToUtf8(replyFile);
+  if (!TheComposeBuffer.Utf8) ConvertFileToUtf8(replyFile);
   const std::string quotedFile = ui::QuotedFilePath();
   if (ui::UpperCase(quotedFile) != ui::UpperCase(replyFile)) ConvertFileToUtf8(quotedFile);
 }
+
+// Whether the reply may hold characters CP437 lacks: its board takes UTF-8 replies, or
+// it is a UTF-8 reply already.
+bool ReplyMayBeUtf8() { return qwk::CurrentReplyTarget().TakesUtf8() || TheComposeBuffer.Utf8; }
 
 }  // namespace
 
@@ -139,6 +145,7 @@ std::string HeaderFileText() {
                          colours.HFROM, colours.MESSAGE, colours.HELP, colours.STATUS}) {
     line(std::to_string(colour));
   }
+  if (ReplyMayBeUtf8()) line(editor::kUtf8ReplyMark);
   return text;
 }
 
@@ -170,7 +177,8 @@ std::string EditorCommand(const std::string& editorTemplate, const std::string& 
 bool RunEditor(bool checkUnchanged) {
   const std::string replyFile = ui::ReplyFilePath();
   const std::string editorTemplate = EditorTemplate(ChosenEditor(ui::TheSettings.EDITOR), replyFile);
-  const bool utf8 = EditorSpeaksUtf8(editorTemplate);
+  // A UTF-8 reply's text is handed over in UTF-8 to any editor.
+  const bool utf8 = EditorSpeaksUtf8(editorTemplate, ReplyMayBeUtf8()) || TheComposeBuffer.Utf8;
   if (utf8) ConvertToEditorText(replyFile);
   const ReplyFileBefore before = ReadReplyFileBefore(replyFile);
   ClearComposeLines();
@@ -179,13 +187,14 @@ bool RunEditor(bool checkUnchanged) {
     const EditorRun run = RunOnce(editorTemplate, replyFile, before, checkUnchanged, text);
     if (run == EditorRun::kAgain) continue;
     if (run == EditorRun::kFailed) return false;
-    const EditorText editorText = SplitEditorText(text, utf8);
+    const EditorText editorText = SplitEditorText(text, utf8, qwk::CurrentReplyTarget().TakesUtf8());
     bool leftOut = false;
-    std::vector<std::string> lines = ReplyTextLines(editorText.lines, leftOut);
+    std::vector<std::string> lines = ReplyTextLines(editorText.lines, leftOut, editorText.utf8);
     const TextChoice choice = AskAboutLostText(editorText, leftOut);
     if (choice == TextChoice::kAbort) return false;
     if (choice == TextChoice::kStore) {
       TheComposeBuffer.ComposeLines = std::move(lines);
+      TheComposeBuffer.Utf8 = editorText.utf8;
       return true;
     }
   }
