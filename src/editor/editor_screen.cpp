@@ -28,6 +28,12 @@ std::string LeftValue(const std::string& text) {
 
 }  // namespace
 
+namespace {
+char32_t typedCharacter = 0;
+}  // namespace
+
+char32_t TypedCharacter() { return typedCharacter; }
+
 platform::KeyCode ReadKey(platform::Keyboard& keyboard) {
   for (;;) {
     // A hang-up or TERM wakes the key loop: the text is kept before the editor ends.
@@ -36,7 +42,10 @@ platform::KeyCode ReadKey(platform::Keyboard& keyboard) {
     ui::FlushScreen();
     const platform::InputEvent event = keyboard.Read(-1);
     // Keys typed while the terminal is too small to show the text are not acted on.
-    if (event.kind == platform::InputEvent::Kind::Key && !ui::ScreenTooSmall()) return event.key;
+    if (event.kind == platform::InputEvent::Kind::Key && !ui::ScreenTooSmall()) {
+      typedCharacter = event.character;
+      return event.key;
+    }
     if (event.kind == platform::InputEvent::Kind::Resize) ui::TakeScreenSize();
   }
 }
