@@ -176,7 +176,10 @@ void CompleteEntryFields(std::string_view headerFields, MessageEntry& entry) {
       *fields[i] = Pooled(WithoutCutUtf8(header.text[i]), upperCase);
     }
   }
-  if (section.utf8) entry.Flags |= kFlagUtf8;
+  if (section.utf8) {
+    entry.Flags |= kFlagUtf8;
+    ThePacketExtensions.SendsUtf8 = true;
+  }
 }
 
 BodyKludges MessageKludges(const MessageEntry& entry, std::string_view text) {

@@ -48,7 +48,7 @@ LongFields FieldsOf(const HeaderSection& section) {
 
 // The header field a long value was cut into, as sent.
 std::string SentHeaderField(std::string_view value, bool subject, const ReplyEntry& entry) {
-  const std::string field = HeaderFieldText(value, entry);
+  const std::string field = ReplyHeaderField(value, entry);
   return ui::Trim(SendableValue(subject ? HeaderSubject(field) : field.substr(0, kNameMax)));
 }
 
@@ -65,7 +65,7 @@ std::string SendableValue(std::string_view value, bool utf8) {
 
 char ReplyLineEnd(const ReplyEntry& entry) { return IsUtf8Reply(entry) ? '\n' : kLineEnd; }
 
-std::string HeaderFieldText(std::string_view value, const ReplyEntry& entry) {
+std::string ReplyHeaderField(std::string_view value, const ReplyEntry& entry) {
   return IsUtf8Reply(entry) ? SendableCp437(value, true) : std::string(value);
 }
 

@@ -27,7 +27,7 @@ char ReplyLineEnd(const ReplyEntry& entry);
 // A To, From or Subject of the entry as its header block carries it: in CP437, so the
 // header of a UTF-8 reply gets "?" for what CP437 lacks (and is never cut inside a
 // character).
-std::string HeaderFieldText(std::string_view value, const ReplyEntry& entry);
+std::string ReplyHeaderField(std::string_view value, const ReplyEntry& entry);
 
 // True when the entry's To or Subject does not fit the header's 25 characters.
 bool HasLongField(const ReplyEntry& entry);

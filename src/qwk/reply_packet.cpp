@@ -59,9 +59,9 @@ std::string EntryBlocks(const ReplyEntry& entry, const std::string& text) {
   fields.number = entry.MsgNumber;
   fields.date = platform::FormatDate(entry.Date, "mm-dd-yy");
   fields.time = platform::FormatTime(entry.Time, "hh:mm");
-  fields.to = HeaderFieldText(entry.To, entry);
-  fields.from = HeaderFieldText(entry.From, entry);
-  fields.subject = HeaderSubject(HeaderFieldText(entry.Subject, entry));
+  fields.to = ReplyHeaderField(entry.To, entry);
+  fields.from = ReplyHeaderField(entry.From, entry);
+  fields.subject = HeaderSubject(ReplyHeaderField(entry.Subject, entry));
   fields.referTo = entry.ReferTo;
   fields.blocks = 1 + static_cast<int>(text.size() / kBlockSize);
   fields.conference = entry.ConfNumber;

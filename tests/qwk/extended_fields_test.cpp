@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "packet_fixture.h"
@@ -171,6 +172,9 @@ TEST_F(ExtendedFieldsTest, FieldsAndHiddenLinesOfTodaysPackets) {
       EXPECT_EQ(MessageLines[0].substr(0, MessageLines[0].find('\n')), expected.firstLine);
       EXPECT_EQ(HiddenLines.size(), expected.hidden);
     }
+    // A board that marks its messages UTF-8 is one that takes UTF-8 replies.
+    const bool anyUtf8 = std::any_of(c.expected.begin(), c.expected.end(), [](const Expected& e) { return e.utf8; });
+    EXPECT_EQ(ThePacketExtensions.SendsUtf8, anyUtf8);
     CloseMessageFile();
     ClosePacketExtensions();
     ReleaseConferenceTable();

@@ -148,9 +148,12 @@ TEST_F(ReplyLongFieldsTest, AUtf8ReplyGoesToSynchronetWithLfLineEndsAndComesBack
   const std::string subject = "Re: \xE6\x97\xA5\xE6\x9C\xAC \xCF\x80 and a subject longer than 25";  // 日本 π
   const std::string text = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n"  // Привет
                            "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88\xE3\x80\x82\n";  // テスト。
-  for (const bool qwke : {false, true}) {
-    SCOPED_TRACE(qwke ? "with QWKE" : "without QWKE");
-    ThePacketExtensions = {.IsQwke = qwke, .FromSynchronet = true};
+  for (const PacketExtensions& extensions :
+       {PacketExtensions{.FromSynchronet = true}, PacketExtensions{.IsQwke = true, .FromSynchronet = true},
+        PacketExtensions{.HasHeadersFile = true, .SendsUtf8 = true}}) {
+    const bool qwke = extensions.IsQwke;
+    SCOPED_TRACE(qwke ? "with QWKE" : extensions.FromSynchronet ? "Synchronet" : "a board that sends UTF-8");
+    ThePacketExtensions = extensions;
     AddReply(1, "SAM SYSOP", "JOHN DOE", kLongSubject, 42, {"Thanks!"});
     AddReply(1000, to, "JOHN DOE", subject, 0, {});
     ReplyEntry& utf8 = ReplyAt(1);

@@ -276,19 +276,28 @@ TEST_F(StoreTest, TextCp437CannotCarryIsStoredInUtf8ForABoardThatTakesItElseAsQu
       {"Cyrillic text", {privet + " caf\xC3\xA9"}, true, "", privet + " caf\xC3\xA9\n", "JOHN DOE", "?????? caf\x82\xE3"},
       {"a Cyrillic addressee", {"Hi"}, false, ivan, "Hi\n", ivan, "Hi\xE3"},
   };
-  for (const qwk::PacketExtensions& extensions :
-       {qwk::PacketExtensions{.FromSynchronet = true}, qwk::PacketExtensions{.FromVision3 = true},
-        qwk::PacketExtensions{}}) {
-    qwk::ThePacketExtensions = extensions;
+  struct Board {
+    const char* name;
+    qwk::PacketExtensions extensions;
+    bool takesUtf8;
+  } boards[] = {
+      {"Synchronet", {.FromSynchronet = true}, true},
+      {"a board that sends UTF-8 in HEADERS.DAT", {.HasHeadersFile = true, .SendsUtf8 = true}, true},
+      {"ViSiON/3", {.FromVision3 = true}, false},
+      {"a QWKE board", {.IsQwke = true}, false},
+      {"plain QWK", {}, false},
+  };
+  for (const Board& board : boards) {
+    qwk::ThePacketExtensions = board.extensions;
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (extensions.FromSynchronet ? " to Synchronet" : " to another board"));
+      SCOPED_TRACE(std::string(c.name) + " to " + board.name);
       TheComposeBuffer.To = c.toUtf8.empty() ? "JOHN DOE" : "????";
       TheComposeBuffer.ToUtf8 = c.toUtf8;
       Compose(c.lines);
       TheComposeBuffer.Utf8 = c.linesUtf8;
       ASSERT_TRUE(StoreComposed());
       const qwk::ReplyEntry& entry = qwk::ReplyAt(0);
-      const bool utf8 = extensions.FromSynchronet && !c.synchronetText.empty();
+      const bool utf8 = board.takesUtf8 && !c.synchronetText.empty();
       EXPECT_EQ(entry.Flags, utf8 ? qwk::kFlagUtf8 : 0);
       EXPECT_EQ(entry.Text, qwk::PaddedToBlocks(utf8 ? c.synchronetText : c.otherText));
       EXPECT_EQ(std::string(entry.To), utf8 ? c.synchronetTo : TheComposeBuffer.To);
