@@ -72,6 +72,7 @@ void StartBuffer(int32_t referTo, const std::string& from, const std::string& to
   buffer.ReturnReceipt = false;
   buffer.TaglineFromJh = false;
   buffer.Utf8 = false;
+  buffer.QuoteUtf8 = false;
   buffer.ToUtf8.clear();
   buffer.SubjectUtf8.clear();
   ClearCopies();
@@ -229,7 +230,11 @@ void ReplyToMessage() {
   }
   if (!isReply) TheComposeBuffer.InReplyTo = qwk::MessageIdOf(*message);
   DeleteQuietly(ReplyFile());
-  if (!WriteQuote(QuotedFile(), *message, lines)) {
+  // A UTF-8 message keeps what CP437 lacks in its quote when the reply may hold it.
+  TheComposeBuffer.QuoteUtf8 = (message->Flags & qwk::kFlagUtf8) != 0 && QuoteInUtf8();
+  const std::vector<std::string> quoted =
+      TheComposeBuffer.QuoteUtf8 ? MessageTextLines(*message, isReply, true) : lines;
+  if (!WriteQuote(QuotedFile(), *message, quoted, TheComposeBuffer.QuoteUtf8)) {
     ui::ShowMessage("Could not write to file~" + platform::ShownFileName(QuotedFile()), ui::kErrorTitle);
     return;
   }

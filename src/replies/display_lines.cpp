@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "qwk/message_text.h"
+#include "qwk/reply_charset.h"
 #include "qwk/reply_long_fields.h"
 #include "ui/long_lines.h"
 #include "ui/text_utilities.h"
@@ -58,12 +59,13 @@ std::vector<std::string> StoredLinesOf(const qwk::ReplyEntry& entry) {
   return StoredLinesOf(entry.Text, qwk::ReplyLineEnd(entry));
 }
 
-std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply) {
+std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply, bool utf8) {
   LoadedMessageGuard guard;
   qwk::LoadMessageText(message, isReply);
-  // Replies are CP437.
-  std::vector<std::string> lines = qwk::LoadedLinesInCp437();
-  for (std::string& line : lines) line = ui::TrimRight(line);
+  std::vector<std::string> lines =
+      utf8 ? std::vector<std::string>(qwk::MessageLines.begin(), qwk::MessageLines.begin() + qwk::LineCount)
+           : qwk::LoadedLinesInCp437();
+  for (std::string& line : lines) line = ui::TrimRight(utf8 ? qwk::TextInUtf8(line, qwk::MessageLinesUtf8) : line);
   return lines;
 }
 

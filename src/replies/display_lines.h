@@ -16,8 +16,9 @@ std::vector<std::string> StoredLinesOf(std::string_view text, char lineEnd = '\x
 std::vector<std::string> StoredLinesOf(const qwk::ReplyEntry& entry);
 
 // The message's own lines, whole (a packet message, or a stored reply when isReply is
-// set), in CP437 ('?' for what a UTF-8 text has and CP437 lacks): what quoting works from.
-std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply);
+// set), in CP437 ('?' for what a UTF-8 text has and CP437 lacks), or in UTF-8 when utf8
+// is set: what quoting works from.
+std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply, bool utf8 = false);
 
 // Every line of a message's text, not only what the message window shows: tabs
 // expanded, lines longer than width wrapped at words, trailing blank lines left out.

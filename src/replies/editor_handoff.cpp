@@ -115,11 +115,13 @@ EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFil
 }
 
 // The quote or stored text the editor starts from, in UTF-8 for an editor that works in
-// it (the text of a UTF-8 reply is written in UTF-8 already).
+// it (the text of a UTF-8 reply, and a quote written in UTF-8, are UTF-8 already).
 void ConvertToEditorText(const std::string& replyFile) {
-  if (!TheComposeBuffer.Utf8) ConvertFileToUtf8(replyFile);
+  const ComposeBuffer& buffer = TheComposeBuffer;
   const std::string quotedFile = ui::QuotedFilePath();
-  if (ui::UpperCase(quotedFile) != ui::UpperCase(replyFile)) ConvertFileToUtf8(quotedFile);
+  const bool sameFile = ui::UpperCase(quotedFile) == ui::UpperCase(replyFile);
+  if (!buffer.Utf8 && !(sameFile && buffer.QuoteUtf8)) ConvertFileToUtf8(replyFile);
+  if (!sameFile && !buffer.QuoteUtf8) ConvertFileToUtf8(quotedFile);
 }
 
 // Whether the reply may hold characters CP437 lacks: its board takes UTF-8 replies, or
@@ -172,6 +174,11 @@ std::string EditorTemplate(const std::string& editor, const std::string& replyFi
 
 std::string EditorCommand(const std::string& editorTemplate, const std::string& replyFile) {
   return ui::ReplaceAll(editorTemplate, kFileMark, " " + platform::ShellQuote(replyFile));
+}
+
+bool QuoteInUtf8() {
+  const std::string editorTemplate = EditorTemplate(ChosenEditor(ui::TheSettings.EDITOR), ui::ReplyFilePath());
+  return qwk::CurrentReplyTarget().TakesUtf8() && EditorSpeaksUtf8(editorTemplate, true);
 }
 
 bool RunEditor(bool checkUnchanged) {
