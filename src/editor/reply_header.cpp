@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editor/text_file.h"
+#include "platform/char_width.h"
 #include "platform/files.h"
 #include "ui/text_utilities.h"
 
@@ -44,6 +45,11 @@ bool ParseReplyHeader(const std::string& bytes, ReplyHeader& header, EditorColou
                             &colours.Message, &colours.Help,  &colours.Status};
   for (int i = 0; i < 9; ++i) ReadColour(lines[8 + i], *order[i]);
   header.Utf8 = lines[17] == kUtf8ReplyMark;
+  if (header.Utf8) {
+    // Cut by characters, not bytes.
+    header.To = lines[2].substr(0, platform::Utf8BytesInColumns(lines[2], kToLength));
+    header.Subject = lines[3].substr(0, platform::Utf8BytesInColumns(lines[3], kSubjectLength));
+  }
   return true;
 }
 

@@ -19,7 +19,7 @@ struct ReplyHeader {
   std::string ConferenceName;  // up to 20
   int32_t ReferTo = 0;
   bool Private = false;
-  bool Utf8 = false;  // the header file carries kUtf8ReplyMark
+  bool Utf8 = false;  // the header file carries kUtf8ReplyMark: To and Subject are UTF-8 too
 };
 
 // The editor's colours, with their values when there is no header file.

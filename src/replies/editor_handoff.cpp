@@ -10,6 +10,7 @@
 #include "qwk/reply_target.h"
 #include "replies/conference_names.h"
 #include "replies/compose_buffer.h"
+#include "replies/compose_charset.h"
 #include "replies/editor_recovery.h"
 #include "replies/editor_text.h"
 #include "replies/reply_services.h"
@@ -133,12 +134,20 @@ bool ReplyMayBeUtf8() { return qwk::CurrentReplyTarget().TakesUtf8() || TheCompo
 std::string HeaderFileText() {
   const ComposeBuffer& buffer = TheComposeBuffer;
   const ui::ColourSet& colours = ui::TheSettings.colours;
+  const bool utf8 = ReplyMayBeUtf8();
+  // A reply that may be UTF-8 shows the To and Subject it would send.
+  ComposeBuffer fields;
+  fields.To = buffer.To;
+  fields.Subject = buffer.Subject;
+  fields.ToUtf8 = buffer.ToUtf8;
+  fields.SubjectUtf8 = buffer.SubjectUtf8;
+  if (utf8) PutFieldsInUtf8(fields);
   std::string text;
   auto line = [&](const std::string& value) { text += value + "\r\n"; };
   line(editor::kHeaderFirstLine);
   line(buffer.From);
-  line(buffer.To);
-  line(buffer.Subject);
+  line(fields.To);
+  line(fields.Subject);
   line(std::to_string(buffer.Conference));
   line(ConferenceNameOf(buffer.Conference));
   line(std::to_string(buffer.ReferTo));
@@ -147,7 +156,7 @@ std::string HeaderFileText() {
                          colours.HFROM, colours.MESSAGE, colours.HELP, colours.STATUS}) {
     line(std::to_string(colour));
   }
-  if (ReplyMayBeUtf8()) line(editor::kUtf8ReplyMark);
+  if (utf8) line(editor::kUtf8ReplyMark);
   return text;
 }
 

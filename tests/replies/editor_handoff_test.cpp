@@ -266,6 +266,8 @@ TEST_F(RunEditorTest, ForABoardThatTakesUtf8TheEditorsUtf8TextIsKept) {
     const testing_support::ScopedLocale locale(c.utf8Locale ? "C.UTF-8" : "C");
     ui::TheSettings.EDITOR = c.editor;
     TheComposeBuffer.Utf8 = false;
+    TheComposeBuffer.Subject = "Re: ?? tea";  // as the form shows a UTF-8 subject
+    TheComposeBuffer.SubjectUtf8 = "Re: \xE6\x97\xA5\xE6\x9C\xAC tea";
     OldReplyFile("JD>caf\x82\r\n");
     std::string editorSaw;
     TheReplyServices.Execute = [&](const std::string&, bool, int& exitCode) {
@@ -282,6 +284,7 @@ TEST_F(RunEditorTest, ForABoardThatTakesUtf8TheEditorsUtf8TextIsKept) {
     editor::EditorColours colours;
     ASSERT_TRUE(editor::ReadReplyHeader("HEADER.DAT", header, colours));
     EXPECT_TRUE(header.Utf8);
+    EXPECT_EQ(header.Subject, TheComposeBuffer.SubjectUtf8);
   }
   // Another board: ORVE works in CP437, and a pi it saves (whose byte would end the line)
   // is put to the user before it is sent as "?".
@@ -304,6 +307,7 @@ TEST_F(RunEditorTest, ForABoardThatTakesUtf8TheEditorsUtf8TextIsKept) {
   editor::EditorColours colours;
   ASSERT_TRUE(editor::ReadReplyHeader("HEADER.DAT", header, colours));
   EXPECT_FALSE(header.Utf8);
+  EXPECT_EQ(header.Subject, "Re: ?? tea");
 }
 
 // An empty EDITOR setting runs the user's $VISUAL, else $EDITOR, else ORVE; a setting wins
