@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -73,31 +74,55 @@ double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// Processor time of this process in milliseconds: on a machine busy with other work the
+// elapsed times stretch, the processor times much less.
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Times {
+  double elapsed;
+  double cpu;
+};
+
+// Elapsed and processor milliseconds of one call of work.
+template <typename Work>
+Times Measure(Work work) {
+  const double cpuStart = CpuMilliseconds();
+  const auto start = Clock::now();
+  work();
+  return {Milliseconds(Clock::now() - start), CpuMilliseconds() - cpuStart};
+}
+
 void RemoveIndexFiles() {
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     if (entry.path().extension() == ".NDX") std::filesystem::remove(entry.path());
   }
 }
 
-// One opening as the program does it; the lists are released afterwards.
-double OpenOnce(bool withIndexFiles, size_t& peak) {
+// One opening as the program does it; the lists are released afterwards. Times of -1
+// when the packet could not be opened.
+Times OpenOnce(bool withIndexFiles, size_t& peak) {
   if (!withIndexFiles) RemoveIndexFiles();
   size_t baseline = liveBytes.load();
   peakBytes = baseline;
-  auto start = Clock::now();
-  bool ok = qwk::ReadControlFile(false, true, "") && qwk::OpenMessageFile("MESSAGES.DAT") == 0;
-  if (ok) {
-    qwk::OpenPacketExtensions();
-    qwk::ScanMessages();
-    qwk::LoadBookmarks("BENCH.QXB");
-    qwk::SortMessages();
-  }
-  double elapsed = Milliseconds(Clock::now() - start);
+  bool ok = false;
+  const Times times = Measure([&ok] {
+    ok = qwk::ReadControlFile(false, true, "") && qwk::OpenMessageFile("MESSAGES.DAT") == 0;
+    if (ok) {
+      qwk::OpenPacketExtensions();
+      qwk::ScanMessages();
+      qwk::LoadBookmarks("BENCH.QXB");
+      qwk::SortMessages();
+    }
+  });
   peak = peakBytes.load() - baseline;
   qwk::CloseMessageFile();
   qwk::ReleaseConferenceTable();
   qwk::ClosePacketExtensions();
-  return ok ? elapsed : -1;
+  return ok ? times : Times{-1, -1};
 }
 
 // Writes a bookmark file with every third message read, as after a reading session.
@@ -136,17 +161,23 @@ void MeasureOpen(const std::string& directory, bool withIndexFiles, int messages
   bench::PlainReadMs();  // the file is in the page cache for both measurements
   std::vector<double> plain;
   std::vector<double> open;
+  std::vector<double> plainCpu;
+  std::vector<double> openCpu;
   size_t peak = 0;
   for (int i = 0; i < kRepetitions; ++i) {
-    plain.push_back(bench::PlainReadMs());
+    const Times plainTimes = Measure(bench::PlainReadMs);
+    plain.push_back(plainTimes.elapsed);
+    plainCpu.push_back(plainTimes.cpu);
     size_t runPeak = 0;
-    open.push_back(OpenOnce(withIndexFiles, runPeak));
+    const Times openTimes = OpenOnce(withIndexFiles, runPeak);
+    open.push_back(openTimes.elapsed);
+    openCpu.push_back(openTimes.cpu);
     peak = std::max(peak, runPeak);
   }
-  std::printf("%9.1f %9.1f %6.2f %7.0f %10.1f %7.0f %6zu %11.1f\n", Median(plain), Median(open),
+  std::printf("%9.1f %9.1f %6.2f %7.0f %10.1f %7.0f %6zu %11.1f %8.1f %9.2f\n", Median(plain), Median(open),
               Median(open) / Median(plain), Median(open) * 1e6 / messages,
               static_cast<double>(peak) / (1024 * 1024), static_cast<double>(peak) / messages,
-              sizeof(qwk::MessageEntry), PeakResidentMb());
+              sizeof(qwk::MessageEntry), PeakResidentMb(), Median(openCpu), Median(openCpu) / Median(plainCpu));
 }
 
 bool Generate(int messages, int conferences, bool extended, const std::string& directory) {
@@ -180,15 +211,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   // "hdrs": 50,000 messages with what today's boards add (HEADERS.DAT with a section for
-  // every message, QWKE lines, long subjects); "qwke": the same packet without HEADERS.DAT.
+  // every message, QWKE lines, long subjects); "qwke": the same packet without HEADERS.DAT,
+  // the row each "hdrs" row is compared with.
   struct Size {
     int messages;
     int conferences;
     bool extended;
   } sizes[] = {{10000, 20, false}, {50000, 100, false}, {50000, 100, true}};
   // ns/msg: the open per message; new MB and B/msg: the peak of what the open allocated,
-  // in all and per message; entry B: the size of one message entry (at most 48).
-  std::printf("packet open (median of %d)              plain ms   open ms  ratio  ns/msg     new MB   B/msg entry B peak RSS MB\n",
+  // in all and per message; entry B: the size of one message entry (at most 48); cpu ms
+  // and cpu ratio: the open's processor time and its ratio to the plain read's, the
+  // figures to compare while other work shares the machine.
+  std::printf("packet open (median of %d)              plain ms   open ms  ratio  ns/msg     new MB   B/msg entry B peak RSS MB   cpu ms cpu ratio\n",
               kRepetitions);
   for (const Size& size : sizes) {
     std::string directory = std::filesystem::temp_directory_path() / "orvo_open_bench_XXXXXX";
@@ -205,9 +239,13 @@ int main(int argc, char** argv) {
     }
     if (size.extended) {
       // The same packet without HEADERS.DAT: its whole fields then come from the QWKE lines.
+      // (The opens without index files left rebuilt ones behind.)
       std::filesystem::remove(directory + "/HEADERS.DAT");
-      std::printf("%6d msgs %4d confs %-12s %5.1f MB:", size.messages, size.conferences, "noindex+qwke", mb);
-      if (RunChild(argv[0], directory, false, size.messages) != 0) return 1;
+      for (bool withIndexFiles : {true, false}) {
+        std::printf("%6d msgs %4d confs %-12s %5.1f MB:", size.messages, size.conferences,
+                    withIndexFiles ? "index+qwke" : "noindex+qwke", mb);
+        if (RunChild(argv[0], directory, withIndexFiles, size.messages) != 0) return 1;
+      }
     }
     std::filesystem::remove_all(directory);
   }

@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qwk::ReleaseHeadersFile();
   qwk::KludgeContext context;
   context.headerSubject = "Hello";
-  qwk::FindBodyKludges(bytes, false, context);
+  qwk::FindBodyKludges(bytes, qwk::LineBreaks::kSingleByte, context);
+  qwk::FindBodyKludges(bytes, qwk::LineBreaks::kDetectedUtf8, context);
   context.qwke = true;
-  qwk::FindBodyKludges(bytes, true, context);
+  qwk::FindBodyKludges(bytes, qwk::LineBreaks::kLf, context);
   return 0;
 }

@@ -61,4 +61,14 @@ void AppendUtf8(std::string& out, char32_t ch) {
   }
 }
 
+std::string_view WithoutCutUtf8(std::string_view text) {
+  size_t start = text.size();
+  while (start > 0 && text.size() - start < 4 && (static_cast<uint8_t>(text[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0) return text;
+  --start;  // the byte that may lead the last sequence
+  if (static_cast<uint8_t>(text[start]) < 0x80) return text;
+  const Utf8Step step = DecodeUtf8(text.substr(start));
+  return step.kind == Utf8Step::Kind::kIncomplete ? text.substr(0, start) : text;
+}
+
 }  // namespace platform

@@ -19,6 +19,9 @@ struct Utf8Step {
 // Decodes the start of bytes (not empty). Overlong forms and surrogates are invalid.
 Utf8Step DecodeUtf8(std::string_view bytes);
 
+// Drops an incomplete sequence at the end of text (text cut by byte count).
+std::string_view WithoutCutUtf8(std::string_view text);
+
 // Appends the UTF-8 bytes of ch.
 void AppendUtf8(std::string& out, char32_t ch);
 

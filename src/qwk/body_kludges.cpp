@@ -10,27 +10,28 @@ constexpr size_t kHeaderFieldWidth = 25;
 // Cuts lines off the front of a text by the message's line-end rule.
 class LineCutter {
  public:
-  LineCutter(std::string_view text, bool lfLineEnds) : text_(text), lfOnly_(lfLineEnds) {}
+  LineCutter(std::string_view text, LineBreaks breaks) : text_(text), breaks_(breaks) {}
   bool AtEnd() const { return position_ >= text_.size(); }
   size_t Position() const { return position_; }
   std::string_view Next() {
     const size_t start = position_;
     size_t end = start;
-    while (end < text_.size() && !IsLineEnd(text_[end])) ++end;
+    while (end < text_.size() && !IsLineEnd(end)) ++end;
     std::string_view line = text_.substr(start, end - start);
     position_ = end;
     if (end < text_.size()) {
       ++position_;
-      if (!lfOnly_ && text_[end] == '\r' && position_ < text_.size() && text_[position_] == '\n') ++position_;
+      if (!LfOnly() && text_[end] == '\r' && position_ < text_.size() && text_[position_] == '\n') ++position_;
     }
-    if (lfOnly_ && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (LfOnly() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
   }
 
  private:
-  bool IsLineEnd(char ch) const { return ch == '\n' || (!lfOnly_ && (ch == '\xE3' || ch == '\r')); }
+  bool LfOnly() const { return breaks_ == LineBreaks::kLf; }
+  bool IsLineEnd(size_t at) const { return (text_[at] == '\r' && !LfOnly()) || EndsLineAt(text_, at, breaks_); }
   std::string_view text_;
-  bool lfOnly_;
+  LineBreaks breaks_;
   size_t position_ = 0;
 };
 
@@ -83,9 +84,9 @@ bool TakeLine(std::string_view line, const KludgeContext& context, BodyKludges& 
 
 }  // namespace
 
-BodyKludges FindBodyKludges(std::string_view text, bool lfLineEnds, const KludgeContext& context) {
+BodyKludges FindBodyKludges(std::string_view text, LineBreaks breaks, const KludgeContext& context) {
   BodyKludges kludges;
-  LineCutter lines(text, lfLineEnds);
+  LineCutter lines(text, breaks);
   size_t runEnd = 0;
   std::string_view line;
   bool pending = false;  // line is cut but not yet judged

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "qwk/message_charset.h"
+
 namespace qwk {
 
 // What decides whether a "To:", "From:" or "Subject:" line is a header line or text that
@@ -28,8 +30,8 @@ struct BodyKludges {
   std::vector<std::string_view> Lines;  // the run's lines, without line ends
 };
 
-// The run of header lines at the start of text. Lines end at LF when lfLineEnds (a
-// UTF-8 message; a CR before it is dropped), otherwise at 0xE3, LF or CR (CR LF once).
-BodyKludges FindBodyKludges(std::string_view text, bool lfLineEnds, const KludgeContext& context);
+// The run of header lines at the start of text, its lines ended as the body's are (a CR
+// before LF is dropped; a lone CR ends a line unless the text is said to be UTF-8).
+BodyKludges FindBodyKludges(std::string_view text, LineBreaks breaks, const KludgeContext& context);
 
 }  // namespace qwk

@@ -28,6 +28,8 @@ struct ConferenceEntry {
   // are owned by the table (see NewMessageEntry); Replies' entries are ReplyEntry
   // records owned by the reply store.
   std::vector<MessageEntry*> Messages;
+  // The list stands in the thread order (the message index then indents replies).
+  bool ThreadOrder = false;
 };
 
 // An array indexed from -2 to its last index.

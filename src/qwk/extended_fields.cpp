@@ -41,6 +41,7 @@ bool AnyFieldFull(std::string_view fields) {
 struct SectionFields {
   std::string_view value[kFieldCount];
   bool utf8 = false;
+  bool notUtf8 = false;  // the section says Utf8 = false
 };
 
 SectionFields FieldsOfSection(const HeaderSection& section, std::string_view headerFrom) {
@@ -54,6 +55,7 @@ SectionFields FieldsOfSection(const HeaderSection& section, std::string_view hea
   fields.value[kFrom] = values[1] && !values[1]->empty() ? *values[1] : section.Value("From").value_or("");
   fields.value[kSubject] = values[2].value_or("");
   fields.utf8 = values[3] && ui::CompareText(*values[3], "true") == 0;
+  fields.notUtf8 = values[3] && ui::CompareText(*values[3], "false") == 0;
   // An anonymous post names its real author in the section only: the header's name stands.
   if (!headerFrom.empty() && !ui::StartsWithText(fields.value[kFrom], headerFrom)) fields.value[kFrom] = "";
   return fields;
@@ -100,24 +102,22 @@ PooledText<kLongFieldMax> Pooled(std::string_view text, bool upperCase) {
   return pooled;
 }
 
-}  // namespace
-
-std::string_view HeaderFieldText(std::string_view field) {
-  size_t first = 0;
-  size_t last = field.size();
-  while (last > 0 && (field[last - 1] == ' ' || field[last - 1] == '\0' || field[last - 1] == '\t')) --last;
-  while (first < last && (field[first] == ' ' || field[first] == '\t')) ++first;
-  return field.substr(first, last - first);
+// How the lines of the header-line run end, judged from the bytes the scan looks at, so the
+// scan and the reader cut the same lines.
+LineBreaks KludgeLineBreaks(std::string_view text, const BodyHints& hints) {
+  return LeadingLineBreaks(text.substr(0, static_cast<size_t>(kKludgeBlocks) * kBlockSize), hints);
 }
 
-std::string_view WithoutCutUtf8(std::string_view text) {
-  size_t start = text.size();
-  while (start > 0 && text.size() - start < 4 && (static_cast<uint8_t>(text[start - 1]) & 0xC0) == 0x80) --start;
-  if (start == 0) return text;
-  --start;  // the byte that may lead the last sequence
-  if (static_cast<uint8_t>(text[start]) < 0x80) return text;
-  const platform::Utf8Step step = platform::DecodeUtf8(text.substr(start));
-  return step.kind == platform::Utf8Step::Kind::kIncomplete ? text.substr(0, start) : text;
+}  // namespace
+
+// Padding is mostly blanks, which TrimmedView passes eight at a time; NUL bytes are rare.
+std::string_view HeaderFieldText(std::string_view field) {
+  std::string_view text = ui::TrimmedView(field);
+  while (!text.empty() && text.back() == '\0') {
+    while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
+    text = ui::TrimmedView(text);
+  }
+  return text;
 }
 
 std::string_view DisplayFieldView(std::string_view value, bool utf8, std::string& scratch) {
@@ -137,7 +137,7 @@ std::string_view DisplayFieldView(std::string_view value, bool utf8, std::string
     shown = scratch;
   }
   shown = ui::TrimmedView(shown).substr(0, kLongFieldMax);
-  return utf8 ? WithoutCutUtf8(shown) : shown;
+  return utf8 ? platform::WithoutCutUtf8(shown) : shown;
 }
 
 std::string DisplayFieldText(std::string_view value, bool utf8) {
@@ -156,33 +156,38 @@ void CompleteEntryFields(std::string_view headerFields, MessageEntry& entry) {
   const SectionFields section = SectionFieldsOf(entry, header.text[kFrom]);
   std::string_view whole[kFieldCount] = {section.value[kTo], section.value[kFrom], section.value[kSubject]};
   const bool allFound = std::none_of(std::begin(whole), std::end(whole), [](std::string_view v) { return v.empty(); });
+  bool utf8 = section.utf8;
   if ((packet.IsQwke || mayBeCut) && !allFound && entry.Blocks > 1) {
     const size_t length = static_cast<size_t>(std::min(entry.Blocks - 1, kKludgeBlocks)) * kBlockSize;
-    const BodyKludges kludges =
-        FindBodyKludges(ViewMessageBytes(entry.TextOffset, length), section.utf8, ContextOf(section, header.text));
+    const std::string_view start = ViewMessageBytes(entry.TextOffset, length);
+    BodyHints hints;
+    if (section.utf8 || section.notUtf8) hints.utf8 = section.utf8;
+    const LineBreaks breaks = KludgeLineBreaks(start, hints);
+    const BodyKludges kludges = FindBodyKludges(start, breaks, ContextOf(section, header.text));
     const std::string_view found[kFieldCount] = {kludges.To, kludges.From, kludges.Subject};
     for (int i = 0; i < kFieldCount; ++i) {
-      if (whole[i].empty()) whole[i] = found[i];
+      if (!whole[i].empty() || found[i].empty()) continue;
+      whole[i] = found[i];
+      // Text found to be UTF-8 has UTF-8 header lines: the message's fields are UTF-8.
+      utf8 = utf8 || breaks == LineBreaks::kDetectedUtf8;
     }
   }
   PooledText<kLongFieldMax>* const fields[kFieldCount] = {&entry.To, &entry.From, &entry.Subject};
   for (int i = 0; i < kFieldCount; ++i) {
     const bool upperCase = i != kSubject;
-    if (whole[i] == header.text[i] && !section.utf8) continue;  // the entry has it already
+    if (whole[i] == header.text[i] && !utf8) continue;  // the entry has it already
     if (!whole[i].empty()) {
       std::string scratch;
-      *fields[i] = Pooled(DisplayFieldView(whole[i], section.utf8, scratch), upperCase);
-    } else if (section.utf8 && WithoutCutUtf8(header.text[i]).size() != header.text[i].size()) {
-      *fields[i] = Pooled(WithoutCutUtf8(header.text[i]), upperCase);
+      *fields[i] = Pooled(DisplayFieldView(whole[i], utf8, scratch), upperCase);
+    } else if (utf8 && platform::WithoutCutUtf8(header.text[i]).size() != header.text[i].size()) {
+      *fields[i] = Pooled(platform::WithoutCutUtf8(header.text[i]), upperCase);
     }
   }
-  if (section.utf8) {
-    entry.Flags |= kFlagUtf8;
-    ThePacketExtensions.SendsUtf8 = true;
-  }
+  if (utf8) entry.Flags |= kFlagUtf8;
+  if (section.utf8) ThePacketExtensions.SendsUtf8 = true;
 }
 
-BodyKludges MessageKludges(const MessageEntry& entry, std::string_view text) {
+BodyKludges MessageKludges(const MessageEntry& entry, std::string_view text, const BodyHints& hints) {
   if (!MayStartWithHeaderLines(text)) return {};
   // The entry's fields stand for the header's: a header line the scan took holds the value
   // the entry shows.
@@ -190,7 +195,7 @@ BodyKludges MessageKludges(const MessageEntry& entry, std::string_view text) {
   std::string_view header[kFieldCount];
   for (int i = 0; i < kFieldCount; ++i) header[i] = ui::TrimmedRightView(fields[i]->View().substr(0, kFieldWidth));
   const SectionFields section = SectionFieldsOf(entry, header[kFrom]);
-  return FindBodyKludges(text, (entry.Flags & kFlagUtf8) != 0, ContextOf(section, header));
+  return FindBodyKludges(text, KludgeLineBreaks(text, hints), ContextOf(section, header));
 }
 
 }  // namespace qwk

@@ -27,9 +27,6 @@ std::string DisplayFieldText(std::string_view value, bool utf8);
 // scratch.
 std::string_view DisplayFieldView(std::string_view value, bool utf8, std::string& scratch);
 
-// Drops an incomplete UTF-8 sequence at the end of text (a field cut by byte count).
-std::string_view WithoutCutUtf8(std::string_view text);
-
 // Completes an entry that EntryFromHeader filled from its header block with the packet's
 // HEADERS.DAT section and the header lines of its text, and marks a UTF-8 message (and
 // the packet as one whose board sends UTF-8).
@@ -38,6 +35,6 @@ std::string_view WithoutCutUtf8(std::string_view text);
 void CompleteEntryFields(std::string_view headerFields, MessageEntry& entry);
 
 // The header lines at the top of the loaded text of the packet message entry.
-BodyKludges MessageKludges(const MessageEntry& entry, std::string_view text);
+BodyKludges MessageKludges(const MessageEntry& entry, std::string_view text, const BodyHints& hints);
 
 }  // namespace qwk

@@ -107,8 +107,11 @@ void IndexSections() {
     bracket = next - 1;
   }
   close(text.size());
-  std::stable_sort(headers.sections.begin(), headers.sections.end(),
-                   [](const SectionPlace& a, const SectionPlace& b) { return a.offset < b.offset; });
+  // Boards write the sections in file order: the sort is then a single pass.
+  const auto byOffset = [](const SectionPlace& a, const SectionPlace& b) { return a.offset < b.offset; };
+  if (!std::is_sorted(headers.sections.begin(), headers.sections.end(), byOffset)) {
+    std::stable_sort(headers.sections.begin(), headers.sections.end(), byOffset);
+  }
 }
 
 std::string_view TrimmedBlanks(const char* first, const char* last) {
@@ -125,14 +128,15 @@ void ForEachKeyLine(std::string_view text, Visit visit) {
   const char* const end = at + text.size();
   while (at < end) {
     const char* const lineStart = at;
-    const void* found = std::memchr(at, '\n', static_cast<size_t>(end - at));
+    // One pass to the separator or the line's end: keys are short, values may be long.
+    const char* separator = lineStart;
+    while (separator < end && *separator != ':' && *separator != '=' && *separator != '\n') ++separator;
+    const char* const valueStart = separator < end && *separator != '\n' ? separator + 1 : separator;
+    const void* found = std::memchr(valueStart, '\n', static_cast<size_t>(end - valueStart));
     const char* const lineEnd = found ? static_cast<const char*>(found) : end;
     at = found ? lineEnd + 1 : end;
-    if (*lineStart == ';' || IsBlank(*lineStart)) continue;
-    const char* separator = lineStart;
-    while (separator < lineEnd && *separator != ':' && *separator != '=') ++separator;
-    if (separator == lineEnd) continue;
-    if (visit(TrimmedBlanks(lineStart, separator), std::string_view(separator + 1, static_cast<size_t>(lineEnd - separator - 1)))) return;
+    if (*lineStart == ';' || IsBlank(*lineStart) || valueStart == separator) continue;
+    if (visit(TrimmedBlanks(lineStart, separator), std::string_view(valueStart, static_cast<size_t>(lineEnd - valueStart)))) return;
   }
 }
 

@@ -95,18 +95,24 @@ LineBreaks BreaksFor(Charset charset, const BodyHints& hints) {
   return hints.utf8 == true ? LineBreaks::kLf : LineBreaks::kDetectedUtf8;
 }
 
+LineBreaks LeadingLineBreaks(std::string_view start, const BodyHints& hints) {
+  return BreaksFor(BodyCharset(platform::WithoutCutUtf8(start), hints), hints);
+}
+
+bool EndsLineAt(std::string_view body, size_t at, LineBreaks breaks) {
+  const char ch = body[at];
+  if (ch == '\n') return true;
+  if (ch != kQwkLineEnd || breaks == LineBreaks::kLf) return false;
+  return breaks == LineBreaks::kSingleByte || !StartsCharacter(body, at);
+}
+
 std::vector<std::string> SplitBodyLines(std::string_view body, LineBreaks breaks) {
   std::vector<std::string> lines(1);
   for (size_t at = 0; at < body.size(); ++at) {
     const char ch = body[at];
-    bool ends = ch == '\n';
-    if (ch == '\r') {
-      // Dropped before LF, and in text said to be UTF-8; elsewhere a line end of its own.
-      if (breaks == LineBreaks::kLf || (at + 1 < body.size() && body[at + 1] == '\n')) continue;
-      ends = true;
-    } else if (ch == kQwkLineEnd && breaks != LineBreaks::kLf) {
-      ends = breaks == LineBreaks::kSingleByte || !StartsCharacter(body, at);
-    }
+    bool ends = ch == '\r' || EndsLineAt(body, at, breaks);
+    // CR is dropped before LF, and in text said to be UTF-8; elsewhere a line end of its own.
+    if (ch == '\r' && (breaks == LineBreaks::kLf || (at + 1 < body.size() && body[at + 1] == '\n'))) continue;
     if (ends) {
       lines.emplace_back();
     } else {

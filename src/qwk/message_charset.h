@@ -45,6 +45,13 @@ Charset BodyCharset(std::string_view body, const BodyHints& hints);
 // How the lines of a body in that charset end (UTF-8 by the section's word or not).
 LineBreaks BreaksFor(Charset charset, const BodyHints& hints);
 
+// How the lines at the start of a body end, judged from its first bytes only (they may
+// stop inside a character).
+LineBreaks LeadingLineBreaks(std::string_view start, const BodyHints& hints);
+
+// Whether the byte at `at` (not CR) ends a line under that rule.
+bool EndsLineAt(std::string_view body, size_t at, LineBreaks breaks);
+
 // The body split into its lines, without the line ends.
 std::vector<std::string> SplitBodyLines(std::string_view body, LineBreaks breaks);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/char_width.h"
 #include "platform/cp437.h"
 #include "platform/dates.h"
 #include "platform/file_handle.h"
@@ -46,9 +47,11 @@ std::string ConferenceNameOf(int number) {
 bool Received(char status) { return std::string_view("$+-^`").find(status) != std::string_view::npos; }
 bool Private(char status) { return std::string_view(" %-^").find(status) == std::string_view::npos; }
 
-// A long left part is kept whole and pushes the right one on.
-std::string HeaderLine(const std::string& left, const std::string& right) {
-  return (left.size() < kLeftColumn ? ui::PadRight(left, kLeftColumn) : left + " ") + right + kCrLf;
+// A long left part is kept whole and pushes the right one on. UTF-8 text is measured in
+// the columns it takes, so the right parts line up under each other.
+std::string HeaderLine(const std::string& left, const std::string& right, bool utf8) {
+  const size_t columns = utf8 ? platform::Utf8Columns(left) : left.size();
+  return left + std::string(columns < kLeftColumn ? kLeftColumn - columns : 1, ' ') + right + kCrLf;
 }
 
 // A line of the loaded message in the output's charset: UTF-8, or CP437 with '?' for
@@ -95,12 +98,14 @@ std::string ExportHeader(const MessageEntry& entry, bool utf8) {
   std::string header = std::string(kRuleWidth, '=') + kCrLf;
   header += " BBS: " + text(ThePacketInfo.BoardName) + kCrLf;
   header += HeaderLine("Date: " + date + " (" + platform::FormatTime(entry.Time, "hh:mm") + ")",
-                       "Number: " + std::to_string(entry.MsgNumber));
-  header += HeaderLine("From: " + field(entry.From), "Refer#: " + referTo);
+                       "Number: " + std::to_string(entry.MsgNumber), utf8);
+  header += HeaderLine("From: " + field(entry.From), "Refer#: " + referTo, utf8);
   header += HeaderLine("  To: " + field(entry.To), std::string(Received(entry.Status) ? " Recvd: YES " : " Recvd: NO  ") +
-                                                       (Private(entry.Status) ? "(PVT)" : ""));
+                                                       (Private(entry.Status) ? "(PVT)" : ""),
+                       utf8);
   header += HeaderLine("Subj: " + field(entry.Subject),
-                       "  Conf: (" + std::to_string(entry.ConfNumber) + ") " + text(ConferenceNameOf(entry.ConfNumber)));
+                       "  Conf: (" + std::to_string(entry.ConfNumber) + ") " + text(ConferenceNameOf(entry.ConfNumber)),
+                       utf8);
   header += std::string(kRuleWidth, '-') + kCrLf;
   return header;
 }

@@ -49,16 +49,18 @@ PooledText<Capacity> TrimmedText(std::string_view text) {
 }
 
 // Decoded header text fields by their raw bytes: most headers repeat a name or subject
-// met shortly before, and a hit spares trimming, upper-casing and the pool's lookup.
+// met shortly before, and a hit spares trimming, upper-casing and the pool's lookup. The
+// raw bytes are held as three words and the last byte, which both hash and compare.
 template <size_t Width>
 class RawFieldMemo {
  public:
   using Text = PooledText<Width>;
   template <typename Decode>
   Text Get(const char* field, Decode decode) {
-    Slot& slot = slots_[Hash(field) & (kSlots - 1)];
-    if (!slot.used || std::memcmp(slot.raw, field, Width) != 0) {
-      std::memcpy(slot.raw, field, Width);
+    const Key key = KeyOf(field);
+    Slot& slot = slots_[Hash(key) & (kSlots - 1)];
+    if (!slot.used || !(slot.key == key)) {
+      slot.key = key;
       slot.text = decode(std::string_view(field, Width));
       slot.used = true;
     }
@@ -68,16 +70,28 @@ class RawFieldMemo {
 
  private:
   static constexpr size_t kSlots = 1024;
-  static_assert(Width > 8 && Width <= 32, "the hash reads three words and the last byte");
-  static size_t Hash(const char* field) {
+  static_assert(Width > 8 && Width <= 25, "three words and the last byte hold the field");
+  struct Key {
     uint64_t words[3] = {};
-    std::memcpy(words, field, std::min<size_t>(Width - 1, sizeof words));
-    const uint64_t hash = (words[0] * 0x9E3779B97F4A7C15ull) ^ (words[1] * 0xC2B2AE3D27D4EB4Full) ^
-                          (words[2] * 0x165667B19E3779F9ull) ^ static_cast<uint8_t>(field[Width - 1]);
+    uint8_t last = 0;
+    bool operator==(const Key& other) const {
+      return ((words[0] ^ other.words[0]) | (words[1] ^ other.words[1]) | (words[2] ^ other.words[2])) == 0 &&
+             last == other.last;
+    }
+  };
+  static Key KeyOf(const char* field) {
+    Key key;
+    std::memcpy(key.words, field, Width - 1);
+    key.last = static_cast<uint8_t>(field[Width - 1]);
+    return key;
+  }
+  static size_t Hash(const Key& key) {
+    const uint64_t hash = (key.words[0] * 0x9E3779B97F4A7C15ull) ^ (key.words[1] * 0xC2B2AE3D27D4EB4Full) ^
+                          (key.words[2] * 0x165667B19E3779F9ull) ^ key.last;
     return static_cast<size_t>(hash >> 32);
   }
   struct Slot {
-    char raw[Width] = {};
+    Key key;
     bool used = false;
     Text text;
   };

@@ -5,7 +5,6 @@
 #include <bit>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -146,6 +145,41 @@ std::vector<int> FirstPositionOfKey(MessageEntry* const* entries, int count) {
   return first;
 }
 
+// An entry with its date, time and number as one key held beside it: the groups are
+// ordered without reaching into the entries again.
+struct DatedEntry {
+  uint64_t when;  // date, then time; -1 (not valid) first, as in the entries
+  int32_t number;
+  MessageEntry* entry;
+
+  explicit DatedEntry(MessageEntry* e)
+      : when(uint64_t{OrderedBits(e->Date)} << 32 | OrderedBits(e->Time)), number(e->MsgNumber), entry(e) {}
+  DatedEntry() : when(0), number(0), entry(nullptr) {}
+  // A signed value as unsigned bits of the same order.
+  static uint32_t OrderedBits(int32_t value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
+  bool operator<(const DatedEntry& other) const {
+    return when != other.when ? when < other.when : number < other.number;
+  }
+};
+
+// Orders a thread by date, time and number, equal ones keeping their order. Threads of up
+// to 64 messages are ordered by insertion in place, which spares stable_sort's buffer; the
+// limit bounds the moves per entry whatever the order.
+void SortGroupByDate(DatedEntry* begin, DatedEntry* end) {
+  constexpr ptrdiff_t kInsertionSortMax = 64;
+  if (end - begin < 2) return;
+  if (end - begin > kInsertionSortMax) {
+    if (!std::is_sorted(begin, end)) std::stable_sort(begin, end);
+    return;
+  }
+  for (DatedEntry* next = begin + 1; next < end; ++next) {
+    const DatedEntry moving = *next;
+    DatedEntry* place = next;
+    for (; place != begin && moving < place[-1]; --place) *place = place[-1];
+    *place = moving;
+  }
+}
+
 }  // namespace
 
 std::string_view ThreadSubject(std::string_view subject) {
@@ -182,25 +216,22 @@ void ThreadSortEntries(MessageEntry** entries, int count) {
   for (int first : group) ++groupStart[static_cast<size_t>(first) + 1];
   for (size_t i = 1; i < groupStart.size(); ++i) groupStart[i] += groupStart[i - 1];
   std::vector<int> next(groupStart.begin(), groupStart.end() - 1);
-  std::vector<MessageEntry*> ordered(static_cast<size_t>(count));
+  std::vector<DatedEntry> ordered(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    ordered[static_cast<size_t>(next[static_cast<size_t>(group[static_cast<size_t>(i)])]++)] = entries[i];
+    ordered[static_cast<size_t>(next[static_cast<size_t>(group[static_cast<size_t>(i)])]++)] = DatedEntry(entries[i]);
   }
-  const auto byDate = [](const MessageEntry* a, const MessageEntry* b) {
-    return std::tie(a->Date, a->Time, a->MsgNumber) < std::tie(b->Date, b->Time, b->MsgNumber);
-  };
   for (int first = 0; first < count; ++first) {
-    auto begin = ordered.begin() + groupStart[static_cast<size_t>(first)];
-    auto end = ordered.begin() + groupStart[static_cast<size_t>(first) + 1];
-    if (end - begin > 1 && !std::is_sorted(begin, end, byDate)) std::stable_sort(begin, end, byDate);
+    SortGroupByDate(ordered.data() + groupStart[static_cast<size_t>(first)],
+                    ordered.data() + groupStart[static_cast<size_t>(first) + 1]);
   }
-  std::copy(ordered.begin(), ordered.end(), entries);
+  for (int i = 0; i < count; ++i) entries[i] = ordered[static_cast<size_t>(i)].entry;
 }
 
 void SortList(int conferenceIndex, SortOrder order) {
   ConferenceEntry& list = *ConferenceTable[conferenceIndex];
   int count = std::min<int>(list.MessageCount, static_cast<int>(list.Messages.size()));
-  if (order == SortOrder::Thread) {
+  list.ThreadOrder = order == SortOrder::Thread;
+  if (list.ThreadOrder) {
     ThreadSortEntries(list.Messages.data(), count);
   } else {
     SortEntries(list.Messages.data(), count, order);

@@ -93,9 +93,10 @@ std::vector<std::string> LoadedLinesInCp437() {
 }
 
 DecodedBody DecodeEntryText(const MessageEntry& entry, bool isReply, std::string_view bytes) {
-  if (isReply) return DecodeMessageBody(bytes, MessageBodyHints(entry, isReply));
-  const BodyKludges kludges = MessageKludges(entry, bytes);
-  DecodedBody body = DecodeMessageBody(bytes.substr(kludges.Length), MessageBodyHints(entry, isReply));
+  const BodyHints hints = MessageBodyHints(entry, isReply);
+  if (isReply) return DecodeMessageBody(bytes, hints);
+  const BodyKludges kludges = MessageKludges(entry, bytes, hints);
+  DecodedBody body = DecodeMessageBody(bytes.substr(kludges.Length), hints);
   body.hidden.insert(body.hidden.begin(), kludges.Lines.begin(), kludges.Lines.end());
   return body;
 }

@@ -7,18 +7,23 @@
 namespace qwk {
 namespace {
 
-// Texts are stored as a length byte and the characters, in chunks that never move; a
-// reference is the chunk number (high 16 bits) and the offset of the length byte in it.
-// The first byte of the first chunk is the empty text, so that reference 0 stands for it.
+// Texts are stored as a two-byte length and the characters, in chunks that never move; a
+// reference is the chunk number (high 16 bits) and the offset of the length in it. The
+// first bytes of the first chunk are the empty text, so that reference 0 stands for it.
 constexpr size_t kChunkBits = 16;
 constexpr size_t kChunkSize = size_t{1} << kChunkBits;
-constexpr size_t kMaxStored = 255;
+constexpr size_t kLengthBytes = 2;
+// Far above the longest field an entry keeps.
+constexpr size_t kMaxStored = 4095;
 
 struct TextPool {
   std::vector<std::unique_ptr<char[]>> chunks;
   size_t used = kChunkSize;  // bytes used in the last chunk
-  // Open addressing over the references; 0 marks a free slot.
+  // Open addressing over the references; 0 marks a free slot. Beside each slot 16 bits
+  // of its text's hash: a lookup compares characters only where they match, so probing
+  // past other texts does not reach into the chunks.
   std::vector<uint32_t> slots;
+  std::vector<uint16_t> tags;
   size_t count = 0;
 };
 
@@ -32,10 +37,14 @@ uint64_t Mix(uint64_t hash, uint64_t word) {
 
 size_t SlotMask() { return pool.slots.size() - 1; }
 
+uint16_t HashTag(uint64_t hash) { return static_cast<uint16_t>(hash >> 48); }
+
 void PlaceReference(uint32_t reference) {
-  size_t slot = TextHash(PooledTextView(reference)) & SlotMask();
+  const uint64_t hash = TextHash(PooledTextView(reference));
+  size_t slot = hash & SlotMask();
   while (pool.slots[slot] != 0) slot = (slot + 1) & SlotMask();
   pool.slots[slot] = reference;
+  pool.tags[slot] = HashTag(hash);
 }
 
 // Keeps the table at most three quarters full.
@@ -43,22 +52,27 @@ void GrowSlotsIfFull() {
   if (!pool.slots.empty() && (pool.count + 1) * 4 <= pool.slots.size() * 3) return;
   std::vector<uint32_t> old = std::move(pool.slots);
   pool.slots.assign(old.empty() ? 1024 : old.size() * 2, 0);
+  pool.tags.assign(pool.slots.size(), 0);
   for (uint32_t reference : old) {
     if (reference != 0) PlaceReference(reference);
   }
 }
 
 uint32_t Store(std::string_view text) {
-  if (pool.used + 1 + text.size() > kChunkSize) {
+  if (pool.used + kLengthBytes + text.size() > kChunkSize) {
     pool.chunks.push_back(std::make_unique<char[]>(kChunkSize));
     pool.used = 0;
-    if (pool.chunks.size() == 1) pool.chunks[0][pool.used++] = 0;  // the empty text
+    if (pool.chunks.size() == 1) {  // the empty text
+      std::memset(pool.chunks[0].get(), 0, kLengthBytes);
+      pool.used = kLengthBytes;
+    }
   }
   char* stored = pool.chunks.back().get() + pool.used;
-  stored[0] = static_cast<char>(text.size());
-  std::memcpy(stored + 1, text.data(), text.size());
+  const auto length = static_cast<uint16_t>(text.size());
+  std::memcpy(stored, &length, kLengthBytes);
+  std::memcpy(stored + kLengthBytes, text.data(), text.size());
   const auto reference = static_cast<uint32_t>((pool.chunks.size() - 1) << kChunkBits | pool.used);
-  pool.used += 1 + text.size();
+  pool.used += kLengthBytes + text.size();
   return reference;
 }
 
@@ -82,12 +96,15 @@ uint32_t InternText(std::string_view text) {
   if (text.empty()) return 0;
   text = text.substr(0, kMaxStored);
   GrowSlotsIfFull();
-  size_t slot = TextHash(text) & SlotMask();
+  const uint64_t hash = TextHash(text);
+  const uint16_t tag = HashTag(hash);
+  size_t slot = hash & SlotMask();
   while (pool.slots[slot] != 0) {
-    if (PooledTextView(pool.slots[slot]) == text) return pool.slots[slot];
+    if (pool.tags[slot] == tag && PooledTextView(pool.slots[slot]) == text) return pool.slots[slot];
     slot = (slot + 1) & SlotMask();
   }
   pool.slots[slot] = Store(text);
+  pool.tags[slot] = tag;
   ++pool.count;
   return pool.slots[slot];
 }
@@ -95,7 +112,9 @@ uint32_t InternText(std::string_view text) {
 std::string_view PooledTextView(uint32_t reference) {
   if ((reference >> kChunkBits) >= pool.chunks.size()) return {};  // released meanwhile
   const char* stored = pool.chunks[reference >> kChunkBits].get() + (reference & (kChunkSize - 1));
-  return std::string_view(stored + 1, static_cast<uint8_t>(stored[0]));
+  uint16_t length = 0;
+  std::memcpy(&length, stored, kLengthBytes);
+  return std::string_view(stored + kLengthBytes, length);
 }
 
 void ReleaseTextPool() {
@@ -105,6 +124,8 @@ void ReleaseTextPool() {
 
 uint32_t TextPoolGeneration() { return generation; }
 
-size_t TextPoolBytes() { return pool.chunks.size() * kChunkSize + pool.slots.size() * sizeof(uint32_t); }
+size_t TextPoolBytes() {
+  return pool.chunks.size() * kChunkSize + pool.slots.size() * (sizeof(uint32_t) + sizeof(uint16_t));
+}
 
 }  // namespace qwk

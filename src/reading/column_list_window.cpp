@@ -70,13 +70,17 @@ void ColumnListWindow::MoveTo(int index) {
   row_ = index % height_;
 }
 
-void ColumnListWindow::StepToMarked(int step) {
-  for (int index = Highlighted() + step; index >= 0 && index < items_.Count(); index += step) {
+bool ColumnListWindow::StepToMarked(int step, bool wrap) {
+  const int count = items_.Count();
+  for (int index = Highlighted() + step, steps = 1; steps < count; index += step, ++steps) {
+    if (wrap) index = (index + count) % count;
+    if (index < 0 || index >= count) return false;
     if (items_.BothFlags(index)) {
       MoveTo(index);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void ColumnListWindow::DrawColumns() {

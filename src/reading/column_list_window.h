@@ -30,6 +30,9 @@ class ColumnListWindow {
   void SetHighlighted(int index);
   void Draw();
   ListAction HandleKey(platform::KeyCode key);
+  // Steps from the highlighted item by step (1 or -1) to the next item with both flags,
+  // with wrap going on from the other end; false (nothing moves) when there is none.
+  bool StepToMarked(int step, bool wrap = false);
   ListAction HandleClick();
 
   int Highlighted() const { return (firstColumn_ + column_) * height_ + row_; }
@@ -44,8 +47,6 @@ class ColumnListWindow {
  private:
   // Highlights index, scrolling just enough to show its column.
   void MoveTo(int index);
-  // Steps from the highlighted item by step until an item with both flags.
-  void StepToMarked(int step);
   void DrawColumns();
   // The column width (the longest item text) and how many columns fit the width.
   void CountColumns();

@@ -14,6 +14,7 @@
 #include "reading/find.h"
 #include "reading/item_list.h"
 #include "reading/message_index.h"
+#include "reading/read_state.h"
 #include "reading/reply_hooks.h"
 #include "ui/choice_menu.h"
 #include "ui/entry_field.h"
@@ -36,9 +37,8 @@ constexpr int kNextButtonRow = 3;
 constexpr int kNextButtonCol = 64;
 constexpr char kPersonalMarker = 0x04;
 constexpr char kMessagesMarker = 0x07;
-// An item: number and marker, the name with a blank after it, the message count.
+// An item: number and marker, the name with a blank after it, the counts.
 constexpr int kNumberWidth = 6;
-constexpr int kCountWidth = 7;
 constexpr int kNameWidthMax = 41;  // a longer name takes a column of its own
 
 enum ConferenceOrder { kByNumber = 1, kByName = 2, kByTotal = 3 };
@@ -54,6 +54,10 @@ int CompareConferences(const qwk::ConferenceEntry& a, const qwk::ConferenceEntry
 }
 
 bool HasMessages(int index) { return qwk::ConferenceTable[index]->MessageCount > 0; }
+
+bool HasUnread(int index) { return index != qwk::kRepliesIndex && HasMessages(index) && UnreadCount(index) > 0; }
+
+int Digits(int value) { return static_cast<int>(std::to_string(value).size()); }
 
 // The conference numbers that stored replies are written to.
 std::set<int> ConferencesWithReplies() {
@@ -75,23 +79,34 @@ class ConferenceList {
     indexes_.clear();
     const bool all = !readMode_ || ui::TheSettings.SHOWEMPTY;
     const std::set<int> replied = all ? std::set<int>() : ConferencesWithReplies();
-    size_t longest = 0;
     for (int index = FirstIndex(); index <= qwk::LastConference; ++index) {
       const qwk::ConferenceEntry& conference = *qwk::ConferenceTable[index];
       if (index >= 0 && !all && !HasMessages(index) && replied.count(conference.Number) == 0) continue;
       indexes_.push_back(index);
-      longest = std::max(longest, ConferenceName(index).size());
     }
-    nameWidth_ = ConferenceNameWidth(longest, ConferenceWindowWidth());
+    columns_ = ConferenceColumnsFor(indexes_, ConferenceWindowWidth());
     items_.Clear();
-    for (int index : indexes_) items_.Add(true, HasMessages(index), 0, ConferenceItemText(index, nameWidth_));
+    for (int index : indexes_) items_.Add(true, TabStop(index), 0, ConferenceItemText(index, columns_));
   }
 
   void RefreshReplies() {
     if (!readMode_) return;
-    items_.Replace(0, true, HasMessages(qwk::kRepliesIndex), 0,
-                   ConferenceItemText(qwk::kRepliesIndex, nameWidth_));
+    std::string line = ConferenceItemText(qwk::kRepliesIndex, columns_);
+    // A count of more digits than the column was laid out for widens the columns.
+    if (line.size() != items_.Text(0).size()) return Rebuilt(qwk::kRepliesIndex);
+    items_.Replace(0, true, TabStop(qwk::kRepliesIndex), 0, std::move(line));
     list_.Draw();
+  }
+
+  // Tab and Shift-Tab: the next conference with unread messages, from the other end after
+  // the last; says so when no conference has any.
+  void StepToUnread(int step) {
+    if (list_.StepToMarked(step, true) || HasUnread(Highlighted())) {
+      list_.Draw();
+      PointAtHighlighted();
+      return;
+    }
+    ui::ShowMessage("No conference has unread messages", "");
   }
 
   void Open(int highlightedIndex) {
@@ -107,6 +122,12 @@ class ConferenceList {
     // The names are laid out for the width again.
     list_.FollowScreenSize(place, [this] { Fill(); });
     PointAtHighlighted();
+  }
+
+  // The counts again after the read state changed; the items and columns stay in place.
+  void RefreshCounts() {
+    Fill();
+    list_.Draw();
   }
 
   // Lists again after a sort or a change of what is shown, highlighting highlightedIndex.
@@ -139,9 +160,12 @@ class ConferenceList {
     return static_cast<int>(at - indexes_.begin());
   }
 
+  // Read mode: Tab stops at conferences with unread messages; pick mode: with messages.
+  bool TabStop(int index) const { return readMode_ ? HasUnread(index) : HasMessages(index); }
+
   bool readMode_;
   std::vector<int> indexes_;  // table index of each item, ascending
-  int nameWidth_ = kTodaysNameWidth;
+  ConferenceColumns columns_;
   ItemList items_;
   ColumnListWindow list_;
 };
@@ -202,6 +226,9 @@ Outcome ReadModeCommand(ConferenceList& list, platform::KeyCode code) {
     case '-':
     case 'G': chosen = EnterAtLastMessage(index); break;
     case 'A': AskDoorCommand(index, "Do you want to add this conference?", "ADD"); break;
+    case 'C':
+      if (CatchUp(index)) list.RefreshCounts();
+      break;
     case 'D': AskDoorCommand(index, "Do you want to drop this conference?", "DROP"); break;
     case 'E':
       if (index >= 0) NewMessage(qwk::ConferenceTable[index]->Number);
@@ -210,7 +237,10 @@ Outcome ReadModeCommand(ConferenceList& list, platform::KeyCode code) {
     case '/': chosen = FindText(true); break;
     case 'N': chosen = FindAgain(true); break;
     case 'I':
-    case key::kIns: chosen = EnterThroughIndex(index); break;
+    case key::kIns:
+      chosen = EnterThroughIndex(index);
+      if (!chosen) list.RefreshCounts();  // U there marks messages unread
+      break;
     case 'H':
       ui::TheSettings.SHOWEMPTY = !ui::TheSettings.SHOWEMPTY;
       config::WriteConfiguration();
@@ -222,6 +252,9 @@ Outcome ReadModeCommand(ConferenceList& list, platform::KeyCode code) {
     case 'R':
       if (index >= 0) ResetPointer(index);
       break;
+    case key::kTab:
+    case key::kWaitKeyTab: list.StepToUnread(1); break;
+    case key::kShiftTab: list.StepToUnread(-1); break;
     default:
       list.List().HandleKey(code);
       break;
@@ -237,13 +270,30 @@ std::string ConferenceName(int index) {
   return qwk::ConferenceTable[index]->Name;
 }
 
-int ConferenceNameWidth(size_t longestName, int windowWidth) {
+int ConferenceNameWidth(size_t longestName, int windowWidth, int countWidth) {
   const size_t wanted = std::clamp<size_t>(longestName, kTodaysNameWidth - 1, kNameWidthMax - 1) + 1;
-  const int columns = std::max(1, windowWidth / (kNumberWidth + static_cast<int>(wanted) + kCountWidth));
-  return std::max(kTodaysNameWidth, windowWidth / columns - kNumberWidth - kCountWidth);
+  const int columns = std::max(1, windowWidth / (kNumberWidth + static_cast<int>(wanted) + countWidth));
+  return std::max(kTodaysNameWidth, windowWidth / columns - kNumberWidth - countWidth);
 }
 
-std::string ConferenceItemText(int index, int nameWidth) {
+ConferenceColumns ConferenceColumnsFor(const std::vector<int>& indexes, int windowWidth) {
+  ConferenceColumns columns;
+  size_t longest = 0;
+  int mostMessages = 0;
+  for (int index : indexes) {
+    const qwk::ConferenceEntry& conference = *qwk::ConferenceTable[index];
+    longest = std::max(longest, ConferenceName(index).size());
+    mostMessages = std::max<int>(mostMessages, conference.MessageCount);
+    // Such a number fills its field: no blank before it parts it from the counts.
+    if (index >= 0 && ui::IntToStr(conference.Number, 4)[0] != ' ') columns.blankAfter = true;
+  }
+  columns.totalDigits = Digits(mostMessages);
+  columns.count = std::max(kTodaysCountWidth, 2 * columns.totalDigits + 1 + (columns.blankAfter ? 1 : 0));
+  columns.name = ConferenceNameWidth(longest, windowWidth, columns.count);
+  return columns;
+}
+
+std::string ConferenceItemText(int index, const ConferenceColumns& columns) {
   const qwk::ConferenceEntry& conference = *qwk::ConferenceTable[index];
   const bool pseudo = index < 0;
   std::string line = pseudo ? std::string(kNumberWidth, ' ') : ui::PadRight(ui::IntToStr(conference.Number, 4), kNumberWidth);
@@ -252,11 +302,16 @@ std::string ConferenceItemText(int index, int nameWidth) {
   } else if (conference.MessageCount > 0) {
     line[kNumberWidth - 1] = kMessagesMarker;
   }
-  const size_t room = static_cast<size_t>(nameWidth);
+  const size_t room = static_cast<size_t>(columns.name);
   line += ui::PadRight(ConferenceName(index).substr(0, room - 1), room);
-  const std::string count = conference.MessageCount > 0 ? "(" + std::to_string(conference.MessageCount) + ")" : "";
-  line += ui::PadRight(count, kCountWidth);
-  return line;
+  std::string counts;
+  if (conference.MessageCount > 0) {
+    const std::string total = ui::PadRight(std::to_string(conference.MessageCount), static_cast<size_t>(columns.totalDigits));
+    counts = index == qwk::kRepliesIndex ? total : std::to_string(UnreadCount(index)) + "/" + total;
+  }
+  const int blank = columns.blankAfter ? 1 : 0;
+  line += ui::PadLeft(counts, columns.count - blank);
+  return line + std::string(static_cast<size_t>(blank), ' ');
 }
 
 bool ConferenceWindow(bool readMode, int returnTo, int16_t& current) {
@@ -290,8 +345,11 @@ bool ConferenceWindow(bool readMode, int returnTo, int16_t& current) {
     if (readMode) list.RefreshReplies();
   }
   list.Close();
+  if (!readMode) return outcome == Outcome::kChosen;
+  // The message shown next is shown anew: what U kept unread is read once left again.
+  ForgetMarkedUnread();
   if (outcome != Outcome::kChosen) return false;
-  if (readMode) current = qwk::CurrentConference;
+  current = qwk::CurrentConference;
   return true;
 }
 

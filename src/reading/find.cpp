@@ -11,6 +11,7 @@
 #include "reading/dialog_window.h"
 #include "reading/find_hit.h"
 #include "reading/search_word.h"
+#include "reading/status_note.h"
 #include "reading/text_hits.h"
 #include "reading/save_pick_list.h"
 #include "ui/message_box.h"
@@ -38,6 +39,7 @@ constexpr char kBarFull = '\xDB';
 // the keyboard looked at when the interval has passed since the last time.
 constexpr int kMessagesPerTick = 128;
 constexpr std::chrono::milliseconds kProgressInterval{50};
+constexpr const char* kWrappedNote = "Find reached the end and went on from the first message";
 
 std::vector<SearchWord> searchWords;
 // While a find runs through every conference: the messages whose text may hold a word.
@@ -203,7 +205,7 @@ bool MessageTest(const qwk::MessageEntry& message, bool isReply) {
   return false;
 }
 
-bool SearchMessages(int start, bool forward) {
+bool SearchMessages(int start, bool forward, bool wrap) {
   FindState& state = TheFindState;
   const int step = forward ? 1 : -1;
   int index = state.searchConference;
@@ -221,16 +223,24 @@ bool SearchMessages(int start, bool forward) {
   }
   bool found = false;
   bool aborted = false;
+  bool wrapped = false;
   while (InTable(index)) {
     window.ShowConference(index);
-    const int count = MessageCount(index);
+    // After the wrap the search ends with the message it started from.
+    const int count = wrapped ? std::min(start + 1, MessageCount(index)) : MessageCount(index);
     for (; position >= 0 && position < count; position += step) {
       found = MessageTest(*qwk::ConferenceTable[index]->Messages[static_cast<size_t>(position)], index == qwk::kRepliesIndex);
       if (found) break;
       aborted = window.Tick(position, count, forward);
       if (aborted) break;
     }
-    if (found || aborted || !state.allConferences) break;
+    if (found || aborted) break;
+    if (wrap && !wrapped && start >= 0) {
+      wrapped = true;
+      position = 0;
+      continue;
+    }
+    if (!state.allConferences) break;
     index += step;
     if (InTable(index)) position = forward ? 0 : MessageCount(index) - 1;
   }
@@ -240,6 +250,7 @@ bool SearchMessages(int start, bool forward) {
     qwk::CurrentConference = static_cast<int16_t>(index);
     qwk::CurrentPosition[index] = static_cast<uint16_t>(position);
     ShownMessageIdentity = MessageIdentity(index, position);
+    if (wrapped) SetStatusNote(kWrappedNote);
   } else if (!aborted) {
     ui::ShowMessage("String not found", "");
   }
@@ -252,8 +263,13 @@ bool FindText(bool allConferences) {
   if (!AskFindText(text)) return false;
   SetFindText(text);
   TheFindState.allConferences = allConferences;
-  TheFindState.searchConference = allConferences ? qwk::kRepliesIndex : qwk::CurrentConference;
-  return SearchMessages(-1, true);
+  if (allConferences) {
+    TheFindState.searchConference = qwk::kRepliesIndex;
+    return SearchMessages(-1, true);
+  }
+  // From the message shown on, and round to it.
+  TheFindState.searchConference = qwk::CurrentConference;
+  return SearchMessages(qwk::CurrentPosition[qwk::CurrentConference], true, true);
 }
 
 bool FindAgain(bool forward) {

@@ -28,8 +28,10 @@ void SetFindText(const std::string& text);
 bool MessageTest(const qwk::MessageEntry& message, bool isReply);
 
 // F: asks for the text and searches from the first message of "Replies" through every
-// conference (allConferences) or of the current conference. True when a message was
-// found: it is then the current message.
+// conference (allConferences), or in the current conference from the message after the
+// current one to its end and then from its first message round to the current one (a
+// status note says so when the hit lies there). True when a message was found: it is
+// then the current message.
 bool FindText(bool allConferences);
 
 // N and L: the last find again, from the search conference's position onwards or
@@ -37,7 +39,9 @@ bool FindText(bool allConferences);
 // when no find text was ever entered.
 bool FindAgain(bool forward);
 
-// The search itself from position start of the search conference; true when found.
-bool SearchMessages(int start, bool forward);
+// The search itself from after position start of the search conference; true when
+// found. With wrap a forward search in one conference that reaches its end goes on from
+// its first message up to start.
+bool SearchMessages(int start, bool forward, bool wrap = false);
 
 }  // namespace reading

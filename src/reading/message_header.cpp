@@ -88,20 +88,23 @@ int Right(const ui::PanelWindow& header, int col) {
   return col < kRightColumn ? col : col + std::max(header.Width() - kClassicWidth, 0);
 }
 
-// A UTF-8 message's fields are written as UTF-8, in the columns their characters take.
-ui::TextEncoding FieldEncoding(const qwk::MessageEntry& message) {
-  return (message.Flags & qwk::kFlagUtf8) != 0 ? ui::TextEncoding::kUtf8 : ui::TextEncoding::kCp437;
+bool IsUtf8(ui::TextEncoding encoding) { return encoding == ui::TextEncoding::kUtf8; }
+
+size_t Columns(std::string_view text, ui::TextEncoding encoding) {
+  return IsUtf8(encoding) ? platform::Utf8Columns(text) : text.size();
+}
+
+// The text, cut with "..." when it takes more than room columns.
+std::string FittedField(std::string_view text, size_t room, ui::TextEncoding encoding) {
+  if (!IsUtf8(encoding)) return ui::TrimRight(ui::FittedText(text, room));
+  if (platform::Utf8Columns(text) <= room) return std::string(text);
+  return std::string(text.substr(0, platform::Utf8BytesInColumns(text, room - 3))) + "...";
 }
 
 // Writes a field into `room` columns, blanks after it; a longer one is cut with "...".
 void WriteField(ui::PanelWindow& header, int row, int col, std::string_view text, int room, uint8_t colour,
                 ui::TextEncoding encoding) {
-  std::string shown(text);
-  if (encoding == ui::TextEncoding::kUtf8 && platform::Utf8Columns(text) > static_cast<size_t>(room)) {
-    shown = std::string(text.substr(0, platform::Utf8BytesInColumns(text, static_cast<size_t>(room) - 3))) + "...";
-  } else if (encoding == ui::TextEncoding::kCp437) {
-    shown = ui::FittedText(text, static_cast<size_t>(room));
-  }
+  const std::string shown = FittedField(text, static_cast<size_t>(room), encoding);
   const int used = header.WriteText(row, col, shown, colour, encoding);
   if (used < room) header.FillChars(row, col + used, ' ', colour, room - used);
 }
@@ -117,17 +120,22 @@ size_t SubjectRoom(const ui::PanelWindow& header) {
   return static_cast<size_t>(Right(header, kConfColumn) - 1 - kValueColumn);
 }
 
+// The part of the subject on its own row: cut at a word when it does not fit.
+ui::LinePiece FirstSubjectPiece(std::string_view subject, size_t room, ui::TextEncoding encoding) {
+  if (Columns(subject, encoding) <= room) return {0, subject.size()};
+  return ui::WordWrapPieces(subject, room, IsUtf8(encoding)).front();
+}
+
 // The subject has the room up to the column before "Conf:"; a longer one goes on in the
 // rule below (SubjectOverflow).
 void WriteSubject(ui::PanelWindow& header, std::string_view subject, uint8_t colour, ui::TextEncoding encoding) {
   const ui::ColourSet& colours = ui::TheSettings.colours;
   const size_t room = SubjectRoom(header);
-  const ui::LinePiece first = subject.size() <= room ? ui::LinePiece{0, subject.size()}
-                                                     : ui::WordWrapPieces(subject, room).front();
+  const ui::LinePiece first = FirstSubjectPiece(subject, room, encoding);
   WriteField(header, 3, kValueColumn, subject.substr(first.start, first.length), static_cast<int>(room), colour,
              encoding);
   header.FillChars(kRuleRow, 0, kRuleChar, colours.BORDER, header.Width());
-  const std::string rest = SubjectOverflow(header, subject);
+  const std::string rest = SubjectOverflow(header, subject, encoding);
   if (!rest.empty()) header.WriteText(kRuleRow, kValueColumn - 1, rest, colour, encoding);
 }
 
@@ -143,13 +151,16 @@ void DrawLabelsAndRule(ui::PanelWindow& header) {
 
 }  // namespace
 
-std::string SubjectOverflow(const ui::PanelWindow& header, std::string_view subject) {
-  const size_t room = SubjectRoom(header);
-  if (subject.size() <= room) return "";
-  const ui::LinePiece first = ui::WordWrapPieces(subject, room).front();
+std::string SubjectOverflow(const ui::PanelWindow& header, std::string_view subject, ui::TextEncoding encoding) {
+  const ui::LinePiece first = FirstSubjectPiece(subject, SubjectRoom(header), encoding);
+  if (first.length == subject.size()) return "";
   const std::string_view rest = ui::TrimmedView(subject.substr(first.start + first.length));
   const size_t restRoom = static_cast<size_t>(header.Width() - 2 * kValueColumn);
-  return " " + ui::TrimRight(ui::FittedText(rest, restRoom)) + " ";
+  return " " + FittedField(rest, restRoom, encoding) + " ";
+}
+
+ui::TextEncoding FieldEncoding(const qwk::MessageEntry& message) {
+  return (message.Flags & qwk::kFlagUtf8) != 0 ? ui::TextEncoding::kUtf8 : ui::TextEncoding::kCp437;
 }
 
 std::string HeaderDateTime(const qwk::MessageEntry& message) {

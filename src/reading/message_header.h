@@ -23,7 +23,10 @@ void WriteMessageHeader(ui::PanelWindow& header, const qwk::MessageEntry& messag
 // The part of a subject too long for its place in the header, with a blank either side:
 // it goes on in the rule below the header (the text window's frame when there is one).
 // Empty when the subject fits.
-std::string SubjectOverflow(const ui::PanelWindow& header, std::string_view subject);
+std::string SubjectOverflow(const ui::PanelWindow& header, std::string_view subject, ui::TextEncoding encoding);
+
+// A UTF-8 message's fields are written as UTF-8, in the columns their characters take.
+ui::TextEncoding FieldEncoding(const qwk::MessageEntry& message);
 
 // The key of the header button at that screen cell, or 0.
 platform::KeyCode HeaderButtonAt(const ui::PanelWindow& header, int screenRow, int screenCol);

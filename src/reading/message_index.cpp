@@ -12,8 +12,10 @@
 #include "reading/bulk_marking.h"
 #include "reading/list_source.h"
 #include "reading/list_window.h"
+#include "reading/read_state.h"
 #include "reading/reply_hooks.h"
 #include "reading/save_print.h"
+#include "reading/thread_view.h"
 #include "ui/choice_menu.h"
 #include "ui/fatal_error.h"
 #include "ui/message_box.h"
@@ -38,6 +40,8 @@ constexpr char kMarkedMark = '\xFB';
 constexpr char kGroupTop = '\xBF';
 constexpr char kGroupMiddle = '\xB3';
 constexpr char kGroupBottom = '\xD9';
+// Ends a subject cut to its column.
+constexpr std::string_view kCutMark = "...";
 
 qwk::ConferenceEntry& Conference(int index) { return *qwk::ConferenceTable[index]; }
 
@@ -53,6 +57,14 @@ std::string Field(std::string_view text, size_t cut, size_t width, bool utf8) {
   std::string field(text.substr(0, platform::Utf8BytesInColumns(text, cut)));
   const size_t columns = platform::Utf8Columns(field);
   return field.append(width > columns ? width - columns : 0, ' ');
+}
+
+// The text padded to width, or cut with kCutMark at its end where it does not fit.
+std::string MarkedField(std::string_view text, size_t width, bool utf8) {
+  const size_t columns = utf8 ? platform::Utf8Columns(text) : text.size();
+  if (columns <= width) return Field(text, width, width, utf8);
+  const size_t kept = width - kCutMark.size();
+  return Field(text, kept, kept, utf8).append(kCutMark);
 }
 
 // The bracket that joins the parts and copies of one reply in the index.
@@ -185,6 +197,10 @@ class IndexWindow {
         SaveOrPrintMessages(index_, EntryAt(index_, highlighted), std::toupper(code) == 'P');
         Rebuild(highlighted);
         break;
+      case 'U':
+        if (!replies_) MarkUnread(index_, EntryAt(index_, highlighted));
+        list_.Draw();
+        break;
       default:
         list_.HandleKey(code, true);
         break;
@@ -253,15 +269,17 @@ std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth, b
   line += ' ';
   line += IsPrivate(message.Status) ? kPrivateMark : ' ';
   line += ' ';
-  const std::string_view subject = message.Subject;
+  std::string subject(IndentedInThread(conferenceIndex, position) ? kThreadIndent : "");
+  subject += std::string_view(message.Subject);
   const bool utf8 = (message.Flags & qwk::kFlagUtf8) != 0;
   const size_t subjectColumns = utf8 ? platform::Utf8Columns(subject) : subject.size();
   if (highlighted && subjectColumns > columns.subject) {
-    line += Field(subject, 2 * columns.name + columns.subject - 1, 2 * columns.name + columns.subject, utf8);
+    line += MarkedField(subject, 2 * columns.name + columns.subject - 1, utf8);
+    line += ' ';
   } else {
     line += Field(toFirst ? message.To : message.From, columns.name - 1, columns.name, utf8);
     line += Field(toFirst ? message.From : message.To, columns.name - 1, columns.name, utf8);
-    line += Field(message.Subject, columns.subject, columns.subject, utf8);
+    line += MarkedField(subject, columns.subject, utf8);
   }
   line += conferenceIndex == qwk::kRepliesIndex ? GroupBracket(position) : ' ';
   line += (message.Flags & qwk::kFlagRepliedTo) != 0 ? 'R' : ' ';

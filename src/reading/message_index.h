@@ -31,8 +31,10 @@ struct IndexColumns {
 IndexColumns IndexColumnsFor(int lineWidth);
 
 // The index line of the entry at position of the conference, lineWidth columns wide (a
-// UTF-8 message's line is UTF-8). A subject longer than its column is cut, except on the
-// highlighted line, where it takes the room of the name columns too.
+// UTF-8 message's line is UTF-8). A subject longer than its column is cut with "..." at
+// its end, except on the highlighted line, where it takes the room of the name columns
+// too. In the thread order the subject of a message under the first of its thread is
+// indented.
 std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth = kIndexLineWidth,
                              bool highlighted = false);
 

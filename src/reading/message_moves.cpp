@@ -4,7 +4,9 @@
 #include "qwk/door_info.h"
 #include "qwk/message_sort.h"
 #include "reading/conference_moves.h"
+#include "reading/list_lookup.h"
 #include "reading/message_visible.h"
+#include "reading/read_state.h"
 #include "reading/reply_hooks.h"
 #include "ui/message_box.h"
 
@@ -25,33 +27,7 @@ void SetPosition(int position) {
   qwk::CurrentPosition[qwk::CurrentConference] = static_cast<uint16_t>(position);
 }
 
-// Position of the first entry of the list at index for which match holds, or -1.
-template <typename Match>
-int FindInConference(int index, Match match) {
-  if (!qwk::ConferenceTable.Contains(index)) return -1;
-  const qwk::ConferenceEntry& conference = *qwk::ConferenceTable[index];
-  for (int i = 0; i < conference.MessageCount; ++i) {
-    if (match(*conference.Messages[static_cast<size_t>(i)])) return i;
-  }
-  return -1;
-}
-
-bool GoTo(int index, int position) {
-  if (position < 0) return false;
-  qwk::CurrentConference = static_cast<int16_t>(index);
-  SetPosition(position);
-  return true;
-}
-
 }  // namespace
-
-void MarkRead(qwk::MessageEntry& message) {
-  const uint16_t bit =
-      qwk::CurrentConference == qwk::kPersonalIndex ? qwk::kFlagReadInPersonal : qwk::kFlagReadInConference;
-  if ((message.Flags & bit) != 0) return;
-  message.Flags |= bit;
-  ++Current().ReadCount;
-}
 
 bool PreviousMessage() {
   for (int position = Position() - 1; position >= 0; --position) {

@@ -5,10 +5,6 @@
 
 namespace reading {
 
-// Marks the message read in the list it is read in (Personal or its conference),
-// counting it in that list's ReadCount the first time.
-void MarkRead(qwk::MessageEntry& message);
-
 // `-`: the previous message visible with the read state ignored, else the previous
 // conference. False when the user left the conference window with Esc.
 bool PreviousMessage();

@@ -11,6 +11,7 @@
 #include "reading/other_menu.h"
 #include "reading/quote_colours.h"
 #include "reading/save_print.h"
+#include "reading/status_note.h"
 #include "ui/fatal_error.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
@@ -221,8 +222,9 @@ void DrawMessageText(MessageView& view) {
 void ShowSubjectOverflow(MessageView& view, const qwk::MessageEntry& message) {
   if (!ui::TheSettings.MESSAGEBOX) return;
   view.text.RemoveFrameLabels();
-  const std::string rest = SubjectOverflow(view.header, message.Subject);
-  if (!rest.empty()) view.text.AddFrameLabel(rest, ui::TheSettings.colours.HSUBJ, ui::FrameLabel::kTopLeft);
+  const ui::TextEncoding encoding = FieldEncoding(message);
+  const std::string rest = SubjectOverflow(view.header, message.Subject, encoding);
+  if (!rest.empty()) view.text.AddFrameLabel(rest, ui::TheSettings.colours.HSUBJ, ui::FrameLabel::kTopLeft, encoding);
 }
 
 void DrawCurrentMessage(MessageView& view, const qwk::MessageEntry& message, bool inReplies,
@@ -248,8 +250,8 @@ platform::KeyCode ShowCurrentMessage(MessageView& view, qwk::MessageEntry& messa
   const config::AlsoFollowSavedSettings followSettings(
       [&] { WriteMessageHeader(view.header, message, inReplies); });
   const qwk::PacketInfo& packet = qwk::ThePacketInfo;
-  for (;;) {
-    ui::ShowStatusText(0, " " + packet.BoardId + " \xB3 " + packet.BoardName);
+  for (std::string note = TakeStatusNote();; note.clear()) {
+    ui::ShowStatusText(0, note.empty() ? " " + packet.BoardId + " \xB3 " + packet.BoardName : " " + note);
     if (!view.beeped && message.To == packet.UserName) {
       PersonalBeep();
       view.beeped = true;

@@ -13,12 +13,14 @@
 #include "reading/conference_window.h"
 #include "reading/find.h"
 #include "reading/find_hit.h"
+#include "reading/follow_reply.h"
 #include "reading/hidden_lines.h"
 #include "reading/message_index.h"
 #include "reading/message_moves.h"
 #include "reading/message_pager.h"
 #include "reading/pick_list_editor.h"
 #include "reading/pick_lists.h"
+#include "reading/read_state.h"
 #include "reading/reply_hooks.h"
 #include "reading/save_print.h"
 #include "reading/steal_tagline.h"
@@ -118,11 +120,16 @@ bool Dispatch(platform::KeyCode code, qwk::MessageEntry& message) {
       ReplyToMessage();
       break;
     case 'T': StealTagline(); break;
+    case 'U':
+      if (!replies) MarkUnread(conference, message);
+      break;
     case 'V': ShowHiddenLines(message, replies); break;
     case 'W': ForwardMessage(); break;
     case 'Z': ZipToCounterpart(); break;
     case key::kCtrlPgDn: return SkipThread();
     case key::kCtrlPgUp: BackToThreadStart(); break;
+    case '<': FollowToOriginal(); break;
+    case '>': BackFromOriginal(); break;
     default:
       if (code == key::AltLetter('T')) TaglineEditor();
       break;
@@ -140,6 +147,7 @@ void TrimMessageLines() {
 }  // namespace
 
 void MessageWindow() {
+  ForgetWayBack();
   if (!ConferenceWindowAgain()) return;
   MessageView view;
   OpenMessageView(view);
@@ -159,6 +167,7 @@ void MessageWindow() {
     const bool isNew = message != shownEntry || message->TextOffset != shownOffset;
     shownEntry = message;
     shownOffset = message->TextOffset;
+    if (isNew) ForgetMarkedUnread();
     if (isNew && qwk::MessageTextCut) {
       ui::ShowMessage("This message is longer than " + std::to_string(qwk::kMaxMessageText >> 20) +
                           " MB;~only its first " + std::to_string(qwk::kMaxMessageText >> 20) +
@@ -170,7 +179,7 @@ void MessageWindow() {
     }
     const platform::KeyCode code = ShowCurrentMessage(view, *message, replies, isNew);
     TrimMessageLines();
-    MarkRead(*message);
+    MarkLeftRead(*message);
     open = Dispatch(code, *message);
   }
   CloseMessageView(view);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "qwk/conference_table.h"
-#include "qwk/extended_fields.h"
 #include "qwk/message_text.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
@@ -109,7 +109,7 @@ bool StoreIsFull() {
 std::string ReplySubject(const ComposeBuffer& buffer, PartNumber number) {
   std::string subject =
       ((buffer.ReturnReceipt ? "RRR" : "") + buffer.Subject).substr(0, static_cast<size_t>(qwk::ReplySubjectMax()));
-  if (buffer.Utf8) subject = std::string(qwk::WithoutCutUtf8(subject));
+  if (buffer.Utf8) subject = std::string(platform::WithoutCutUtf8(subject));
   if (number.parts == 1) return subject;
   // A board that reads long subjects gets the whole subject with the marker behind it.
   if (qwk::CurrentReplyTarget().ReadsLongFields()) return qwk::LongMarkedSubject(subject, number.part, number.parts);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/char_width.h"
 #include "ui/window.h"
 #include "ui/window_stack.h"
 
@@ -172,15 +173,16 @@ void PanelWindow::SetHorizontalThumb(long position, long total) {
   MoveThumb(*hBar_, hThumb_, ThumbCell(position, total, Width()), false);
 }
 
-void PanelWindow::AddFrameLabel(const std::string& text, Attr attr, int position) {
+void PanelWindow::AddFrameLabel(const std::string& text, Attr attr, int position, TextEncoding encoding) {
   if (Frame() == kNoFrame || !IsOpen() || position < 0 || position > 5) return;
-  int length = static_cast<int>(text.size());
+  const int length =
+      static_cast<int>(encoding == TextEncoding::kUtf8 ? platform::Utf8Columns(text) : text.size());
   int row = 0, col = 0;
   LabelPlace(position, length, row, col);
   auto label = std::make_unique<FrameLabel>();
   label->position = static_cast<FrameLabel::Position>(position);
   if (!label->window.Open(row, col, 1, length, attr, kNoFrame, attr, "", attr)) return;
-  label->window.WriteText(0, 0, text, attr);
+  label->window.WriteText(0, 0, text, attr, encoding);
   labels_.push_back(std::move(label));
 }
 

@@ -17,6 +17,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
+}  // namespace
 
 std::string PadLeft(std::string text, int width, char fill) {
   if (width > 0 && text.size() < static_cast<size_t>(width)) {
@@ -24,7 +25,6 @@ std::string PadLeft(std::string text, int width, char fill) {
   }
   return text;
 }
-}  // namespace
 
 namespace {
 

@@ -19,6 +19,8 @@ std::string TrimRight(std::string_view text);
 std::string_view TrimmedRightView(std::string_view text);  // trailing blanks removed
 // Appends spaces up to width; a longer text is kept whole.
 std::string PadRight(std::string_view text, size_t width);
+// Puts fill characters before the text up to width; a longer text is kept whole.
+std::string PadLeft(std::string text, int width, char fill = ' ');
 // Upper-cases a-z only.
 std::string UpperCase(std::string_view text);
 // Inline: the message scan and the sorts call it for every character of every name.

@@ -203,7 +203,8 @@ class PanelWindow : public Window {
   void SetHorizontalThumb(long position, long total);
 
   // Adds a label on the frame (framed panels only); position is a FrameLabel::Position.
-  void AddFrameLabel(const std::string& text, Attr attr, int position);
+  void AddFrameLabel(const std::string& text, Attr attr, int position,
+                     TextEncoding encoding = TextEncoding::kCp437);
   void RemoveFrameLabels();
   // Gives the label added index-th (from 0) a new text, where it stands in the stack.
   void SetFrameLabelText(size_t index, const std::string& text, Attr attr);

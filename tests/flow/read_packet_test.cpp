@@ -9,12 +9,17 @@
 #include "platform/file_lock.h"
 #include "qwk/board_profile.h"
 #include "qwk/packet_extensions.h"
+#include "reading/conference_counts_test_support.h"
+#include "reading/message_window.h"
 
 namespace flow {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::key::kDown;
 using platform::key::kEnter;
+using platform::key::kEsc;
+using platform::key::kUp;
 
 class ReadPacketTest : public PacketTest {
  protected:
@@ -198,6 +203,38 @@ TEST_F(ReadPacketTest, LongSubjectOfAReplyIsKeptAcrossCloseAndReopen) {
   ReadPacket(root / "TESTBBS.QWK", "");
   EXPECT_EQ(readBack, subject);
   qwk::ThePacketExtensions = {};
+}
+
+// Reading, U and C change only message flags, which the bookmark file keeps: the packet
+// opened again shows the counts it was closed with.
+TEST_F(ReadPacketTest, UnreadCountsAreTheSameAfterClosingAndReopening) {
+  qwkgen::PacketDescription board = Board("TESTBBS");
+  board.conferences.push_back({2, "Chat"});
+  for (int number = 2; number <= 6; ++number) {
+    qwkgen::GenMessage message = board.messages[0];
+    message.number = number;
+    message.to = "ALL";
+    message.conference = number <= 4 ? 1 : 2;
+    board.messages.push_back(message);
+  }
+  WritePacket(board, "TESTBBS.QWK");
+  std::vector<std::string> counts;
+  const auto note = [&] {
+    counts.push_back(reading::CountsBeside(screen, "Personal") + " " + reading::CountsBeside(screen, "General") + " " +
+                     reading::CountsBeside(screen, "Chat"));
+  };
+  duringReadMenu = [] { reading::MessageWindow(); };
+  // From Personal: read two of General, catch up with Chat, U on General's second.
+  keys.Idle().Then(note).Keys({kDown, kEnter, '+', kEsc}).Then(note);
+  keys.Keys({kDown, 'c', 'y'}).Then(note).Keys({kUp, 'i', 'u', kEsc}).Then(note).Key(kEsc);
+  keys.Idle().Key(kEnter);
+  ReadPacket(root / "TESTBBS.QWK", "");
+  EXPECT_EQ(counts, (std::vector<std::string>{"1/1 4/4 2/2", "0/1 2/4 2/2", "0/1 2/4 0/2", "0/1 3/4 0/2"}));
+
+  counts.clear();
+  keys.Idle().Then(note).Key(kEsc).Idle().Key(kEnter);
+  ReadPacket(root / "TESTBBS.QWK", "");
+  EXPECT_EQ(counts, std::vector<std::string>{"0/1 3/4 0/2"});
 }
 
 TEST_F(ReadPacketTest, ProfileOfABoardWithoutPacketGoesStraightToNewMessages) {

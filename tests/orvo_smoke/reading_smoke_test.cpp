@@ -53,6 +53,15 @@ void StartReader(testing_support::TmuxSession& tmux, const testing_support::Temp
   ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
 }
 
+// From the conference window back to the read menu, and Esc there to close the packet.
+void CloseThePacket(testing_support::TmuxSession& tmux) {
+  tmux.Send("Escape");
+  ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
+  // A lone Esc must arrive apart from the one before, or the two read as one key.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  tmux.Send("Escape");
+}
+
 // From the read menu: Mail, the first message, R, the form, and text typed in ORVE.
 void TypeReplyInTheEditor(testing_support::TmuxSession& tmux, const std::string& text) {
   tmux.Send("m");
@@ -75,6 +84,26 @@ std::string LineWith(const std::string& screen, const std::string& text) {
     if (line.find(text) != std::string::npos) return line;
   }
   return {};
+}
+
+// The counts the conference window shows beside a name: the word after it ("3/4").
+std::string CountsBeside(const std::string& screen, const std::string& name) {
+  const std::string line = LineWith(screen, name);
+  if (line.empty()) return {};
+  std::istringstream after(line.substr(line.find(name) + name.size()));
+  std::string counts;
+  after >> counts;
+  return counts;
+}
+
+// Polls the pane until the conference window shows these counts beside the name.
+bool WaitForCounts(const testing_support::TmuxSession& tmux, const std::string& name, const std::string& counts) {
+  for (int i = 0; i < 200; ++i) {
+    const std::string screen = tmux.Capture();
+    if (screen.find(" Conferences ") != std::string::npos && CountsBeside(screen, name) == counts) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
 }
 
 TEST(OrvoReadingInTmux, MailIndexFindAndSave) {
@@ -136,11 +165,8 @@ TEST(OrvoReadingInTmux, ReplyWrittenInTheEditorReachesTheReplyPacket) {
   tmux.Send("F10");
   ASSERT_TRUE(tmux.WaitFor("Replied")) << tmux.Capture();
   tmux.Send("Escape");
-  ASSERT_TRUE(tmux.WaitFor("Replies    (1)")) << tmux.Capture();
-  tmux.Send("Escape");
-  ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  tmux.Send("Escape");
+  ASSERT_TRUE(WaitForCounts(tmux, "Replies", "1")) << tmux.Capture();
+  ASSERT_NO_FATAL_FAILURE(CloseThePacket(tmux));
   ASSERT_TRUE(WaitForFile(dir / "ORVOBBS.REP")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitFor("Press any key")) << tmux.Capture();
   const std::string replies =
@@ -232,6 +258,38 @@ std::string OpenALongLine(testing_support::TmuxSession& tmux, const testing_supp
   StartOnMessages(tmux, dir, {message}, columns, rows);
   OpenFirstMessage(tmux);
   return line;
+}
+
+// Read two of four messages: the conference window shows 2 unread of 4; U on one makes it
+// 3; the packet closed and opened again shows 3 of 4 still.
+TEST(OrvoReadingInTmux, UnreadCountsFollowReadingAndMarkingUnreadAcrossReopening) {
+  if (!testing_support::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempDirectory dir;
+  testing_support::TmuxSession tmux("orvo-unread");
+  std::vector<qwkgen::GenMessage> messages(4);
+  for (size_t i = 0; i < messages.size(); ++i) messages[i].lines = {"Text of message " + std::to_string(i + 1)};
+  StartOnMessages(tmux, dir, messages, 80, 25);
+  OpenFirstMessage(tmux);
+  tmux.Send("+");
+  ASSERT_TRUE(tmux.WaitFor("Text of message 2")) << tmux.Capture();
+  tmux.Send("Escape");
+  ASSERT_TRUE(WaitForCounts(tmux, "Main", "2/4")) << tmux.Capture();
+  tmux.Send("Enter");
+  // The conference window covered the text; it shows again when the window has closed.
+  ASSERT_TRUE(tmux.WaitFor("Text of message 2")) << tmux.Capture();
+  tmux.Send("u");
+  tmux.Send("Escape");
+  ASSERT_TRUE(WaitForCounts(tmux, "Main", "3/4")) << tmux.Capture();
+
+  ASSERT_NO_FATAL_FAILURE(CloseThePacket(tmux));
+  ASSERT_TRUE(tmux.WaitFor(" Packets ")) << tmux.Capture();
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Read Menu")) << tmux.Capture();
+  tmux.Send("m");
+  ASSERT_TRUE(WaitForCounts(tmux, "Main", "3/4")) << tmux.Capture();
+  ASSERT_NO_FATAL_FAILURE(CloseThePacket(tmux));
+  ASSERT_TRUE(tmux.WaitFor(" Packets ")) << tmux.Capture();
+  QuickExit(tmux);
 }
 
 TEST(OrvoTerminalSizeInTmux, A120CharacterLineIsOneRowAt132Columns) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
+#include <utility>
 
 #include "packet_fixture.h"
 #include "qwk/conference_table.h"
@@ -15,6 +17,7 @@
 #include "qwk/message_scan.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_extensions.h"
+#include "ui/text_utilities.h"
 
 namespace qwk::testing {
 namespace {
@@ -144,6 +147,11 @@ std::vector<Case> Cases() {
        true,
        {{"AL", "BO", "123456789012345678901234", "A", 0, true},
         {"AL", "BO", "Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xE3\x80\x82", "B", 1, true}}},
+      {"UTF-8 found in the text: 0xE3 leading a character is no line end in a header line",
+       {Message("Al", "Bo", "Short", "Subject: \xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88 whole\xE3\xE3" "B\xE3")},
+       {},
+       true,
+       {{"AL", "BO", "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88 whole", "B", 1, true}}},
   };
 }
 
@@ -172,9 +180,12 @@ TEST_F(ExtendedFieldsTest, FieldsAndHiddenLinesOfTodaysPackets) {
       EXPECT_EQ(MessageLines[0].substr(0, MessageLines[0].find('\n')), expected.firstLine);
       EXPECT_EQ(HiddenLines.size(), expected.hidden);
     }
-    // A board that marks its messages UTF-8 is one that takes UTF-8 replies.
-    const bool anyUtf8 = std::any_of(c.expected.begin(), c.expected.end(), [](const Expected& e) { return e.utf8; });
-    EXPECT_EQ(ThePacketExtensions.SendsUtf8, anyUtf8);
+    // A board whose HEADERS.DAT marks its messages UTF-8 is one that takes UTF-8 replies.
+    const bool marked = std::any_of(c.sections.begin(), c.sections.end(), [](const std::string& section) {
+      return ui::UpperCase(section).find("UTF8") != std::string::npos &&
+             ui::UpperCase(section).find("TRUE") != std::string::npos;
+    });
+    EXPECT_EQ(ThePacketExtensions.SendsUtf8, marked);
     CloseMessageFile();
     ClosePacketExtensions();
     ReleaseConferenceTable();
@@ -221,6 +232,20 @@ TEST(DisplayFieldTextTest, ControlBytesAndLineEnds) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(DisplayFieldText(c.value, c.utf8), c.shown);
   }
+}
+
+// Header fields are padded with blanks, NUL bytes or both, in any mix.
+TEST(HeaderFieldTextTest, PaddingOfBlanksTabsAndNulBytes) {
+  using namespace std::string_view_literals;
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"JOHN DOE                 "sv, "JOHN DOE"sv},
+      {"  JOHN DOE\0\0\0 \0\t \0\0\0\0\0\0\0\0\0\0\0"sv, "JOHN DOE"sv},
+      {"\tA \0 B\0                "sv, "A \0 B"sv},
+      {"\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"sv, ""sv},
+      {"                         "sv, ""sv},
+      {"Subject written to its end"sv, "Subject written to its end"sv},
+  };
+  for (const auto& [field, expected] : cases) EXPECT_EQ(HeaderFieldText(field), expected) << field;
 }
 
 }  // namespace

@@ -104,6 +104,20 @@ TEST_F(MessageExportTest, LongFieldsAreWrittenWhole) {
       << header;
 }
 
+// In a UTF-8 file the second column lines up on screen: "é" and "日本" are one and four
+// columns, not two and six bytes.
+TEST_F(MessageExportTest, Utf8FieldsArePaddedByTheColumnsTheyTake) {
+  MessageEntry entry;
+  entry.Flags = kFlagUtf8;
+  entry.From = "Ren\xC3\xA9";
+  entry.To = "\xE6\x97\xA5\xE6\x9C\xAC";
+  const std::string header = ExportHeader(entry, true);
+  EXPECT_NE(header.find("\r\nFrom: Ren\xC3\xA9" + std::string(25, ' ') + "Refer#: NONE\r\n"), std::string::npos)
+      << header;
+  EXPECT_NE(header.find("\r\n  To: \xE6\x97\xA5\xE6\x9C\xAC" + std::string(25, ' ') + " Recvd:"), std::string::npos)
+      << header;
+}
+
 TEST_F(MessageExportTest, SavingTwiceAppends) {
   AddReply(1, "ALL", "JOHN DOE", "First", 0, {"one"});
   AddReply(1, "ALL", "JOHN DOE", "Second", 0, {"two"});

@@ -109,6 +109,26 @@ TEST(ThreadSortTest, EqualNumbersKeepTheirListOrder) {
   EXPECT_EQ(entries.list()[1], second);
 }
 
+// Threads short and long, with dates and times not valid (-1) and equal keys: the order
+// of a stable sort by date, time and number.
+TEST(ThreadSortTest, AThreadAgreesWithAStableSortByDateTimeAndNumber) {
+  std::mt19937 random(2024);
+  for (int length : {2, 3, 17, 64, 65, 300}) {
+    EntryList entries;
+    for (int i = 0; i < length; ++i) {
+      MessageEntry* entry = entries.Add(static_cast<int32_t>(random() % 5), "Re: Plans");
+      entry->Date = static_cast<int32_t>(random() % 4) - 1;
+      entry->Time = static_cast<int32_t>(random() % 3) - 1;
+    }
+    std::vector<MessageEntry*> expected = entries.list();
+    std::stable_sort(expected.begin(), expected.end(), [](const MessageEntry* a, const MessageEntry* b) {
+      return std::tie(a->Date, a->Time, a->MsgNumber) < std::tie(b->Date, b->Time, b->MsgNumber);
+    });
+    ThreadSortEntries(entries.data(), entries.size());
+    EXPECT_EQ(entries.list(), expected) << "length " << length;
+  }
+}
+
 TEST(SortEntriesTest, KeysFallBackOnNumbers) {
   EntryList entries;
   entries.Add(3, "beta", "BOB");

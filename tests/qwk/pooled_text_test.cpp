@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "qwk/message_entry.h"
+
 namespace qwk::testing {
 namespace {
 
@@ -18,6 +20,17 @@ TEST(PooledTextTest, KeepsAtMostItsCapacity) {
   EXPECT_EQ(text, std::string("xy"));
   text = "";
   EXPECT_TRUE(text.empty());
+}
+
+// A long field of today's boards (a runaway subject reaches 511 bytes) is kept whole.
+TEST(PooledTextTest, KeepsTheLongestFieldWhole) {
+  PooledText<kLongFieldMax> subject;
+  const std::string whole = std::string(600, 'a') + std::string(static_cast<size_t>(kLongFieldMax) - 600, 'b');
+  subject = whole + "cut";
+  EXPECT_EQ(subject.View(), whole);
+  PooledText<kLongFieldMax> again;
+  again = whole;
+  EXPECT_EQ(again.Reference(), subject.Reference());
 }
 
 TEST(PooledTextTest, ReadsLikeAString) {

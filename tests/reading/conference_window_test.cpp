@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 
+#include "conference_counts_test_support.h"
 #include "qwk/message_text.h"
 #include "reading/conference_moves.h"
 #include "reading_windows_test_support.h"
@@ -32,28 +33,71 @@ class ConferenceWindowTest : public ReadingWindowsTest {
   static void MarkAllRead(int index) {
     for (int i = 0; i < qwk::ConferenceTable[index]->MessageCount; ++i) At(index, i).Flags |= qwk::kFlagReadInConference;
   }
+
+  // The name on the highlighted row of the window's first column.
+  std::string Highlighted() const {
+    for (int row = 3; row < screen.Rows() - 1; ++row) {
+      if (AttrAt(row, 14) == ui::TheSettings.colours.HIGHLIGHT) return ui::Trim(screen.RowText(row).substr(13, 11));
+    }
+    return "";
+  }
 };
 
-TEST_F(ConferenceWindowTest, ItemLinesAreTwentyFourCharactersWithTheMarkerInColumnSix) {
-  qwkgen::PacketDescription board = Board({In(1, "hi"), In(12345, "big")});
-  board.messages[0].to = "JOHN DOE";  // the packet's user: a personal message
-  board.messages[1].to = "SOMEONE";
+// Beside each name its unread and total messages: read ones (in the conference or in
+// Personal) and those the twit list hides are not unread; Replies shows its total.
+TEST_F(ConferenceWindowTest, ItemLinesShowUnreadBesideTheTotalInTwentyFourCharacters) {
+  qwkgen::PacketDescription board =
+      Board({In(1, "hi"), In(1, "read"), In(1, "twit"), In(12345, "big"), In(12345, "personal")});
+  board.messages[2].from = "TWIT";
+  board.messages[4].to = "JOHN DOE";  // the packet's user: a personal message
   board.conferences.push_back({12345, "Wide"});
   Open(board);
+  LoadTwits("TWIT\r\n");
+  AddReply(1, 0, "Re: hi", "text");
+  At(Index(1), 1).Flags |= qwk::kFlagReadInConference;
+  At(qwk::kPersonalIndex, 0).Flags |= qwk::kFlagReadInPersonal;
   struct Case {
     int index;
     std::string line;
   };
   const Case cases[] = {
-      {qwk::kRepliesIndex, "      Replies           "},
-      {qwk::kPersonalIndex, "     \x04Personal   (1)    "},
+      {qwk::kRepliesIndex, "     \x07Replies         1 "},
+      {qwk::kPersonalIndex, "     \x04Personal      0/1 "},
       {Index(0), "   0  Main              "},
-      {Index(1), "   1 \x04General    (1)    "},
-      {Index(12345), "12345\x07Wide       (1)    "},
+      {Index(1), "   1 \x07General       1/3 "},
+      {Index(12345), "12345\x04Wide          1/2 "},
+  };
+  std::vector<int> indexes;
+  for (const Case& c : cases) indexes.push_back(c.index);
+  // A five-digit number fills its field: a blank parts the counts from the next column.
+  const ConferenceColumns columns = ConferenceColumnsFor(indexes, 72);
+  for (const Case& c : cases) EXPECT_EQ(ConferenceItemText(c.index, columns), c.line) << c.index;
+}
+
+// At 80 columns three columns of 24 hold counts up to 999 of 999; more take the room they
+// need, and a wider window gets more columns.
+TEST_F(ConferenceWindowTest, CountColumnsKeepTodaysLayoutUntilTheCountsNeedMore) {
+  struct Case {
+    uint16_t messages;
+    int16_t number;
+    int windowWidth;
+    int count;
+    int name;
+  } cases[] = {
+      {5, 1, 72, 7, 11},      // "    5/5"
+      {999, 1, 72, 7, 11},    // "999/999": three columns of 24
+      {999, 1000, 72, 8, 22},  // a blank before a four-digit number: two columns
+      {1234, 1, 72, 9, 21},
+      {1234, 1, 124, 9, 16},  // wider: four columns
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ConferenceItemText(c.index), c.line) << c.index;
-    EXPECT_EQ(ConferenceItemText(c.index).size(), 24u);
+    qwk::StartConferenceTable(0);
+    qwk::AddConference(c.number, "General");
+    qwk::ConferenceTable[0]->MessageCount = c.messages;  // only the count is laid out
+    const ConferenceColumns columns = ConferenceColumnsFor({qwk::kRepliesIndex, 0}, c.windowWidth);
+    EXPECT_EQ(columns.count, c.count) << c.messages << " " << c.number;
+    EXPECT_EQ(columns.name, c.name) << c.messages << " " << c.number;
+    qwk::ReleaseConferenceTable();
   }
 }
 
@@ -154,6 +198,51 @@ TEST_F(ConferenceWindowTest, ConferencesWithoutMessagesOrRepliesAreHiddenUntilHI
   EXPECT_NE(work_.Read("CONFIG.QX").find("SHOWEMPTY    = Y"), std::string::npos);
 }
 
+// Tab and Shift-Tab stop at conferences with unread messages, going on from the other end
+// after the last; with none left they say so.
+TEST_F(ConferenceWindowTest, TabGoesToTheNextConferenceWithUnreadMessagesWrapping) {
+  OpenBoard();
+  std::vector<std::string> highlighted;
+  const auto note = [&] { highlighted.push_back(Highlighted()); };
+  keys.Key(key::kWaitKeyTab).Then(note).Key(key::kShiftTab).Then(note).Key(key::kShiftTab).Then(note).Key(key::kEsc);
+  EXPECT_FALSE(RunReadMode(static_cast<int16_t>(Index(2))));
+  EXPECT_EQ(highlighted, (std::vector<std::string>{"General", "Chat", "General"}));
+
+  // Read conferences are passed over; on the only one left, Tab stays there.
+  MarkAllRead(Index(1));
+  highlighted.clear();
+  keys.Key(key::kWaitKeyTab).Then(note).Key(key::kWaitKeyTab).Then(note).Key(key::kEsc);
+  EXPECT_FALSE(RunReadMode(qwk::kRepliesIndex));
+  EXPECT_EQ(highlighted, (std::vector<std::string>{"Chat", "Chat"}));
+
+  MarkAllRead(Index(2));
+  std::string box;
+  keys.Key(key::kWaitKeyTab).Then([&] { box = screen.Dump(); }).Key(key::kEnter).Then(note).Key(key::kEsc);
+  EXPECT_FALSE(RunReadMode(static_cast<int16_t>(Index(1))));
+  EXPECT_NE(box.find("No conference has unread messages"), std::string::npos) << box;
+  EXPECT_EQ(highlighted.back(), "General");
+}
+
+// C marks a whole list read after a question that starts on No; through Personal the
+// messages it shares with their conferences count as read there too.
+TEST_F(ConferenceWindowTest, CatchUpAsksAndMarksTheWholeConferenceRead) {
+  qwkgen::PacketDescription board = Board({In(1, "one"), In(1, "two"), In(1, "three")});
+  board.messages[1].to = "JOHN DOE";
+  Open(board);
+  std::string question;
+  std::vector<std::string> counts;
+  const auto note = [&] { counts.push_back(CountsBeside(screen, "Personal") + " " + CountsBeside(screen, "General")); };
+  keys.Then(note).Key('c').Then([&] { question = screen.Dump(); }).Key(key::kEnter).Then(note);
+  keys.Keys({'c', 'y'}).Then(note);
+  keys.Keys({key::kDown, 'c', 'n'}).Then(note).Keys({'c', 'y'}).Then(note);
+  keys.Keys({key::kHome, 'c', key::kEsc});  // Replies: no question
+  EXPECT_FALSE(RunReadMode(qwk::kPersonalIndex));
+  EXPECT_NE(question.find("Mark the unread message of Personal as read?"), std::string::npos) << question;
+  EXPECT_EQ(counts, (std::vector<std::string>{"1/1 3/3", "1/1 3/3", "0/1 2/3", "0/1 2/3", "0/1 0/3"}));
+  EXPECT_EQ(At(Index(1), 0).Flags & qwk::kFlagsRead, qwk::kFlagReadInConference);
+  EXPECT_EQ(At(Index(1), 1).Flags & qwk::kFlagsRead, qwk::kFlagReadInConference | qwk::kFlagReadInPersonal);
+}
+
 TEST_F(ConferenceWindowTest, EnterStartsAtTheFirstUnreadMessageAndSkipsEmptyConferences) {
   OpenBoard();
   ui::TheSettings.READAGAIN = false;
@@ -209,7 +298,7 @@ TEST_F(ConferenceWindowTest, DoorCommandsAndNewMessagesOnlyOnRealConferences) {
   keys.Keys({key::kHome, 'a', 'e', 'r', key::kEsc});
   EXPECT_FALSE(RunReadMode(static_cast<int16_t>(Index(1))));
   EXPECT_EQ(doorCommands, (std::vector<std::string>{std::to_string(Index(1)) + " ADD"}));
-  EXPECT_NE(repliesLine.find("\x07Replies    (1)"), std::string::npos) << repliesLine;
+  EXPECT_NE(repliesLine.find("\x07Replies          1"), std::string::npos) << repliesLine;
   EXPECT_EQ(qwk::ReplyCount(), 1);
 }
 

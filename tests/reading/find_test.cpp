@@ -3,6 +3,7 @@
 #include "reading/bulk_marking.h"
 #include "reading/find_hit.h"
 #include "reading/message_window.h"
+#include "reading/status_note.h"
 #include "reading_windows_test_support.h"
 
 namespace reading {
@@ -114,14 +115,53 @@ TEST_F(FindTest, TheWholeTextOfAVeryLongMessageIsSearched) {
   EXPECT_EQ(FindHit.line, 3000);
 }
 
-TEST_F(FindTest, FindInTheConferenceStartsAtItsFirstMessage) {
-  OpenBoard();
+// Find in the conference starts after the current message, goes on from the first one
+// when it reaches the end, up to the current one, and notes when it went round.
+TEST_F(FindTest, FindInTheConferenceStartsAfterTheCurrentMessageAndWraps) {
+  Open(Board({In(1, "a cat"), In(1, "a dog"), In(1, "plain"), In(1, "cat again"), In(1, "plain")}));
   qwk::CurrentConference = static_cast<int16_t>(General());
-  qwk::CurrentPosition[General()] = 2;
-  keys.Type("alpha").Key(key::kEnter);
-  EXPECT_TRUE(FindText(false));
+  struct Case {
+    const char* word;
+    int from;
+    int found;  // -1: not found
+    bool wrapped;
+  } cases[] = {
+      {"cat", 2, 3, false},   // from the third message: the next hit after it
+      {"cat", 3, 0, true},    // past the end: round to the first
+      {"cat", 0, 3, false},   // the current message's own hit comes last
+      {"dog", 1, 1, true},    // ... and is found when no other message holds one
+      {"zebra", 2, -1, false},
+  };
+  for (const Case& c : cases) {
+    qwk::CurrentPosition[General()] = static_cast<uint16_t>(c.from);
+    keys.Type(c.word).Key(key::kEnter);
+    std::string box;
+    if (c.found < 0) keys.Then([&] { box = screen.Dump(); }).Key(key::kEnter);
+    EXPECT_EQ(FindText(false), c.found >= 0) << c.word << " from " << c.from;
+    EXPECT_EQ(TakeStatusNote().empty(), !c.wrapped) << c.word << " from " << c.from;
+    if (c.found < 0) {
+      EXPECT_NE(box.find("String not found"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(Position(General()), c.found) << c.word << " from " << c.from;
+    EXPECT_EQ(ShownMessageIdentity, MessageIdentity(General(), c.found));
+  }
+}
+
+// The message window shows where find went round on its status line, until the next key.
+TEST_F(FindTest, TheMessageWindowSaysOnTheStatusLineThatFindWentRound) {
+  Open(Board({In(1, "a cat"), In(1, "plain"), In(1, "plain")}));
+  qwk::CurrentConference = static_cast<int16_t>(General());
+  const int statusRow = ui::ScreenRows() - 1;
+  std::vector<std::string> status;
+  auto capture = [&] { status.push_back(screen.RowText(statusRow).substr(0, 60)); };
+  keys.Keys({key::kEnter, '+', '+', 'f'}).Type("cat").Key(key::kEnter).Then(capture);
+  keys.Key(key::kDown).Then(capture).Keys({key::kEsc, key::kEsc});
+  MessageWindow();
+  ASSERT_EQ(status.size(), 2u);
+  EXPECT_EQ(status[0], ui::PadRight(" Find reached the end and went on from the first message", 60));
+  EXPECT_EQ(status[1].find(" Find"), std::string::npos) << status[1];
   EXPECT_EQ(Position(General()), 0);
-  EXPECT_EQ(ShownMessageIdentity, MessageIdentity(General(), 0));
 }
 
 TEST_F(FindTest, FindNextInAllConferencesGoesOnToTheNextConference) {

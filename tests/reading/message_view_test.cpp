@@ -50,6 +50,23 @@ class MessageViewTest : public MessagePacketTest {
   }
 
   // The text rows as drawn (MESSAGEBOX on: screen rows 5.., columns 1-78).
+  // Rows 3 and 4 (the subject's row and the rule or frame below it) of a message whose
+  // HEADERS.DAT holds the subject.
+  std::pair<std::string, std::string> SubjectRows(const std::string& subject, bool utf8) {
+    qwkgen::GenMessage message = Text({"Body text."});
+    message.utf8 = utf8;
+    message.subject = subject;
+    qwkgen::PacketDescription board = Board({message});
+    board.headersFile = true;
+    Open(board);
+    Enter(1, 0);
+    std::pair<std::string, std::string> rows;
+    ShowWith([&] {
+      rows = utf8 ? std::pair(screen.RowUtf8(3), screen.RowUtf8(4)) : std::pair(screen.RowText(3), screen.RowText(4));
+    });
+    return rows;
+  }
+
   std::string TextRow(int row) const { return ui::TrimRight(screen.RowText(5 + row).substr(1, 78)); }
 
   MessageView view;
@@ -562,20 +579,19 @@ TEST_P(MessageViewSizeTest, ALongSubjectIsShownWholeInTheHeaderAndTheIndex) {
 // Without the text box the header's own rule carries the rest of a long subject.
 TEST_F(MessageViewTest, WithoutTheTextBoxALongSubjectGoesOnInTheHeadersRule) {
   ui::TheSettings.MESSAGEBOX = false;
-  qwkgen::GenMessage message = Text({"Body text."});
-  message.subject = "Re: What the mailing list said about offline readers in 2026";
-  qwkgen::PacketDescription board = Board({message});
-  board.headersFile = true;
-  Open(board);
-  Enter(1, 0);
-  std::string row3;
-  std::string row4;
-  ShowWith([&] {
-    row3 = screen.RowText(3);
-    row4 = screen.RowText(4);
-  });
+  const auto [row3, row4] = SubjectRows("Re: What the mailing list said about offline readers in 2026", false);
   EXPECT_EQ(row3.substr(0, 37), "Subj: Re: What the mailing list said ");
   EXPECT_EQ(row4.substr(0, 37), std::string(5, '\xC4') + " about offline readers in 2026 \xC4");
+}
+
+// A long UTF-8 subject is cut by the columns its characters take, never inside one, and
+// its rest goes on in the text box's frame as characters.
+TEST_F(MessageViewTest, ALongUtf8SubjectGoesOnInTheFrameAsCharacters) {
+  const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC";  // two characters, four columns
+  const auto [row3, row4] = SubjectRows(
+      "Caf\xC3\xA9 " + japanese + " notes: what the mailing list said about " + japanese + " caf\xC3\xA9s", true);
+  EXPECT_NE(row3.find("Subj: Caf\xC3\xA9 " + japanese + " notes: what the  "), std::string::npos) << row3;
+  EXPECT_NE(row4.find(" mailing list said about " + japanese + " caf\xC3\xA9s "), std::string::npos) << row4;
 }
 
 // A UTF-8 message's fields are shown as their characters, a wide one in two columns.

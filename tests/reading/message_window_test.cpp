@@ -3,6 +3,7 @@
 #include "qwk/reply_store.h"
 #include "reading/hidden_lines.h"
 #include "reading/message_moves.h"
+#include "conference_counts_test_support.h"
 #include "reading_windows_test_support.h"
 
 namespace reading {
@@ -46,6 +47,27 @@ TEST_F(MessageWindowTest, MailEntersTheConferenceAndSpaceMovesOnMarkingMessagesR
   EXPECT_TRUE(At(General(), 1).IsRead());
   EXPECT_FALSE(At(General(), 2).IsRead());
   EXPECT_EQ(qwk::ConferenceTable[General()]->ReadCount, 2);
+}
+
+// Read two of four: the conference window shows 2/4. U in the index (from the conference
+// window) marks the second unread again: 3/4. Read it and the third, U on the third and
+// leave it: it stays unread (2/4), where leaving it would otherwise read it (1/4).
+TEST_F(MessageWindowTest, UnreadCountsFollowReadingAndMarkingUnread) {
+  OpenBoard();
+  std::vector<std::string> counts;
+  const auto note = [&] { counts.push_back(CountsBeside(screen, "General")); };
+  std::string indexLine;
+  std::string flagsAfterU;
+  keys.Keys({key::kEnter, '+', key::kEsc}).Then(note);
+  keys.Keys({'i', 'u'}).Then([&] { indexLine = screen.RowText(4).substr(1, 8); }).Key(key::kEsc).Then(note);
+  keys.Keys({key::kEnter, '+', 'u'}).Then([&] { flagsAfterU = screen.RowText(1).substr(55, 4); });
+  keys.Key(key::kEsc).Then(note).Key(key::kEsc);
+  MessageWindow();
+  EXPECT_EQ(counts, (std::vector<std::string>{"2/4", "3/4", "2/4"}));
+  EXPECT_EQ(indexLine, "      2 ") << "the second message without its read mark";
+  EXPECT_EQ(flagsAfterU, "    ");
+  EXPECT_FALSE(At(General(), 2).IsRead());
+  EXPECT_TRUE(At(General(), 1).IsRead());
 }
 
 // FidoNet control lines and the SEEN-BY lines after the origin line are not in the text;
