@@ -62,7 +62,7 @@ std::string CopyBlock(EditWindow& w, bool move) {
 
   StoreLine(w);
   StoreLine(source);
-  const std::vector<std::string> lines(source.Lines.begin() + s.BlockFirst,
+  const std::vector<EditText> lines(source.Lines.begin() + s.BlockFirst,
                                        source.Lines.begin() + s.BlockLast + 1);
   int dest = w.CurLine;
   if (move) {

@@ -5,7 +5,7 @@ namespace editor {
 void DeleteCursorLine(EditWindow& w) {
   if (w.AtEndMark()) return;
   StoreLine(w);
-  std::deque<std::string>& stack = w.Shared->DeletedLines;
+  std::deque<EditText>& stack = w.Shared->DeletedLines;
   if (static_cast<int>(stack.size()) >= kDeletedLinesKept) stack.pop_back();
   stack.push_front(w.Lines[w.CurLine]);
   DeleteLine(w, w.CurLine);
@@ -17,7 +17,7 @@ void RestoreLine(EditWindow& w) {
     LoadLine(w);
     return;
   }
-  std::deque<std::string>& stack = w.Shared->DeletedLines;
+  std::deque<EditText>& stack = w.Shared->DeletedLines;
   if (stack.empty() || !InsertLine(w, w.CurLine, stack.front())) return;
   stack.pop_front();
   LoadLine(w);

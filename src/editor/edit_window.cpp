@@ -2,41 +2,40 @@
 
 #include <algorithm>
 
-#include "ui/text_utilities.h"
 
 namespace editor {
 
-std::string EditWindow::CurrentText() const { return ui::TrimRight(LineBuf); }
+EditText EditWindow::CurrentText() const { return TrimRight(LineBuf); }
 
 bool CursorLineChanged(const EditWindow& w) {
   if (w.AtEndMark()) return false;
-  const std::string& stored = w.Lines[w.CurLine];
+  const EditText& stored = w.Lines[w.CurLine];
   // A stored line longer than the line buffer counts as unchanged while its visible
   // part is, so its unseen tail is kept.
   if (static_cast<int>(stored.size()) > kLineBufSize) {
-    return ui::TrimRight(stored.substr(0, kLineBufSize)) != w.CurrentText();
+    return TrimRight(stored.substr(0, kLineBufSize)) != w.CurrentText();
   }
   return stored != w.CurrentText();
 }
 
 void StoreLine(EditWindow& w) {
   if (!CursorLineChanged(w)) return;
-  std::string& stored = w.Lines[w.CurLine];
+  EditText& stored = w.Lines[w.CurLine];
   stored = w.CurrentText();
   stored.shrink_to_fit();
   w.Changed = true;
 }
 
 void LoadLine(EditWindow& w) {
-  std::string text = w.AtEndMark() ? std::string() : w.Lines[w.CurLine];
+  EditText text = w.AtEndMark() ? EditText() : w.Lines[w.CurLine];
   if (static_cast<int>(text.size()) > kLineBufSize) text.resize(kLineBufSize);
-  w.LineBuf = ui::PadRight(text, kLineBufSize);
+  w.LineBuf = PadRight(text, kLineBufSize);
 }
 
-bool InsertLine(EditWindow& w, int i, const std::string& text) {
+bool InsertLine(EditWindow& w, int i, const EditText& text) {
   if (w.LineCount() >= kMaxLines) return false;
   i = std::clamp(i, 0, w.LineCount());
-  w.Lines.insert(w.Lines.begin() + i, ui::TrimRight(text));
+  w.Lines.insert(w.Lines.begin() + i, TrimRight(text));
   if (w.OwnsBlock()) {
     if (w.Shared->BlockFirst >= i) ++w.Shared->BlockFirst;
     if (w.Shared->BlockLast >= i) ++w.Shared->BlockLast;
@@ -59,9 +58,9 @@ void DeleteLine(EditWindow& w, int i) {
   w.Redraw = true;
 }
 
-void SetLine(EditWindow& w, int i, const std::string& text) {
+void SetLine(EditWindow& w, int i, const EditText& text) {
   if (i < 0 || i >= w.LineCount()) return;
-  std::string trimmed = ui::TrimRight(text);
+  EditText trimmed = TrimRight(text);
   if (trimmed != w.Lines[i]) {
     w.Lines[i] = std::move(trimmed);
     w.Changed = true;

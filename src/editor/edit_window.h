@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/edit_text.h"
 #include "platform/keys.h"
 
 namespace editor {
@@ -26,7 +27,7 @@ struct EditShared {
   EditWindow* BlockOwner = nullptr;  // none when no block is marked
   int BlockFirst = 0;                // inclusive line indices in the owner
   int BlockLast = 0;
-  std::deque<std::string> DeletedLines;  // newest at the front
+  std::deque<EditText> DeletedLines;  // newest at the front
   platform::KeyCode LastKey = 0;         // for the Home and End repeat counts
 };
 
@@ -44,8 +45,9 @@ struct EditWindow {
   bool Changed = false;
   bool PartlyLoaded = false;  // FileName holds more than was loaded: never written over
   std::string LineEnd = "\r\n";  // what ends each line when the text is written: the file's own
-  std::string LineBuf = std::string(kLineBufSize, ' ');
-  std::vector<std::string> Lines;  // no trailing blanks
+  bool Utf8 = false;  // the file is read and written in UTF-8, else in CP437
+  EditText LineBuf = EditText(kLineBufSize, U' ');
+  std::vector<EditText> Lines;  // no trailing blanks
 
   // Interior size of the window on the screen.
   int Height = 1;
@@ -56,7 +58,7 @@ struct EditWindow {
   bool AtEndMark() const { return CurLine >= LineCount(); }
   bool OwnsBlock() const { return Shared != nullptr && Shared->BlockOwner == this; }
   // The cursor line as edited so far, without trailing blanks.
-  std::string CurrentText() const;
+  EditText CurrentText() const;
 };
 
 // True when LineBuf differs from the stored cursor line.
@@ -67,11 +69,11 @@ void StoreLine(EditWindow& w);
 void LoadLine(EditWindow& w);
 // Inserts text (trailing blanks removed) as line i; block boundaries at or after i move
 // down. False, with nothing changed, when the text already holds kMaxLines lines.
-bool InsertLine(EditWindow& w, int i, const std::string& text);
+bool InsertLine(EditWindow& w, int i, const EditText& text);
 // Removes line i; the block shrinks around it and is unmarked when it becomes empty.
 void DeleteLine(EditWindow& w, int i);
 // Replaces line i (trailing blanks removed); reloads LineBuf when i is the cursor line.
-void SetLine(EditWindow& w, int i, const std::string& text);
+void SetLine(EditWindow& w, int i, const EditText& text);
 // Moves the cursor to another line, storing and loading LineBuf.
 void GoToLine(EditWindow& w, int line);
 // Moves TopLine just enough to keep the cursor line inside the window.

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "editor/editor_keys.h"
-#include "ui/text_utilities.h"
+#include "editor/editor_screen.h"
+#include "platform/cp437.h"
 #include "editor/word_wrap.h"
 
 namespace editor {
@@ -17,7 +18,7 @@ constexpr int kTabWidth = 8;
 int TextLength(const EditWindow& w) { return static_cast<int>(w.CurrentText().size()); }
 
 // Inserts text at the cursor; characters pushed past the end of the buffer are lost.
-void InsertAtCursor(EditWindow& w, const std::string& text) {
+void InsertAtCursor(EditWindow& w, const EditText& text) {
   w.LineBuf.insert(w.CurColumn - 1, text);
   w.LineBuf.resize(kLineBufSize);
 }
@@ -35,17 +36,17 @@ void MoveColumn(EditWindow& w, int delta) {
 // Typing at the end-of-text mark first makes it a real, empty line.
 bool MakeCursorLineReal(EditWindow& w) {
   if (!w.AtEndMark()) return true;
-  if (!InsertLine(w, w.LineCount(), "")) return false;
+  if (!InsertLine(w, w.LineCount(), EditText())) return false;
   LoadLine(w);
   return true;
 }
 
-void TypeCharacter(EditWindow& w, uint8_t ch) {
+void TypeCharacter(EditWindow& w, char32_t ch) {
   if (!MakeCursorLineReal(w)) return;
   if (w.Insert) {
-    InsertAtCursor(w, std::string(1, static_cast<char>(ch)));
+    InsertAtCursor(w, EditText(1, ch));
   } else {
-    w.LineBuf[w.CurColumn - 1] = static_cast<char>(ch);
+    w.LineBuf[w.CurColumn - 1] = ch;
   }
   MoveColumn(w, 1);
   if ((w.Insert || w.CurColumn > w.RightMargin + 1) && TextLength(w) > w.RightMargin) {
@@ -55,7 +56,7 @@ void TypeCharacter(EditWindow& w, uint8_t ch) {
 
 void Tab(EditWindow& w) {
   if (w.Insert && MakeCursorLineReal(w)) {
-    InsertAtCursor(w, std::string(kTabWidth, ' '));
+    InsertAtCursor(w, EditText(kTabWidth, U' '));
     MoveColumn(w, kTabWidth);
     WordWrap(w);
   } else {
@@ -68,11 +69,11 @@ void Enter(EditWindow& w) {
     if (w.LineCount() >= kMaxLines) return;
     StoreLine(w);
     if (w.AtEndMark()) {
-      InsertLine(w, w.LineCount(), "");
-      InsertLine(w, w.LineCount(), "");  // refused at the limit: one line then
+      InsertLine(w, w.LineCount(), EditText());
+      InsertLine(w, w.LineCount(), EditText());  // refused at the limit: one line then
     } else {
-      const std::string tail = w.LineBuf.substr(w.CurColumn - 1);
-      w.LineBuf.replace(w.CurColumn - 1, std::string::npos, tail.size(), ' ');
+      const EditText tail = w.LineBuf.substr(w.CurColumn - 1);
+      w.LineBuf.replace(w.CurColumn - 1, EditText::npos, tail.size(), U' ');
       StoreLine(w);
       InsertLine(w, w.CurLine + 1, tail);
     }
@@ -84,7 +85,7 @@ void Enter(EditWindow& w) {
 void AddLineBelow(EditWindow& w) {
   StoreLine(w);
   const int at = std::min(w.CurLine + 1, w.LineCount());
-  if (!InsertLine(w, at, "")) return;
+  if (!InsertLine(w, at, EditText())) return;
   GoToLine(w, at);
   w.CurColumn = 1;
 }
@@ -92,8 +93,8 @@ void AddLineBelow(EditWindow& w) {
 // Appends line `next` to the cursor line at column `at` and reformats the paragraph.
 void JoinNextLine(EditWindow& w, int at) {
   StoreLine(w);
-  const std::string joined = ui::PadRight(w.Lines[w.CurLine], at - 1) + w.Lines[w.CurLine + 1];
-  w.Lines[w.CurLine] = ui::TrimRight(joined);
+  const EditText joined = PadRight(w.Lines[w.CurLine], at - 1) + w.Lines[w.CurLine + 1];
+  w.Lines[w.CurLine] = TrimRight(joined);
   DeleteLine(w, w.CurLine + 1);
   // Joined onto a full line, the cursor stays on the buffer's last column.
   w.CurColumn = std::min(at, kLineBufSize);
@@ -132,14 +133,19 @@ void DeleteWord(EditWindow& w) {
 }
 
 void DeleteToEndOfLine(EditWindow& w) {
-  w.LineBuf.replace(w.CurColumn - 1, std::string::npos, kLineBufSize - w.CurColumn + 1, ' ');
+  w.LineBuf.replace(w.CurColumn - 1, EditText::npos, kLineBufSize - w.CurColumn + 1, U' ');
 }
 
 }  // namespace
 
 bool HandleEditingKey(EditWindow& w, platform::KeyCode k) {
   if (k >= 32 && k <= 255) {
-    TypeCharacter(w, static_cast<uint8_t>(k));
+    TypeCharacter(w, platform::Cp437ToUnicode(static_cast<uint8_t>(k)));
+    return true;
+  }
+  // A character CP437 lacks is kept only in a text that may hold any character.
+  if (k == key::kUnicode) {
+    if (w.Utf8) TypeCharacter(w, TypedCharacter());
     return true;
   }
   switch (k) {

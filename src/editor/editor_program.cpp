@@ -54,6 +54,9 @@ void EditorProgram::Start(const std::vector<std::string>& files) {
     FillScreen(colours_.MHeader);
     DrawHeaderRows(header_, colours_);
   }
+  // The reply file is UTF-8 when the reader says the reply may hold any character; the
+  // second window's file is taken alike, so lines move between the windows unchanged.
+  for (EditWindow& w : windows_) w.Utf8 = header_.Utf8;
   ui::UsePlainBackground(colours_.Text);
   DrawKeyLine(colours_);
   for (int i = 0; i < 2; ++i) {

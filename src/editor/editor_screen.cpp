@@ -1,6 +1,7 @@
 #include "editor/editor_screen.h"
 
 #include "editor/help_text.h"
+#include "platform/char_width.h"
 #include "platform/stop_signals.h"
 #include "ui/text_utilities.h"
 
@@ -16,17 +17,27 @@ constexpr const char* kHelpTitle = " ORVE Help ";
 
 constexpr int kWidestMessage = 78;  // the screen less the box's frame
 
-void WriteField(int row, int col, const std::string& text, ui::Attr attr) {
-  ui::ScreenWindow().WriteText(row, col, text, attr);
+void WriteField(int row, int col, const std::string& text, ui::Attr attr,
+                ui::TextEncoding encoding = ui::TextEncoding::kCp437) {
+  ui::ScreenWindow().WriteText(row, col, text, attr, encoding);
 }
 
-// A left-hand value cut to end before the right-hand labels, "..." marking the cut.
-std::string LeftValue(const std::string& text) {
+// A left-hand value cut to end before the right-hand labels, "..." marking the cut; a
+// UTF-8 value is measured in columns and never cut inside a character.
+std::string LeftValue(const std::string& text, bool utf8) {
   constexpr size_t kRoom = kRightLabelColumn - kValueColumn - 1;
-  return text.size() <= kRoom ? text : text.substr(0, kRoom - 3) + "...";
+  if (!utf8) return text.size() <= kRoom ? text : text.substr(0, kRoom - 3) + "...";
+  if (platform::Utf8Columns(text) <= kRoom) return text;
+  return text.substr(0, platform::Utf8BytesInColumns(text, kRoom - 3)) + "...";
 }
 
 }  // namespace
+
+namespace {
+char32_t typedCharacter = 0;
+}  // namespace
+
+char32_t TypedCharacter() { return typedCharacter; }
 
 platform::KeyCode ReadKey(platform::Keyboard& keyboard) {
   for (;;) {
@@ -36,7 +47,10 @@ platform::KeyCode ReadKey(platform::Keyboard& keyboard) {
     ui::FlushScreen();
     const platform::InputEvent event = keyboard.Read(-1);
     // Keys typed while the terminal is too small to show the text are not acted on.
-    if (event.kind == platform::InputEvent::Kind::Key && !ui::ScreenTooSmall()) return event.key;
+    if (event.kind == platform::InputEvent::Kind::Key && !ui::ScreenTooSmall()) {
+      typedCharacter = event.character;
+      return event.key;
+    }
     if (event.kind == platform::InputEvent::Kind::Resize) ui::TakeScreenSize();
   }
 }
@@ -51,11 +65,12 @@ void DrawHeaderRows(const ReplyHeader& header, const EditorColours& colours) {
   WriteField(0, kRightLabelColumn, "  Reply-to:", label);
   WriteField(0, kRightValueColumn, ui::IntToStr(header.ReferTo), value);
   WriteField(1, 0, "  To:", label);
-  WriteField(1, kValueColumn, LeftValue(header.To), value);
+  const ui::TextEncoding encoding = header.Utf8 ? ui::TextEncoding::kUtf8 : ui::TextEncoding::kCp437;
+  WriteField(1, kValueColumn, LeftValue(header.To, header.Utf8), value, encoding);
   WriteField(1, kRightLabelColumn, "   Private:", label);
   WriteField(1, kRightValueColumn, ui::YesNoText(header.Private), value);
   WriteField(2, 0, "Subj:", label);
-  WriteField(2, kValueColumn, LeftValue(header.Subject), value);
+  WriteField(2, kValueColumn, LeftValue(header.Subject, header.Utf8), value, encoding);
   WriteField(2, kRightLabelColumn, "Conference:", label);
   WriteField(2, kRightValueColumn,
              "(" + ui::IntToStr(header.Conference) + ") " + header.ConferenceName, value);

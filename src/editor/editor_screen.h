@@ -17,6 +17,8 @@ inline constexpr const char* kKeyLine =
 // Waits for the next key (flushing the screen first); mouse events are ignored and a
 // resized terminal is repainted.
 platform::KeyCode ReadKey(platform::Keyboard& keyboard);
+// The character of the last key::kUnicode key ReadKey returned.
+char32_t TypedCharacter();
 
 // Fills the whole screen with blanks in attr.
 void FillScreen(ui::Attr attr);

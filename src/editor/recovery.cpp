@@ -13,7 +13,7 @@ std::vector<std::string> WriteRecoveryFiles(std::vector<EditWindow*> windows) {
     StoreLine(*w);
     if (!w->Changed) continue;
     const std::string path = ui::FreeRecoveryName(w->FileName.empty() ? kUnnamedRecoveryBase : w->FileName);
-    if (!path.empty() && platform::WriteNewFile(path, JoinTextLines(w->Lines, w->LineEnd)) == 0) written.push_back(path);
+    if (!path.empty() && platform::WriteNewFile(path, JoinTextLines(w->Lines, w->LineEnd, w->Utf8)) == 0) written.push_back(path);
     platform::TakeIoResult();
   }
   return written;

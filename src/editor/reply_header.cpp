@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editor/text_file.h"
+#include "platform/char_width.h"
 #include "platform/files.h"
 #include "ui/text_utilities.h"
 
@@ -10,7 +11,7 @@ namespace editor {
 
 namespace {
 
-constexpr int kHeaderLines = 17;
+constexpr int kHeaderLines = 18;
 constexpr size_t kNameLength = 25;
 // A board that reads long values gets a longer addressee and subject.
 constexpr size_t kToLength = 70;
@@ -43,6 +44,12 @@ bool ParseReplyHeader(const std::string& bytes, ReplyHeader& header, EditorColou
                             &colours.Border, &colours.MHeader, &colours.HFrom,
                             &colours.Message, &colours.Help,  &colours.Status};
   for (int i = 0; i < 9; ++i) ReadColour(lines[8 + i], *order[i]);
+  header.Utf8 = lines[17] == kUtf8ReplyMark;
+  if (header.Utf8) {
+    // Cut by characters, not bytes.
+    header.To = lines[2].substr(0, platform::Utf8BytesInColumns(lines[2], kToLength));
+    header.Subject = lines[3].substr(0, platform::Utf8BytesInColumns(lines[3], kSubjectLength));
+  }
   return true;
 }
 

@@ -7,6 +7,9 @@ namespace editor {
 
 inline constexpr const char* kHeaderFileName = "HEADER.DAT";
 inline constexpr const char* kHeaderFirstLine = "Reply Header File";
+// The line after the colours when the reply may hold any character: the reply file is
+// UTF-8 then, and so is the text the editor saves. Without it both are CP437.
+inline constexpr const char* kUtf8ReplyMark = "UTF-8";
 
 struct ReplyHeader {
   std::string From;     // up to 25 characters
@@ -16,6 +19,7 @@ struct ReplyHeader {
   std::string ConferenceName;  // up to 20
   int32_t ReferTo = 0;
   bool Private = false;
+  bool Utf8 = false;  // the header file carries kUtf8ReplyMark: To and Subject are UTF-8 too
 };
 
 // The editor's colours, with their values when there is no header file.

@@ -42,7 +42,7 @@ std::string Plural(int count, const std::string& noun) {
 
 }  // namespace
 
-SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines) {
+SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines, bool utf8) {
   SplitText text;
   // Only a final Ctrl-Z is the DOS end-of-file mark; one inside the text is a character.
   const bool marked = !bytes.empty() && bytes.back() == kEndOfText;
@@ -59,7 +59,10 @@ SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines) 
     const std::string_view line(bytes.data() + pos, lineEnd - pos);
     pos = lineEnd + 1;
     if (lineEnd + 1 < end && bytes[lineEnd] == '\r' && bytes[lineEnd + 1] == '\n') ++pos;
-    std::vector<std::string> pieces = ui::WrapAtWords(line, length);
+    std::vector<std::string> pieces;
+    for (const ui::LinePiece& piece : ui::WordWrapPieces(line, length, utf8)) {
+      pieces.emplace_back(line.substr(piece.start, piece.length));
+    }
     if (pieces.size() > 1) ++text.wrappedLines;
     const size_t room = static_cast<size_t>(maxLines) - text.lines.size();
     if (pieces.size() > room) {
@@ -73,10 +76,10 @@ SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines) 
   return text;
 }
 
-std::string JoinTextLines(const std::vector<std::string>& lines, const std::string& lineEnd) {
+std::string JoinTextLines(const std::vector<EditText>& lines, const std::string& lineEnd, bool utf8) {
   std::string out;
-  for (const std::string& line : lines) {
-    out += line;
+  for (const EditText& line : lines) {
+    out += BytesFromText(line, utf8);
     out += lineEnd;
   }
   return out;
@@ -90,9 +93,9 @@ LoadResult LoadFile(EditWindow& w, const std::string& name, int insertLine) {
   LoadResult result = ReadTextFile(name, bytes, more);
   if (result.status != LoadStatus::kLoaded) return result;
   const int room = kMaxLines - w.LineCount();
-  SplitText text = SplitTextLines(bytes, kMaxLoadedLineLength, room);
+  SplitText text = SplitTextLines(bytes, kMaxLoadedLineLength, room, w.Utf8);
   int at = std::min(insertLine, w.LineCount());
-  for (const std::string& line : text.lines) InsertLine(w, at++, line);
+  for (const std::string& line : text.lines) InsertLine(w, at++, TextFromBytes(line, w.Utf8));
   LoadLine(w);
   result.wrappedLines = text.wrappedLines;
   result.leftOut = text.leftOut || more;
@@ -124,7 +127,7 @@ bool NeedsWriting(const EditWindow& w) {
 
 int SaveFile(EditWindow& w) {
   StoreLine(w);
-  const int code = platform::RewriteUserFile(w.FileName, JoinTextLines(w.Lines, w.LineEnd));
+  const int code = platform::RewriteUserFile(w.FileName, JoinTextLines(w.Lines, w.LineEnd, w.Utf8));
   platform::TakeIoResult();  // the caller reports it
   if (code == 0) w.Changed = false;
   return code;

@@ -23,10 +23,11 @@ struct SplitText {
 // Splits DOS, Unix or old Mac text into lines: CR LF, LF and CR each end a line, and a
 // Ctrl-Z that is the last byte ends the text (an earlier one is a character of its line). Lines lose their trailing blanks; a line still longer than
 // maxLength is wrapped at its last blank that fits (or at maxLength when there is none),
-// so nothing is cut. At most maxLines lines are returned.
-SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines);
-// Every line followed by lineEnd.
-std::string JoinTextLines(const std::vector<std::string>& lines, const std::string& lineEnd = kDosLineEnd);
+// so nothing is cut. At most maxLines lines are returned. UTF-8 text (utf8 set) is
+// measured in terminal columns and never cut inside a character.
+SplitText SplitTextLines(const std::string& bytes, int maxLength, int maxLines, bool utf8 = false);
+// Every line in the file's bytes (UTF-8 when utf8 is set, else CP437), followed by lineEnd.
+std::string JoinTextLines(const std::vector<EditText>& lines, const std::string& lineEnd, bool utf8);
 
 enum class LoadStatus { kLoaded, kMissing, kNotRegular, kUnreadable };
 
@@ -38,9 +39,9 @@ struct LoadResult {
   std::string lineEnd = kDosLineEnd;  // the file's own line end, kept when it is saved
 };
 
-// Stores the cursor line, then inserts the file's lines at insertLine (or at the end when
-// that lies beyond it) while the text holds fewer than kMaxLines lines, and loads the
-// cursor line. Only a regular file is read, and at most kMaxLoadedBytes of it; when it
+// Stores the cursor line, then inserts the file's lines (read as the window's Utf8 says)
+// at insertLine (or at the end when that lies beyond it) while the text holds fewer than
+// kMaxLines lines, and loads the cursor line. Only a regular file is read, and at most kMaxLoadedBytes of it; when it
 // is not loaded the text is unchanged.
 LoadResult LoadFile(EditWindow& w, const std::string& name, int insertLine);
 // What the user must be told about loading name: why it could not be read, or what was

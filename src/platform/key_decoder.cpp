@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/char_width.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -313,9 +314,16 @@ DecodedInput DecodeText(std::string_view s, bool expired, const DecoderOptions& 
     return byte >= 0 ? KeyResult(static_cast<KeyCode>(byte), used) : Skip(used);
   };
   if (!options.utf8) return mapped(lead, 1);
+  // A printable character CP437 lacks comes as kUnicode with the character.
+  auto unicode = [&mapped](char32_t ch, size_t used) {
+    if (UnicodeToCp437(ch) >= 0 || CharColumns(ch) <= 0) return mapped(ch, used);
+    DecodedInput input = KeyResult(key::kUnicode, used);
+    input.character = ch;
+    return input;
+  };
   const Utf8Step step = DecodeUtf8(s);
   switch (step.kind) {
-    case Utf8Step::Kind::kCharacter: return mapped(step.ch, step.length);
+    case Utf8Step::Kind::kCharacter: return unicode(step.ch, step.length);
     case Utf8Step::Kind::kIncomplete: return Incomplete(s.size(), expired);
     case Utf8Step::Kind::kInvalid: break;
   }

@@ -34,6 +34,7 @@ struct DecodedInput {
   };
   Kind kind = Kind::Unknown;
   KeyCode key = 0;
+  char32_t character = 0;  // the character of a key::kUnicode key
   MouseEvent mouse;
   size_t used = 0;
 };

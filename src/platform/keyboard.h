@@ -19,6 +19,7 @@ struct MouseEvent {
 struct InputEvent {
   enum class Kind : uint8_t { None, Key, Mouse, Resize } kind = Kind::None;
   KeyCode key = 0;
+  char32_t character = 0;  // the character of a key::kUnicode key
   MouseEvent mouse;
 };
 

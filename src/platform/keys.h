@@ -45,6 +45,10 @@ constexpr KeyCode kCtrlPgDn = 0x7600;
 constexpr KeyCode kCtrlHome = 0x7700;
 constexpr KeyCode kCtrlPgUp = 0x8400;
 
+// A typed character that code page 437 lacks (on a UTF-8 terminal); the input event
+// carries the character.
+constexpr KeyCode kUnicode = 0xFD00;
+
 // Mouse buttons as WaitKey delivers them.
 constexpr KeyCode kMouseLeft = 0xEF00;
 constexpr KeyCode kMouseRight = 0xEE00;

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/cp437.h"
 #include "platform/mouse_tracking.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -35,6 +37,24 @@ ScriptedKeyboard& ScriptedKeyboard::Keys(std::initializer_list<KeyCode> keys) {
 
 ScriptedKeyboard& ScriptedKeyboard::Type(const std::string& text) {
   for (unsigned char c : text) Key(c);
+  return *this;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::TypeUtf8(const std::string& text) {
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const Utf8Step step = DecodeUtf8(rest);
+    rest.remove_prefix(step.length);
+    if (step.kind != Utf8Step::Kind::kCharacter) continue;
+    const int byte = UnicodeToCp437(step.ch);
+    if (byte >= 0 || step.ch < 0x80) {
+      Key(static_cast<KeyCode>(byte >= 0 ? byte : static_cast<int>(step.ch)));
+      continue;
+    }
+    InputEvent event = KeyEvent(key::kUnicode);
+    event.character = step.ch;
+    steps_.push_back({event, false, nullptr});
+  }
   return *this;
 }
 

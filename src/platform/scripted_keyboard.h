@@ -17,6 +17,9 @@ class ScriptedKeyboard : public Keyboard {
   ScriptedKeyboard& Key(KeyCode key);
   ScriptedKeyboard& Keys(std::initializer_list<KeyCode> keys);
   ScriptedKeyboard& Type(const std::string& text);  // each byte as a character key
+  // Each character of UTF-8 text as a UTF-8 terminal sends it: its CP437 key, or
+  // key::kUnicode with the character.
+  ScriptedKeyboard& TypeUtf8(const std::string& text);
   ScriptedKeyboard& Press(MouseButton button, int row, int col);
   ScriptedKeyboard& Release(MouseButton button, int row, int col);
   ScriptedKeyboard& Motion(MouseButton button, int row, int col);

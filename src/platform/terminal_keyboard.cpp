@@ -71,6 +71,7 @@ bool TerminalKeyboard::Accept(const DecodedInput& decoded, InputEvent& event) {
     event = {};
     event.kind = InputEvent::Kind::Key;
     event.key = decoded.key;
+    event.character = decoded.character;
     return true;
   }
   if (decoded.kind != DecodedInput::Kind::Mouse) return false;

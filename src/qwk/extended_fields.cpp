@@ -183,6 +183,7 @@ void CompleteEntryFields(std::string_view headerFields, MessageEntry& entry) {
     }
   }
   if (utf8) entry.Flags |= kFlagUtf8;
+  if (section.utf8) ThePacketExtensions.SendsUtf8 = true;
 }
 
 BodyKludges MessageKludges(const MessageEntry& entry, std::string_view text, const BodyHints& hints) {

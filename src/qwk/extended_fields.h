@@ -28,7 +28,8 @@ std::string DisplayFieldText(std::string_view value, bool utf8);
 std::string_view DisplayFieldView(std::string_view value, bool utf8, std::string& scratch);
 
 // Completes an entry that EntryFromHeader filled from its header block with the packet's
-// HEADERS.DAT section and the header lines of its text, and marks a UTF-8 message.
+// HEADERS.DAT section and the header lines of its text, and marks a UTF-8 message (and
+// the packet as one whose board sends UTF-8).
 // headerFields are the header's bytes 21-95. Reads the first blocks of the text only when
 // a header line can matter (a QWKE packet, or a header field used to its last byte).
 void CompleteEntryFields(std::string_view headerFields, MessageEntry& entry);

@@ -41,8 +41,8 @@ std::string QwkTextFromLines(const std::string* lines, size_t count) {
   return PaddedToBlocks(text);
 }
 
-std::string_view QwkTextContent(std::string_view text) {
-  const size_t lastEnd = text.rfind(kTextLineEnd);
+std::string_view QwkTextContent(std::string_view text, char lineEnd) {
+  const size_t lastEnd = text.rfind(lineEnd);
   if (lastEnd != std::string_view::npos) return text.substr(0, lastEnd + 1);
   return ui::TrimmedRightView(text);
 }

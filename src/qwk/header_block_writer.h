@@ -35,9 +35,10 @@ std::string HeaderBytes(const QwkHeader& header);
 // An empty list gives no blocks.
 std::string QwkTextFromLines(const std::string* lines, size_t count);
 
-// The text without the blanks that fill its last block: up to its last line end, or
-// without trailing blanks when it has none.
-std::string_view QwkTextContent(std::string_view text);
+// The text without the blanks that fill its last block: up to its last line end (0xE3,
+// or lineEnd for a text whose lines end otherwise), or without trailing blanks when it
+// has none.
+std::string_view QwkTextContent(std::string_view text, char lineEnd = static_cast<char>(0xE3));
 
 // The text with blanks added up to a whole number of blocks.
 std::string PaddedToBlocks(std::string_view text);

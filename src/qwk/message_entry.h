@@ -15,7 +15,7 @@ constexpr uint16_t kFlagRepliedTo = 4;
 constexpr uint16_t kFlagMarked = 8;
 constexpr uint16_t kFlagSaved = 16;
 constexpr uint16_t kFlagsRead = kFlagReadInConference | kFlagReadInPersonal;
-// Set by the scan: the message's To, From and Subject (and its text) are UTF-8.
+// The message's (or reply's) To, From and Subject, and its text, are UTF-8.
 constexpr uint16_t kFlagUtf8 = 0x100;
 
 constexpr int kBlockSize = 128;
@@ -48,7 +48,8 @@ struct MessageEntry {
 static_assert(sizeof(MessageEntry) <= 48, "a message entry takes at most 48 bytes");
 
 // A stored reply. Its MsgNumber holds the conference number and its text lives in
-// memory instead of MESSAGES.DAT: (Blocks - 1) * 128 bytes, lines ended by 0xE3.
+// memory instead of MESSAGES.DAT: (Blocks - 1) * 128 bytes, CP437 with lines ended by
+// 0xE3, or with kFlagUtf8 UTF-8 with lines ended by LF (as the reply packet carries it).
 struct ReplyEntry : MessageEntry {
   std::string Text;
   std::string InReplyTo;  // the Message-ID of the message answered, when its board gave one

@@ -31,11 +31,11 @@ bool IsBlankLine(std::string_view line) {
 }
 
 // What the packet says about a message's body: its HEADERS.DAT section and the board.
-// Stored replies are CP437 text.
+// Stored replies are CP437 text, or UTF-8 with LF line ends when marked so.
 BodyHints MessageBodyHints(const MessageEntry& entry, bool isReply) {
   if (isReply) {
     BodyHints hints;
-    hints.utf8 = false;
+    hints.utf8 = (entry.Flags & kFlagUtf8) != 0;
     return hints;
   }
   const std::optional<HeaderSection> section = FindHeaderSection(entry.TextOffset - kBlockSize);

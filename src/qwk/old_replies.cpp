@@ -11,6 +11,7 @@
 #include "qwk/packet_info.h"
 #include "qwk/packet_report.h"
 #include "qwk/qwk_header.h"
+#include "qwk/reply_charset.h"
 #include "qwk/reply_long_fields.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
@@ -112,13 +113,17 @@ ReadBack ReadReplyFile(platform::File& file) {
 
 // Gives the replies read from one reply file (from index first on) their whole To and
 // Subject back: from the reply packet's HEADERS.DAT sections, else from the QWKE lines at
-// the top of their texts, which are taken off (the writer puts them back).
+// the top of their texts, which are taken off (the writer puts them back). A section that
+// says Utf8 makes its reply UTF-8 again: the text as it is (lines ended by LF), the
+// header's CP437 values turned into UTF-8 where no whole value replaces them.
 void RestoreLongFields(int first, const std::map<int32_t, LongFields>& sections) {
   int32_t headerOffset = kBlockSize;
   for (int i = first; i < ReplyCount(); ++i) {
     ReplyEntry& entry = ReplyAt(i);
     const auto section = sections.find(headerOffset);
     headerOffset += entry.Blocks * kBlockSize;
+    const bool utf8 = section != sections.end() && section->second.Utf8;
+    if (utf8) entry.Flags |= kFlagUtf8;
     LongFields fields;
     if (TakeQwkeFieldLines(entry.Text, entry, fields)) {
       entry.Blocks = 1 + static_cast<int32_t>(entry.Text.size() / kBlockSize);
@@ -128,8 +133,10 @@ void RestoreLongFields(int first, const std::map<int32_t, LongFields>& sections)
       if (!section->second.Subject.empty()) fields.Subject = section->second.Subject;
       entry.InReplyTo = section->second.InReplyTo;
     }
-    if (!fields.To.empty()) entry.To = fields.To;
-    if (!fields.Subject.empty()) entry.Subject = fields.Subject;
+    const auto headerValue = [utf8](const std::string& value) { return utf8 ? TextInUtf8(value, false) : value; };
+    entry.To = fields.To.empty() ? headerValue(entry.To) : fields.To;
+    entry.Subject = fields.Subject.empty() ? headerValue(entry.Subject) : fields.Subject;
+    entry.From = headerValue(entry.From);
   }
 }
 

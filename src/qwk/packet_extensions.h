@@ -11,6 +11,7 @@ struct PacketExtensions {
   bool IsQwke = false;          // TOREADER.EXT came with it, or DOOR.ID says CONTROLTYPE = QWKE
   bool FromSynchronet = false;  // DOOR.ID names Synchronet: 0x01 in bodies is a colour code
   bool FromVision3 = false;     // DOOR.ID names ViSiON/3
+  bool SendsUtf8 = false;       // set by the scan: a HEADERS.DAT section says Utf8 = true
 };
 
 // The open packet's; all false until a packet is opened and after it closes.

@@ -8,6 +8,7 @@
 #include "qwk/header_block_writer.h"
 #include "qwk/headers_dat.h"
 #include "qwk/part_marker.h"
+#include "qwk/reply_charset.h"
 #include "ui/text_utilities.h"
 
 namespace qwk {
@@ -42,33 +43,43 @@ LongFields FieldsOf(const HeaderSection& section) {
   std::optional<std::string_view> values[std::size(kKeys)];
   section.Values(kKeys, std::size(kKeys), values);
   return {std::string(values[0].value_or("")), std::string(values[1].value_or("")),
-          std::string(values[2].value_or(""))};
+          std::string(values[2].value_or("")), section.IsUtf8()};
 }
 
 // The header field a long value was cut into, as sent.
-std::string SentHeaderField(std::string_view value, bool subject) {
-  return ui::Trim(SendableValue(subject ? HeaderSubject(value) : value.substr(0, kNameMax)));
+std::string SentHeaderField(std::string_view value, bool subject, const ReplyEntry& entry) {
+  const std::string field = ReplyHeaderField(value, entry);
+  return ui::Trim(SendableValue(subject ? HeaderSubject(field) : field.substr(0, kNameMax)));
 }
 
 }  // namespace
 
-std::string SendableValue(std::string_view value) {
+std::string SendableValue(std::string_view value, bool utf8) {
   std::string sendable(value);
   for (char& ch : sendable) {
     const unsigned char byte = static_cast<unsigned char>(ch);
-    if (byte == 0xFF || byte == 0xE3 || byte == '\r' || byte == '\n' || byte == 0) ch = ' ';
+    if (byte == 0xFF || (byte == 0xE3 && !utf8) || byte == '\r' || byte == '\n' || byte == 0) ch = ' ';
   }
   return sendable;
 }
 
+char ReplyLineEnd(const ReplyEntry& entry) { return IsUtf8Reply(entry) ? '\n' : kLineEnd; }
+
+std::string ReplyHeaderField(std::string_view value, const ReplyEntry& entry) {
+  return IsUtf8Reply(entry) ? SendableCp437(value, true) : std::string(value);
+}
+
 bool HasLongField(const ReplyEntry& entry) { return IsLong(entry.To) || IsLong(entry.Subject); }
+
+bool NeedsHeadersSection(const ReplyEntry& entry) { return HasLongField(entry) || IsUtf8Reply(entry); }
 
 std::string HeadersSection(int32_t headerOffset, const ReplyEntry& entry) {
   std::string section = "[" + Hex(headerOffset) + "]\r\n";
-  auto line = [&section](const std::string& key, std::string_view value) {
-    section += key + ": " + SendableValue(value) + "\r\n";
+  const bool utf8 = IsUtf8Reply(entry);
+  auto line = [&section, utf8](const std::string& key, std::string_view value) {
+    section += key + ": " + SendableValue(value, utf8) + "\r\n";
   };
-  line("Utf8", "false");
+  line("Utf8", utf8 ? "true" : "false");
   line("Conference", std::to_string(entry.ConfNumber));
   line("To", entry.To);
   line("Subject", entry.Subject);
@@ -77,10 +88,12 @@ std::string HeadersSection(int32_t headerOffset, const ReplyEntry& entry) {
 }
 
 std::string QwkeFieldLines(const ReplyEntry& entry) {
+  const bool utf8 = IsUtf8Reply(entry);
+  const char lineEnd = ReplyLineEnd(entry);
   std::string lines;
-  if (IsLong(entry.Subject)) lines.append(kSubjectLine).append(SendableValue(entry.Subject)) += kLineEnd;
-  if (IsLong(entry.To)) lines.append(kToLine).append(SendableValue(entry.To)) += kLineEnd;
-  if (!lines.empty()) lines += kLineEnd;
+  if (IsLong(entry.Subject)) lines.append(kSubjectLine).append(SendableValue(entry.Subject, utf8)) += lineEnd;
+  if (IsLong(entry.To)) lines.append(kToLine).append(SendableValue(entry.To, utf8)) += lineEnd;
+  if (!lines.empty()) lines += lineEnd;
   return lines;
 }
 
@@ -114,9 +127,10 @@ std::string MessageIdOf(const MessageEntry& message) {
 
 bool TakeQwkeFieldLines(std::string& text, const ReplyEntry& entry, LongFields& fields) {
   LongFields found;
+  const char lineEnd = ReplyLineEnd(entry);
   size_t start = 0;
   for (;;) {
-    const size_t end = text.find(kLineEnd, start);
+    const size_t end = text.find(lineEnd, start);
     if (end == std::string::npos) return false;
     const std::string_view line(text.data() + start, end - start);
     start = end + 1;
@@ -126,12 +140,12 @@ bool TakeQwkeFieldLines(std::string& text, const ReplyEntry& entry, LongFields& 
     const std::string_view value = line.substr((subject ? kSubjectLine : kToLine).size());
     std::string& field = subject ? found.Subject : found.To;
     const std::string header = ui::Trim(SendableValue(subject ? entry.Subject : entry.To));
-    if (!field.empty() || !IsLong(value) || SentHeaderField(value, subject) != header) return false;
+    if (!field.empty() || !IsLong(value) || SentHeaderField(value, subject, entry) != header) return false;
     field = value;
   }
   if (found.To.empty() && found.Subject.empty()) return false;
   fields = found;
-  text = PaddedToBlocks(QwkTextContent(text).substr(start));
+  text = PaddedToBlocks(QwkTextContent(text, lineEnd).substr(start));
   return true;
 }
 

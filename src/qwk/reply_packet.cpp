@@ -41,7 +41,7 @@ void ShowError(const std::string& text, const std::string& title) {
 
 // The entry's text as the reply file gets it: never a CR (a board may read everything up
 // to one as a single line) nor a NUL; for a QWKE board the lines with the values longer
-// than the header's fields go first.
+// than the header's fields go first. A UTF-8 reply's lines end in LF, as it is stored.
 std::string WrittenText(const ReplyEntry& entry, bool qwkeLines) {
   // The header's block count and the text written always agree, even for a damaged entry.
   std::string text = entry.Text;
@@ -49,7 +49,8 @@ std::string WrittenText(const ReplyEntry& entry, bool qwkeLines) {
   std::replace(text.begin(), text.end(), '\r', ' ');
   std::replace(text.begin(), text.end(), '\0', ' ');
   const std::string lines = qwkeLines ? QwkeFieldLines(entry) : "";
-  return lines.empty() ? text : PaddedToBlocks(lines + std::string(QwkTextContent(text)));
+  if (lines.empty()) return text;
+  return PaddedToBlocks(lines + std::string(QwkTextContent(text, ReplyLineEnd(entry))));
 }
 
 std::string EntryBlocks(const ReplyEntry& entry, const std::string& text) {
@@ -58,9 +59,9 @@ std::string EntryBlocks(const ReplyEntry& entry, const std::string& text) {
   fields.number = entry.MsgNumber;
   fields.date = platform::FormatDate(entry.Date, "mm-dd-yy");
   fields.time = platform::FormatTime(entry.Time, "hh:mm");
-  fields.to = entry.To;
-  fields.from = entry.From;
-  fields.subject = HeaderSubject(entry.Subject);
+  fields.to = ReplyHeaderField(entry.To, entry);
+  fields.from = ReplyHeaderField(entry.From, entry);
+  fields.subject = HeaderSubject(ReplyHeaderField(entry.Subject, entry));
   fields.referTo = entry.ReferTo;
   fields.blocks = 1 + static_cast<int>(text.size() / kBlockSize);
   fields.conference = entry.ConfNumber;
@@ -117,7 +118,9 @@ std::string BoardFileBase() { return ui::StripFileNameChars(ThePacketInfo.BoardI
 ReplyFiles ReplyPacketFiles() {
   const ReplyTarget target = CurrentReplyTarget();
   bool headersFile = false;
-  for (int i = 0; i < ReplyCount() && target.HeadersFile && !headersFile; ++i) headersFile = HasLongField(ReplyAt(i));
+  for (int i = 0; i < ReplyCount() && target.HeadersFile && !headersFile; ++i) {
+    headersFile = NeedsHeadersSection(ReplyAt(i));
+  }
   ReplyFiles files;
   files.messages = ThePacketInfo.BoardId.substr(0, kBlockSize);
   files.messages.resize(kBlockSize, ' ');

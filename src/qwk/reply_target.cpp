@@ -11,6 +11,7 @@ constexpr const char* kTag = "REPLIES";
 constexpr const char* kHeadersWord = "HEADERS.DAT";
 constexpr const char* kQwkeWord = "QWKE";
 constexpr const char* kSynchronetWord = "SYNCHRONET";
+constexpr const char* kUtf8Word = "UTF-8";
 
 }  // namespace
 
@@ -23,6 +24,7 @@ ReplyTarget ReplyTargetOf(const PacketExtensions& extensions) {
   target.HeadersFile = extensions.HasHeadersFile || extensions.FromSynchronet || extensions.FromVision3;
   target.QwkeKludges = extensions.IsQwke;
   target.Synchronet = extensions.FromSynchronet;
+  target.Utf8 = extensions.SendsUtf8;
   return target;
 }
 
@@ -30,7 +32,7 @@ ReplyTarget CurrentReplyTarget() {
   const ReplyTarget fromPacket = ReplyTargetOf(ThePacketExtensions);
   const ReplyTarget& remembered = TheRememberedReplyTarget;
   return {fromPacket.HeadersFile || remembered.HeadersFile, fromPacket.QwkeKludges || remembered.QwkeKludges,
-          fromPacket.Synchronet || remembered.Synchronet};
+          fromPacket.Synchronet || remembered.Synchronet, fromPacket.Utf8 || remembered.Utf8};
 }
 
 int ReplyToMax() { return CurrentReplyTarget().ReadsLongFields() ? kLongReplyToMax : kNameMax; }
@@ -41,6 +43,7 @@ std::string ReplyTargetWords(const ReplyTarget& target) {
   if (target.HeadersFile) words += std::string(" ") + kHeadersWord;
   if (target.QwkeKludges) words += std::string(" ") + kQwkeWord;
   if (target.Synchronet) words += std::string(" ") + kSynchronetWord;
+  if (target.Utf8) words += std::string(" ") + kUtf8Word;
   return words;
 }
 
@@ -53,6 +56,7 @@ ReplyTarget ReplyTargetFromWords(const std::string& words) {
     if (word == kHeadersWord) target.HeadersFile = true;
     if (word == kQwkeWord) target.QwkeKludges = true;
     if (word == kSynchronetWord) target.Synchronet = true;
+    if (word == kUtf8Word) target.Utf8 = true;
   }
   return target;
 }

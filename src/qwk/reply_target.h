@@ -17,8 +17,12 @@ struct ReplyTarget {
   bool HeadersFile = false;  // reads To and Subject from the reply packet's HEADERS.DAT
   bool QwkeKludges = false;  // reads them from "To:"/"Subject:" lines at the top of the text
   bool Synchronet = false;   // takes a first text line starting with "@" as a control line
+  bool Utf8 = false;         // marks its own messages "Utf8 = true" in HEADERS.DAT
 
   bool ReadsLongFields() const { return HeadersFile || QwkeKludges; }
+  // Reads a reply marked "Utf8: true" in HEADERS.DAT as UTF-8 with LF line ends:
+  // Synchronet, and a board that sends such messages itself. Other boards are sent CP437.
+  bool TakesUtf8() const { return Synchronet || (Utf8 && HeadersFile); }
   bool operator==(const ReplyTarget&) const = default;
 };
 

@@ -32,6 +32,13 @@ struct ComposeBuffer {
   std::string Tagline;         // max 57; empty: no tagline
   std::array<SiliconCopy, kSiliconCopyRows> Copies;
   std::vector<std::string> ComposeLines;  // at most 1000 lines of up to 255 characters
+  bool Utf8 = false;       // ComposeLines are UTF-8 (else CP437)
+  bool QuoteUtf8 = false;  // the quoted file was written in UTF-8 (else CP437)
+  // The UTF-8 values To and Subject (which the form edits in CP437) were made from, kept
+  // for a board that takes UTF-8 while the CP437 values stay as they were made; empty
+  // when they were CP437 from the start.
+  std::string ToUtf8;
+  std::string SubjectUtf8;
 };
 
 extern ComposeBuffer TheComposeBuffer;

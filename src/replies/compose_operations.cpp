@@ -2,6 +2,7 @@
 
 #include "platform/file_name_text.h"
 #include "qwk/conference_table.h"
+#include "qwk/code_pages.h"
 #include "qwk/door_info.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_info.h"
@@ -10,6 +11,7 @@
 #include "qwk/reply_store.h"
 #include "qwk/reply_target.h"
 #include "replies/compose_buffer.h"
+#include "replies/compose_charset.h"
 #include "replies/conference_names.h"
 #include "replies/display_lines.h"
 #include "replies/editor_handoff.h"
@@ -69,6 +71,10 @@ void StartBuffer(int32_t referTo, const std::string& from, const std::string& to
   buffer.SiliconCopies = false;
   buffer.ReturnReceipt = false;
   buffer.TaglineFromJh = false;
+  buffer.Utf8 = false;
+  buffer.QuoteUtf8 = false;
+  buffer.ToUtf8.clear();
+  buffer.SubjectUtf8.clear();
   ClearCopies();
   ClearComposeLines();
 }
@@ -121,7 +127,7 @@ std::string ReplyAddressee(const qwk::MessageEntry& message, const std::vector<s
 std::string StoredTagline(const qwk::ReplyEntry& entry) {
   reading::PickList* list = TaglineList();
   if (!TaglinesOn() || !list || list->Count() == 0) return "";
-  std::vector<std::string> lines = StoredLinesOf(entry.Text);
+  std::vector<std::string> lines = StoredLinesOf(entry);
   if (!EndsInTagline(lines)) return "";
   const std::string& last = lines.back();
   const size_t start = IdentificationText().size();
@@ -142,6 +148,11 @@ void StartEditBuffer(int index) {
   if (receipt) subject.erase(0, 3);
   StartBuffer(entry.ReferTo, entry.From, entry.To, subject, static_cast<int16_t>(entry.ConfNumber),
               IsPrivate(entry.Status), StoredTagline(entry));
+  if (qwk::IsUtf8Reply(entry)) {
+    TheComposeBuffer.Utf8 = true;  // the reply file is written from its UTF-8 text
+    TakeUtf8Fields(TheComposeBuffer, entry.To, subject);
+    TheComposeBuffer.From = qwk::Utf8ToCp437(entry.From).substr(0, qwk::kNameMax);
+  }
   TheComposeBuffer.ReturnReceipt = receipt;
   TheComposeBuffer.InReplyTo = entry.InReplyTo;
 }
@@ -149,9 +160,12 @@ void StartEditBuffer(int index) {
 // Shift-F10 in the edit form: the new header goes into every part of the reply shown,
 // each part keeping its marker, and the reply packet is rewritten.
 void ChangeReplyHeader(int index) {
-  const ComposeBuffer& buffer = TheComposeBuffer;
   const int first = FirstPartOf(index);
   const int parts = PartCount(first);
+  // A UTF-8 reply keeps its header in UTF-8.
+  ComposeBuffer buffer = TheComposeBuffer;
+  buffer.Utf8 = qwk::IsUtf8Reply(qwk::ReplyAt(first));
+  if (buffer.Utf8) PutFieldsInUtf8(buffer);
   for (int part = 1; part <= parts; ++part) {
     qwk::ReplyEntry& entry = qwk::ReplyAt(first + part - 1);
     entry.From = buffer.From;
@@ -211,9 +225,16 @@ void ReplyToMessage() {
   StartBuffer(message->MsgNumber, qwk::ThePacketInfo.UserName, ReplyAddressee(*message, lines),
               SubjectWithoutPartMarker(message->Subject), static_cast<int16_t>(message->ConfNumber),
               IsPrivate(message->Status), TaglineChoice());
+  if ((message->Flags & qwk::kFlagUtf8) != 0) {
+    TakeUtf8Fields(TheComposeBuffer, ReplyAddressee(*message, lines), SubjectWithoutPartMarker(message->Subject));
+  }
   if (!isReply) TheComposeBuffer.InReplyTo = qwk::MessageIdOf(*message);
   DeleteQuietly(ReplyFile());
-  if (!WriteQuote(QuotedFile(), *message, lines)) {
+  // A UTF-8 message keeps what CP437 lacks in its quote when the reply may hold it.
+  TheComposeBuffer.QuoteUtf8 = (message->Flags & qwk::kFlagUtf8) != 0 && QuoteInUtf8();
+  const std::vector<std::string> quoted =
+      TheComposeBuffer.QuoteUtf8 ? MessageTextLines(*message, isReply, true) : lines;
+  if (!WriteQuote(QuotedFile(), *message, quoted, TheComposeBuffer.QuoteUtf8)) {
     ui::ShowMessage("Could not write to file~" + platform::ShownFileName(QuotedFile()), ui::kErrorTitle);
     return;
   }

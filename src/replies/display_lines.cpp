@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "qwk/message_text.h"
+#include "qwk/reply_charset.h"
+#include "qwk/reply_long_fields.h"
 #include "ui/long_lines.h"
 #include "ui/text_utilities.h"
 
@@ -41,10 +43,10 @@ class LoadedMessageGuard {
 
 }  // namespace
 
-std::vector<std::string> StoredLinesOf(std::string_view text) {
+std::vector<std::string> StoredLinesOf(std::string_view text, char lineEnd) {
   std::vector<std::string> lines;
   size_t start = 0;
-  for (size_t end = text.find(qwk::kLineEnd); end != std::string_view::npos; end = text.find(qwk::kLineEnd, start)) {
+  for (size_t end = text.find(lineEnd); end != std::string_view::npos; end = text.find(lineEnd, start)) {
     lines.push_back(ui::TrimRight(text.substr(start, end - start)));
     start = end + 1;
   }
@@ -53,12 +55,17 @@ std::vector<std::string> StoredLinesOf(std::string_view text) {
   return lines;
 }
 
-std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply) {
+std::vector<std::string> StoredLinesOf(const qwk::ReplyEntry& entry) {
+  return StoredLinesOf(entry.Text, qwk::ReplyLineEnd(entry));
+}
+
+std::vector<std::string> MessageTextLines(const qwk::MessageEntry& message, bool isReply, bool utf8) {
   LoadedMessageGuard guard;
   qwk::LoadMessageText(message, isReply);
-  // Replies are CP437.
-  std::vector<std::string> lines = qwk::LoadedLinesInCp437();
-  for (std::string& line : lines) line = ui::TrimRight(line);
+  std::vector<std::string> lines =
+      utf8 ? std::vector<std::string>(qwk::MessageLines.begin(), qwk::MessageLines.begin() + qwk::LineCount)
+           : qwk::LoadedLinesInCp437();
+  for (std::string& line : lines) line = ui::TrimRight(utf8 ? qwk::TextInUtf8(line, qwk::MessageLinesUtf8) : line);
   return lines;
 }
 

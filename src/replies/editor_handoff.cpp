@@ -7,8 +7,10 @@
 #include "platform/process.h"
 #include "platform/stop_signals.h"
 #include "qwk/conference_table.h"
+#include "qwk/reply_target.h"
 #include "replies/conference_names.h"
 #include "replies/compose_buffer.h"
+#include "replies/compose_charset.h"
 #include "replies/editor_recovery.h"
 #include "replies/editor_text.h"
 #include "replies/reply_services.h"
@@ -113,24 +115,39 @@ EditorRun RunOnce(const std::string& editorTemplate, const std::string& replyFil
   }
 }
 
-// The quote or stored text the editor starts from, in UTF-8 for an editor that works in it.
+// The quote or stored text the editor starts from, in UTF-8 for an editor that works in
+// it (the text of a UTF-8 reply, and a quote written in UTF-8, are UTF-8 already).
 void ConvertToEditorText(const std::string& replyFile) {
-  ConvertFileToUtf8(replyFile);
+  const ComposeBuffer& buffer = TheComposeBuffer;
   const std::string quotedFile = ui::QuotedFilePath();
-  if (ui::UpperCase(quotedFile) != ui::UpperCase(replyFile)) ConvertFileToUtf8(quotedFile);
+  const bool sameFile = ui::UpperCase(quotedFile) == ui::UpperCase(replyFile);
+  if (!buffer.Utf8 && !(sameFile && buffer.QuoteUtf8)) ConvertFileToUtf8(replyFile);
+  if (!sameFile && !buffer.QuoteUtf8) ConvertFileToUtf8(quotedFile);
 }
+
+// Whether the reply may hold characters CP437 lacks: its board takes UTF-8 replies, or
+// it is a UTF-8 reply already.
+bool ReplyMayBeUtf8() { return qwk::CurrentReplyTarget().TakesUtf8() || TheComposeBuffer.Utf8; }
 
 }  // namespace
 
 std::string HeaderFileText() {
   const ComposeBuffer& buffer = TheComposeBuffer;
   const ui::ColourSet& colours = ui::TheSettings.colours;
+  const bool utf8 = ReplyMayBeUtf8();
+  // A reply that may be UTF-8 shows the To and Subject it would send.
+  ComposeBuffer fields;
+  fields.To = buffer.To;
+  fields.Subject = buffer.Subject;
+  fields.ToUtf8 = buffer.ToUtf8;
+  fields.SubjectUtf8 = buffer.SubjectUtf8;
+  if (utf8) PutFieldsInUtf8(fields);
   std::string text;
   auto line = [&](const std::string& value) { text += value + "\r\n"; };
   line(editor::kHeaderFirstLine);
   line(buffer.From);
-  line(buffer.To);
-  line(buffer.Subject);
+  line(fields.To);
+  line(fields.Subject);
   line(std::to_string(buffer.Conference));
   line(ConferenceNameOf(buffer.Conference));
   line(std::to_string(buffer.ReferTo));
@@ -139,6 +156,7 @@ std::string HeaderFileText() {
                          colours.HFROM, colours.MESSAGE, colours.HELP, colours.STATUS}) {
     line(std::to_string(colour));
   }
+  if (utf8) line(editor::kUtf8ReplyMark);
   return text;
 }
 
@@ -167,10 +185,16 @@ std::string EditorCommand(const std::string& editorTemplate, const std::string& 
   return ui::ReplaceAll(editorTemplate, kFileMark, " " + platform::ShellQuote(replyFile));
 }
 
+bool QuoteInUtf8() {
+  const std::string editorTemplate = EditorTemplate(ChosenEditor(ui::TheSettings.EDITOR), ui::ReplyFilePath());
+  return qwk::CurrentReplyTarget().TakesUtf8() && EditorSpeaksUtf8(editorTemplate, true);
+}
+
 bool RunEditor(bool checkUnchanged) {
   const std::string replyFile = ui::ReplyFilePath();
   const std::string editorTemplate = EditorTemplate(ChosenEditor(ui::TheSettings.EDITOR), replyFile);
-  const bool utf8 = EditorSpeaksUtf8(editorTemplate);
+  // A UTF-8 reply's text is handed over in UTF-8 to any editor.
+  const bool utf8 = EditorSpeaksUtf8(editorTemplate, ReplyMayBeUtf8()) || TheComposeBuffer.Utf8;
   if (utf8) ConvertToEditorText(replyFile);
   const ReplyFileBefore before = ReadReplyFileBefore(replyFile);
   ClearComposeLines();
@@ -179,13 +203,14 @@ bool RunEditor(bool checkUnchanged) {
     const EditorRun run = RunOnce(editorTemplate, replyFile, before, checkUnchanged, text);
     if (run == EditorRun::kAgain) continue;
     if (run == EditorRun::kFailed) return false;
-    const EditorText editorText = SplitEditorText(text, utf8);
+    const EditorText editorText = SplitEditorText(text, utf8, qwk::CurrentReplyTarget().TakesUtf8());
     bool leftOut = false;
-    std::vector<std::string> lines = ReplyTextLines(editorText.lines, leftOut);
+    std::vector<std::string> lines = ReplyTextLines(editorText.lines, leftOut, editorText.utf8);
     const TextChoice choice = AskAboutLostText(editorText, leftOut);
     if (choice == TextChoice::kAbort) return false;
     if (choice == TextChoice::kStore) {
       TheComposeBuffer.ComposeLines = std::move(lines);
+      TheComposeBuffer.Utf8 = editorText.utf8;
       return true;
     }
   }

@@ -19,6 +19,10 @@ std::string EditorTemplate(const std::string& editor, const std::string& replyFi
 // The template with every " !" replaced by a blank and the shell-quoted reply file name.
 std::string EditorCommand(const std::string& editorTemplate, const std::string& replyFile);
 
+// Whether the quote of a UTF-8 message is written in UTF-8: the board takes UTF-8
+// replies and the editor works in UTF-8.
+bool QuoteInUtf8();
+
 // Runs the editor on REPLYFILE and reads the text back into the compose buffer. With
 // checkUnchanged, a file that existed and was not changed is questioned. False, with the
 // compose buffer's text empty, when no text came back (reported to the user).

@@ -39,15 +39,17 @@ std::string CodePointName(char32_t ch) {
   return text;
 }
 
-// UTF-8 as CP437; each character CP437 lacks becomes kUnknown and is noted with the
-// number of the line it stands on.
+// UTF-8 as CP437; each character a CP437 reply cannot carry (one CP437 lacks, or pi,
+// whose byte ends a line) becomes kUnknown and is noted with the number of its line.
 std::string Utf8ToCp437(std::string_view bytes, std::vector<std::string>& missing) {
+  constexpr int kPi = 0xE3;
   std::string out;
   int line = 1;
   while (!bytes.empty()) {
     const platform::Utf8Step step = platform::DecodeUtf8(bytes);
     if (step.kind == platform::Utf8Step::Kind::kCharacter && step.ch >= 0x80) {
-      const int byte = platform::UnicodeToCp437(step.ch);
+      int byte = platform::UnicodeToCp437(step.ch);
+      if (byte == kPi) byte = -1;
       if (byte < 0) missing.push_back(CodePointName(step.ch) + " on line " + std::to_string(line));
       out.push_back(byte < 0 ? kUnknown : static_cast<char>(byte));
     } else {
@@ -68,13 +70,14 @@ std::string MissingQuestion(const std::vector<std::string>& missing) {
   std::string shown;
   for (size_t i = 0; i < missing.size() && i < kMissingShown; ++i) shown += "~" + missing[i];
   if (missing.size() > kMissingShown) shown += "~and " + std::to_string(missing.size() - kMissingShown) + " more";
-  return "These characters are not in code page 437:" + shown + "~They would be stored as \"?\".";
+  const std::string count = missing.size() == 1 ? "1 character" : std::to_string(missing.size()) + " characters";
+  return "This board takes only CP437 text:~" + count + " will be sent as \"?\":" + shown;
 }
 
 }  // namespace
 
-bool EditorSpeaksUtf8(const std::string& editorCommand) {
-  return ProgramName(editorCommand) != "ORVE" && platform::LocaleIsUtf8();
+bool EditorSpeaksUtf8(const std::string& editorCommand, bool utf8Reply) {
+  return ProgramName(editorCommand) == "ORVE" ? utf8Reply : platform::LocaleIsUtf8();
 }
 
 void ConvertFileToUtf8(const std::string& fileName) {
@@ -83,18 +86,21 @@ void ConvertFileToUtf8(const std::string& fileName) {
   ui::ClearIoErrors();
 }
 
-EditorText SplitEditorText(std::string_view fileBytes, bool utf8) {
+EditorText SplitEditorText(std::string_view fileBytes, bool fileUtf8, bool utf8Reply) {
   EditorText text;
   if (!fileBytes.empty() && fileBytes.back() == kEndOfText) fileBytes.remove_suffix(1);
-  const std::string bytes = utf8 ? Utf8ToCp437(fileBytes, text.missing) : std::string(fileBytes);
+  text.utf8 = fileUtf8 && utf8Reply;
+  std::string bytes(fileBytes);
+  if (!utf8Reply) bytes = Utf8ToCp437(fileUtf8 ? bytes : platform::Cp437TextToUtf8(bytes), text.missing);
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
     if (end == std::string::npos) end = bytes.size();
     std::string_view line = std::string_view(bytes).substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    for (std::string& piece : ui::WrapAtWords(ui::ExpandAllTabs(line), qwk::kLineWidth)) {
-      text.lines.push_back(std::move(piece));
+    const std::string expanded = ui::ExpandAllTabs(line);
+    for (const ui::LinePiece& piece : ui::WordWrapPieces(expanded, qwk::kLineWidth, text.utf8)) {
+      text.lines.emplace_back(std::string_view(expanded).substr(piece.start, piece.length));
     }
     start = end + 1;
   }

@@ -33,7 +33,7 @@ std::vector<std::string> StoredReplyLines(int index) {
   const int parts = PartCount(first);
   for (int part = first; part < first + parts; ++part) {
     if (part > first) out.push_back(kPageBreakLine);
-    AddPartLines(StoredLinesOf(qwk::ReplyAt(part).Text), out);
+    AddPartLines(StoredLinesOf(qwk::ReplyAt(part)), out);
   }
   return out;
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "qwk/code_pages.h"
 #include "qwk/message_export.h"
 #include "qwk/packet_info.h"
+#include "qwk/reply_charset.h"
 #include "ui/io_errors.h"
 #include "ui/long_lines.h"
 #include "ui/settings.h"
@@ -103,7 +105,7 @@ bool RoutingLine(const std::vector<std::string>& lines, std::string& routing) {
   return false;
 }
 
-std::string QuotedLines(const std::vector<std::string>& lines, const std::string& initials) {
+std::string QuotedLines(const std::vector<std::string>& lines, const std::string& initials, bool utf8) {
   const ui::Settings& settings = ui::TheSettings;
   const std::string marked = initials + settings.QSTRING;
   const std::string indented = std::string(initials.size(), ' ') + settings.QSTRING;
@@ -118,9 +120,9 @@ std::string QuotedLines(const std::vector<std::string>& lines, const std::string
   bool afterEmpty = true;
   for (const std::string& line : lines) {
     bool opensParagraph = afterEmpty;
-    for (const std::string& piece : ui::WrapAtWords(line, room)) {
-      if (!piece.empty()) out += prefix(opensParagraph);
-      out += piece + kLineEnd;
+    for (const ui::LinePiece& piece : ui::WordWrapPieces(line, room, utf8)) {
+      if (piece.length > 0) out += prefix(opensParagraph);
+      out.append(line, piece.start, piece.length) += kLineEnd;
       opensParagraph = false;
     }
     afterEmpty = line.empty();
@@ -129,12 +131,16 @@ std::string QuotedLines(const std::vector<std::string>& lines, const std::string
 }
 
 bool WriteQuote(const std::string& fileName, const qwk::MessageEntry& message,
-                const std::vector<std::string>& lines) {
+                const std::vector<std::string>& lines, bool utf8) {
   std::string contents;
-  if (ui::TheSettings.REPLYHEADER) contents += qwk::ExportHeader(message);
+  if (ui::TheSettings.REPLYHEADER) contents += qwk::ExportHeader(message, utf8);
   std::string routing;
   if (RoutingLine(lines, routing)) contents += routing + kLineEnd + kLineEnd;
-  contents += QuotedLines(lines, SenderInitials(message.From, qwk::ThePacketInfo.SysopName, lines));
+  // Initials are letters of the name in CP437, so a UTF-8 name never gives half a character.
+  const bool fromUtf8 = (message.Flags & qwk::kFlagUtf8) != 0;
+  const std::string from = fromUtf8 ? qwk::Utf8ToCp437(message.From) : std::string(message.From);
+  const std::string initials = SenderInitials(from, qwk::ThePacketInfo.SysopName, lines);
+  contents += QuotedLines(lines, utf8 ? qwk::TextInUtf8(initials, false) : initials, utf8);
   int code = platform::WriteWholeFile(fileName, contents);
   ui::CheckIo();
   return code == 0;

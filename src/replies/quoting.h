@@ -22,12 +22,14 @@ std::string SenderInitials(const std::string& from, const std::string& sysopName
 bool RoutingLine(const std::vector<std::string>& lines, std::string& routing);
 
 // The message's lines with their quote prefixes (QSTYLE, QSTRING), CR LF at each end; a
-// line longer than a reply's line is wrapped at words, each piece quoted.
-std::string QuotedLines(const std::vector<std::string>& lines, const std::string& initials);
+// line longer than a reply's line is wrapped at words, each piece quoted. UTF-8 lines
+// (utf8 set) are measured in columns.
+std::string QuotedLines(const std::vector<std::string>& lines, const std::string& initials, bool utf8 = false);
 
 // Creates fileName with the header (REPLYHEADER), the routing line and the quoted lines
-// of message, whose own lines are lines. False on any I/O error.
+// of message, whose own lines are lines, in UTF-8 when utf8 is set, else in CP437. False
+// on any I/O error.
 bool WriteQuote(const std::string& fileName, const qwk::MessageEntry& message,
-                const std::vector<std::string>& lines);
+                const std::vector<std::string>& lines, bool utf8 = false);
 
 }  // namespace replies

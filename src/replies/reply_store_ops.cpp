@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "qwk/conference_table.h"
 #include "qwk/message_text.h"
 #include "qwk/reply_packet.h"
 #include "qwk/reply_store.h"
 #include "qwk/reply_target.h"
 #include "replies/compose_buffer.h"
+#include "replies/compose_charset.h"
 #include "replies/part_split.h"
 #include "replies/reply_parts.h"
 #include "replies/taglines.h"
@@ -19,23 +21,25 @@
 namespace replies {
 namespace {
 
-// The text of one part as it is filled: blanks, lines ended by 0xE3 written over them.
+// The text of one part as it is filled: blanks, lines ended by 0xE3 (LF in a UTF-8 reply)
+// written over them.
 class PartBuffer {
  public:
-  PartBuffer() : bytes_(kPartBufferSize, ' ') {}
+  explicit PartBuffer(char lineEnd) : bytes_(kPartBufferSize, ' '), lineEnd_(lineEnd) {}
   // The parts are cut so that every line fits; a line that still did not (longer than a
   // whole part) is left out.
   void Add(const std::string& line) {
     if (line.size() + fill_ > kPartBufferSize - 1) return;
     bytes_.replace(fill_, line.size(), line);
     fill_ += line.size();
-    bytes_[fill_++] = qwk::kLineEnd;
+    bytes_[fill_++] = lineEnd_;
   }
   int TextBlocks() const { return static_cast<int>(fill_ / qwk::kBlockSize) + 1; }
   const std::string& Bytes() const { return bytes_; }
 
  private:
   std::string bytes_;
+  char lineEnd_;
   size_t fill_ = 0;
 };
 
@@ -61,7 +65,7 @@ bool StoreParts(const ComposeBuffer& buffer, const std::vector<PartRange>& range
   const int parts = static_cast<int>(ranges.size());
   for (int part = 1; part <= parts; ++part) {
     const PartRange& range = ranges[static_cast<size_t>(part - 1)];
-    PartBuffer text;
+    PartBuffer text(buffer.Utf8 ? '\n' : qwk::kLineEnd);
     if (part > 1) text.Add(kContinuedFrom);
     for (size_t line = range.begin; line < range.end; ++line) text.Add(lines[line]);
     if (part < parts) text.Add(kContinuedTo);
@@ -103,8 +107,9 @@ bool StoreIsFull() {
 }
 
 std::string ReplySubject(const ComposeBuffer& buffer, PartNumber number) {
-  const std::string subject =
+  std::string subject =
       ((buffer.ReturnReceipt ? "RRR" : "") + buffer.Subject).substr(0, static_cast<size_t>(qwk::ReplySubjectMax()));
+  if (buffer.Utf8) subject = std::string(platform::WithoutCutUtf8(subject));
   if (number.parts == 1) return subject;
   // A board that reads long subjects gets the whole subject with the marker behind it.
   if (qwk::CurrentReplyTarget().ReadsLongFields()) return qwk::LongMarkedSubject(subject, number.part, number.parts);
@@ -128,7 +133,7 @@ bool AddReplyEntry(const std::string& text, int textBlocks, const Addressee& add
   entry->ReferTo = buffer.ReferTo;
   entry->InReplyTo = buffer.InReplyTo;
   entry->Blocks = static_cast<uint8_t>(textBlocks + 1);
-  entry->Flags = 0;
+  entry->Flags = buffer.Utf8 ? qwk::kFlagUtf8 : 0;
   return qwk::AppendReply(std::move(entry));
 }
 
@@ -137,7 +142,8 @@ bool StoreComposed() {
   StoreMoment moment;
   ui::GetDateTime(moment.Date, moment.Time);
   GuardFirstLine(buffer);
-  const std::vector<std::string> tail = TailLines(buffer);
+  std::vector<std::string> tail = TailLines(buffer);
+  SettleCharset(buffer, tail, StoresAsUtf8(buffer, tail));
   const std::vector<PartRange> ranges = SplitIntoParts(buffer.ComposeLines, tail);
   bool stored = true;
   for (const Addressee& addressee : Addressees(buffer)) {

@@ -30,7 +30,7 @@ bool IsBreakLine(std::string_view fileLine) { return ui::UpperCase(ui::TrimRight
 
 }  // namespace
 
-std::vector<std::string> ReplyTextLines(const std::vector<std::string>& fileLines, bool& leftOut) {
+std::vector<std::string> ReplyTextLines(const std::vector<std::string>& fileLines, bool& leftOut, bool utf8) {
   std::vector<std::string> lines;
   size_t next = 0;
   int sinceBreak = 0;
@@ -43,7 +43,8 @@ std::vector<std::string> ReplyTextLines(const std::vector<std::string>& fileLine
       sinceBreak = 0;
     } else {
       sinceBreak = breakDue ? 1 : sinceBreak + 1;
-      line = ui::TrimRight(qwk::ExpandTabs(fileLines[next++]));
+      line = ui::TrimRight(utf8 ? fileLines[next] : qwk::ExpandTabs(fileLines[next]));
+      ++next;
     }
     if (ui::UpperCase(line) == kPageBreak) {
       line = kPageBreak;
@@ -59,7 +60,7 @@ std::vector<std::string> ReplyTextLines(const std::vector<std::string>& fileLine
 
 std::vector<std::string> ReplyTextLines(std::string_view fileBytes) {
   bool leftOut = false;
-  return ReplyTextLines(SplitEditorText(fileBytes, false).lines, leftOut);
+  return ReplyTextLines(SplitEditorText(fileBytes, false, true).lines, leftOut);
 }
 
 }  // namespace replies

@@ -30,7 +30,7 @@ TEST(EditLines, StoreLineTrimsAndMarksChangedOnlyOnADifference) {
   f.window.LineBuf[5] = '!';
   editor::StoreLine(f.window);
   EXPECT_TRUE(f.window.Changed);
-  EXPECT_EQ(f.window.Lines[0], "hello!");
+  EXPECT_EQ(f.window.Lines[0], U"hello!");
 }
 
 TEST(EditLines, InsertAndDeleteMoveTheBlockBoundaries) {
@@ -38,11 +38,11 @@ TEST(EditLines, InsertAndDeleteMoveTheBlockBoundaries) {
   f.shared.BlockOwner = &f.window;
   f.shared.BlockFirst = 3;
   f.shared.BlockLast = 5;
-  editor::InsertLine(f.window, 3, "new   ");  // at the first line: both move down
-  EXPECT_EQ(f.window.Lines[3], "new");
+  editor::InsertLine(f.window, 3, U"new   ");  // at the first line: both move down
+  EXPECT_EQ(f.window.Lines[3], U"new");
   EXPECT_EQ(f.shared.BlockFirst, 4);
   EXPECT_EQ(f.shared.BlockLast, 6);
-  editor::InsertLine(f.window, 6, "x");  // at the last line: only the last moves
+  editor::InsertLine(f.window, 6, U"x");  // at the last line: only the last moves
   EXPECT_EQ(f.shared.BlockFirst, 4);
   EXPECT_EQ(f.shared.BlockLast, 7);
   editor::DeleteLine(f.window, 0);  // before the block: both move up
@@ -58,7 +58,7 @@ TEST(EditLines, InsertAndDeleteMoveTheBlockBoundaries) {
 
 TEST(EditLines, InsertRefusesTheThousandAndFirstLine) {
   EditFixture f(NumberedLines(editor::kMaxLines));
-  EXPECT_FALSE(editor::InsertLine(f.window, 0, "one too many"));
+  EXPECT_FALSE(editor::InsertLine(f.window, 0, U"one too many"));
   EXPECT_EQ(f.window.LineCount(), editor::kMaxLines);
 }
 
@@ -75,7 +75,7 @@ TEST(EditLines, NoKeyMakesAFullTextLonger) {
     std::vector<std::string> lines = NumberedLines(editor::kMaxLines);
     lines.back() = std::string(71, 'w');
     EditFixture f(lines);
-    f.shared.DeletedLines.push_front("deleted earlier");
+    f.shared.DeletedLines.push_front(U"deleted earlier");
     f.PutCursor(c.line, c.column);
     for (platform::KeyCode k : c.keys) f.Press({k});
     EXPECT_LE(f.window.LineCount(), editor::kMaxLines) << c.what;
@@ -172,7 +172,7 @@ TEST(JoiningKeys, BackspaceOntoAFullLineKeepsTheCursorInTheLineBuffer) {
   f.Type("Z");
   EXPECT_LE(f.window.CurColumn, editor::kLineBufSize);
   EXPECT_EQ(f.window.LineBuf.size(), static_cast<size_t>(editor::kLineBufSize));
-  EXPECT_EQ(std::string(f.window.LineBuf.c_str()).size(), f.window.LineBuf.size());
+  EXPECT_EQ(editor::EditText(f.window.LineBuf.c_str()).size(), f.window.LineBuf.size());
 }
 
 TEST(LineKeys, DeleteWordAndDeleteToEndOfLine) {
@@ -272,7 +272,7 @@ TEST(Blocks, MoveBetweenWindowsAndDeleteKeepTheCursorsOnTheirText) {
   EditFixture f(NumberedLines(6));
   editor::EditWindow other;
   other.Shared = &f.shared;
-  other.Lines = {"a", "b"};
+  other.Lines = {U"a", U"b"};
   editor::LoadLine(other);
   f.PutCursor(4, 1);
   f.Press({key::F(7), key::kUp, key::kUp, key::F(7), key::kDown, key::kDown, key::kDown});
@@ -280,7 +280,7 @@ TEST(Blocks, MoveBetweenWindowsAndDeleteKeepTheCursorsOnTheirText) {
   editor::CopyBlock(other, true);
   EXPECT_EQ(f.Text(), (Lines{"L0", "L1", "L5"}));
   EXPECT_EQ(f.window.CurLine, 2);  // still on L5
-  EXPECT_EQ(other.Lines, (Lines{"L2", "L3", "L4", "a", "b"}));
+  EXPECT_EQ(f.Bytes(other.Lines), (Lines{"L2", "L3", "L4", "a", "b"}));
   EXPECT_EQ(f.shared.BlockOwner, &other);
   EXPECT_TRUE(f.window.Changed);
   EXPECT_TRUE(other.Changed);
@@ -290,7 +290,7 @@ TEST(Blocks, MoveBetweenWindowsAndDeleteKeepTheCursorsOnTheirText) {
   other.CurLine = 1;
   editor::LoadLine(other);
   editor::DeleteBlock(other);
-  EXPECT_EQ(other.Lines, (Lines{"a", "b"}));
+  EXPECT_EQ(f.Bytes(other.Lines), (Lines{"a", "b"}));
   EXPECT_EQ(other.CurLine, 0);  // inside the block: the line after it
   EXPECT_EQ(f.shared.BlockOwner, nullptr);
 }

@@ -25,7 +25,7 @@ struct EditFixture {
   explicit EditFixture(std::vector<std::string> lines = {}, int height = 20) {
     window.Shared = &shared;
     window.Height = height;
-    window.Lines = std::move(lines);
+    for (const std::string& line : lines) window.Lines.push_back(Text(line));
     editor::LoadLine(window);
   }
   EditFixture(const EditFixture&) = delete;
@@ -41,11 +41,18 @@ struct EditFixture {
     window.CurColumn = column;
     editor::KeepCursorVisible(window);
   }
-  // The text with the cursor line stored.
-  const std::vector<std::string>& Text() {
+  // The text with the cursor line stored, as CP437 (or UTF-8 in a UTF-8 window) lines.
+  std::vector<std::string> Text() {
     editor::StoreLine(window);
-    return window.Lines;
+    return Bytes(window.Lines);
   }
+  std::vector<std::string> Bytes(const std::vector<editor::EditText>& lines) const {
+    std::vector<std::string> bytes;
+    for (const editor::EditText& line : lines) bytes.push_back(Bytes(line));
+    return bytes;
+  }
+  std::string Bytes(const editor::EditText& line) const { return editor::BytesFromText(line, window.Utf8); }
+  editor::EditText Text(const std::string& bytes) const { return editor::TextFromBytes(bytes, window.Utf8); }
 
   editor::EditShared shared;
   editor::EditWindow window;

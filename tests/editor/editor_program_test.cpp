@@ -136,6 +136,27 @@ TEST_F(EditorProgramTest, TypedTextIsSavedWithF10AsCrLfLines) {
   EXPECT_EQ(ReadFile("NEW.TXT"), "first line\r\nsecond\r\n");
 }
 
+// Told by the header file that the reply may hold any character, the editor reads and
+// writes UTF-8 and keeps a typed character that CP437 lacks; without that word it keeps
+// CP437 and such a character is not taken.
+TEST_F(EditorProgramTest, AReplyThatMayBeUtf8KeepsTypedCharactersCp437Lacks) {
+  const std::string nihon = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本
+  for (const bool utf8 : {true, false}) {
+    SCOPED_TRACE(utf8 ? "UTF-8 reply" : "CP437 reply");
+    WriteFile("HEADER.DAT", HeaderFile("Reply Header File", false) + (utf8 ? "UTF-8\r\n" : ""));
+    WriteFile("REPLY.MSG", utf8 ? "caf\xC3\xA9\r\n" : "caf\x82\r\n");
+    keyboard.Key(key::kCtrlEnd).Key(key::kEnd).Type(" ").TypeUtf8(nihon + "!");
+    At([&] {
+      const std::string row = screen.RowUtf8(4);
+      EXPECT_NE(row.find(utf8 ? "caf\xC3\xA9 " + nihon + "!" : "caf\xC3\xA9 !"), std::string::npos) << row;
+    });
+    keyboard.Key(key::kF10);
+    EXPECT_EQ(Run({"REPLY.MSG"}), 0);
+    EXPECT_EQ(ReadFile("REPLY.MSG"), utf8 ? "caf\xC3\xA9 " + nihon + "!\r\n" : "caf\x82 !\r\n");
+    ui::StopWindowManager();
+  }
+}
+
 // Each file keeps its own line ends: a Unix file stays LF, a DOS one CR LF, an old Mac one CR.
 TEST_F(EditorProgramTest, AFileKeepsItsLineEndsWhenSaved) {
   struct Case {

@@ -80,9 +80,9 @@ TEST_F(TextFileTest, LongLinesAreWrappedAndLinesBeyondTheLimitAreReported) {
   const editor::LoadResult result = editor::LoadFile(f.window, path, 0);
   ASSERT_EQ(result.status, editor::LoadStatus::kLoaded);
   EXPECT_EQ(f.window.LineCount(), editor::kMaxLines);
-  EXPECT_EQ(f.window.Lines[0], std::string(79, 'a'));
-  EXPECT_EQ(f.window.Lines[1], std::string(21, 'a'));
-  EXPECT_EQ(f.window.Lines[999], std::string(21, 'a' + 499 % 26));
+  EXPECT_EQ(f.window.Lines[0], editor::EditText(79, U'a'));
+  EXPECT_EQ(f.window.Lines[1], editor::EditText(21, U'a'));
+  EXPECT_EQ(f.window.Lines[999], editor::EditText(21, U'a' + 499 % 26));
   EXPECT_EQ(result.wrappedLines, 500);
   EXPECT_TRUE(result.leftOut);
   EXPECT_EQ(editor::LoadMessage("BIG.TXT", result),
@@ -95,7 +95,7 @@ TEST_F(TextFileTest, ReadingInsertsAtTheCursorLineAndAMissingFileChangesNothing)
   ASSERT_EQ(editor::LoadFile(f.window, Write("IN.TXT", "x\r\ny\r\n"), f.window.CurLine).status,
             editor::LoadStatus::kLoaded);
   EXPECT_EQ(f.Text(), (Lines{"one", "x", "y", "two"}));
-  EXPECT_EQ(f.window.LineBuf.substr(0, 2), "x ");
+  EXPECT_EQ(f.window.LineBuf.substr(0, 2), U"x ");
   EXPECT_EQ(editor::LoadFile(f.window, (dir_ / "MISSING.TXT").string(), 0).status,
             editor::LoadStatus::kMissing);
   EXPECT_EQ(f.window.LineCount(), 4);

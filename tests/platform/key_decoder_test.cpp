@@ -134,7 +134,7 @@ TEST(KeyDecoder, GarbageIsSkippedAndTheNextKeyStillDecodes) {
                                          {"\x1b[I", 3},         // focus in
                                          {"\xff", 1},           // not UTF-8
                                          {"\xe2\x28", 1},       // broken UTF-8
-                                         {"\xe2\x82\xac", 3}})  // euro sign: not in CP437
+                                         {"\xcc\x81", 2}})      // a combining mark alone
   {
     std::string all = c.bytes + "\x1b[A";
     DecodedInput d = DecodeInput(all, false);
@@ -154,12 +154,19 @@ TEST(KeyDecoder, GarbageIsSkippedAndTheNextKeyStillDecodes) {
   EXPECT_EQ(DecodeInput(endless, false).kind, Kind::Unknown);
 }
 
-TEST(KeyDecoder, TypedUtf8BecomesCp437) {
+TEST(KeyDecoder, TypedUtf8BecomesCp437OrAUnicodeKey) {
   ExpectKeys({{"\xc3\xa9", 0x82}, {"\xc3\x87", 0x80}, {"\xe2\x94\x80", 0xC4}, {"\xc2\xa3", 0x9C},
               {"\xc3\x9f", 0xE1}, {"\xce\xb2", 0xE1}});
   DecoderOptions latin1;
   latin1.utf8 = false;
   EXPECT_EQ(DecodeInput("\xe9", false, latin1).key, 0x82);
+  // A character CP437 lacks comes with the key that says so.
+  for (const auto& [bytes, ch] : {std::pair{"\xe2\x82\xac", U'\u20AC'}, std::pair{"\xe6\x97\xa5", U'\u65E5'}}) {
+    const DecodedInput d = DecodeInput(bytes, false);
+    EXPECT_EQ(d.key, key::kUnicode);
+    EXPECT_EQ(d.character, ch);
+    EXPECT_EQ(d.used, 3u);
+  }
 }
 
 struct MouseCase {

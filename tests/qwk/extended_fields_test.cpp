@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "qwk/message_scan.h"
 #include "qwk/message_text.h"
 #include "qwk/packet_extensions.h"
+#include "ui/text_utilities.h"
 
 namespace qwk::testing {
 namespace {
@@ -183,6 +185,12 @@ TEST_F(ExtendedFieldsTest, FieldsAndHiddenLinesOfTodaysPackets) {
       EXPECT_EQ(MessageLines[0].substr(0, MessageLines[0].find('\n')), expected.firstLine);
       EXPECT_EQ(HiddenLines.size(), expected.hidden);
     }
+    // A board whose HEADERS.DAT marks its messages UTF-8 is one that takes UTF-8 replies.
+    const bool marked = std::any_of(c.sections.begin(), c.sections.end(), [](const std::string& section) {
+      return ui::UpperCase(section).find("UTF8") != std::string::npos &&
+             ui::UpperCase(section).find("TRUE") != std::string::npos;
+    });
+    EXPECT_EQ(ThePacketExtensions.SendsUtf8, marked);
     CloseMessageFile();
     ClosePacketExtensions();
     ReleaseConferenceTable();

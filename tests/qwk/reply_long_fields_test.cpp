@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qwk/board_profile.h"
+#include "qwk/message_text.h"
 #include "qwk/packet_extensions.h"
 #include "qwk/part_marker.h"
 #include "qwk/reply_target.h"
@@ -132,6 +133,63 @@ TEST_F(ReplyLongFieldsTest, EachBoardGetsTheLongFieldsItReadsAndTheyComeBack) {
     EXPECT_TRUE(ReplyAt(0).Text.starts_with("Thanks!\xE3" "a CR inside\xE3")) << "no QWKE line left in the text";
     EXPECT_EQ(ReplyAt(0).Blocks, blocks[0]);
     EXPECT_EQ(ReplyAt(1).Blocks, blocks[1]);
+    ReleaseReplies();
+    std::filesystem::remove(dir / "MYBBS.REP");
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+// A reply with Cyrillic and Japanese text (three of whose characters start with 0xE3, the
+// QWK line end) beside a CP437 one with a 61-byte subject: Synchronet gets the UTF-8 one
+// marked "Utf8: true" with LF line ends and CP437 header fields, every reply its section
+// at its header's offset, no CR anywhere; and both come back as they were stored.
+TEST_F(ReplyLongFieldsTest, AUtf8ReplyGoesToSynchronetWithLfLineEndsAndComesBack) {
+  const std::string to = "\xD0\x98\xD0\x92\xD0\x90\xD0\x9D \xD0\x9F\xD0\x95\xD0\xA2\xD0\xA0\xD0\x9E\xD0\x92";  // ИВАН ПЕТРОВ
+  const std::string subject = "Re: \xE6\x97\xA5\xE6\x9C\xAC \xCF\x80 and a subject longer than 25";  // 日本 π
+  const std::string text = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n"  // Привет
+                           "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88\xE3\x80\x82\n";  // テスト。
+  for (const PacketExtensions& extensions :
+       {PacketExtensions{.FromSynchronet = true}, PacketExtensions{.IsQwke = true, .FromSynchronet = true},
+        PacketExtensions{.HasHeadersFile = true, .SendsUtf8 = true}}) {
+    const bool qwke = extensions.IsQwke;
+    SCOPED_TRACE(qwke ? "with QWKE" : extensions.FromSynchronet ? "Synchronet" : "a board that sends UTF-8");
+    ThePacketExtensions = extensions;
+    AddReply(1, "SAM SYSOP", "JOHN DOE", kLongSubject, 42, {"Thanks!"});
+    AddReply(1000, to, "JOHN DOE", subject, 0, {});
+    ReplyEntry& utf8 = ReplyAt(1);
+    utf8.Flags = kFlagUtf8;
+    utf8.Text = PaddedToBlocks(text);
+    utf8.Blocks = 2;
+    const ReplyFiles files = ReplyPacketFiles();
+    EXPECT_EQ(files.messages.find('\r'), std::string::npos);
+    EXPECT_EQ(files.headers.find("\xFF"), std::string::npos);
+    const std::vector<HeaderAt> headers = Headers(files.messages);
+    ASSERT_EQ(headers.size(), 2u);
+    EXPECT_EQ(headers[1].conference, 1000);
+    EXPECT_EQ(files.headers, "[80]\r\nUtf8: false\r\nConference: 1\r\nTo: SAM SYSOP\r\nSubject: " + kSentSubject +
+                                 "\r\n\r\n[" + Hex(headers[1].offset) + "]\r\nUtf8: true\r\nConference: 1000\r\nTo: " +
+                                 to + "\r\nSubject: " + subject + "\r\n\r\n");
+    const size_t header = static_cast<size_t>(headers[1].offset);
+    EXPECT_EQ(files.messages.substr(header + 21, 25), "???? ??????" + Blank(14));
+    EXPECT_EQ(files.messages.substr(header + 71, 25), "Re: ?? ? and a subject lo");
+    const std::string kludge = qwke ? "Subject: " + subject + "\n\n" : "";
+    EXPECT_EQ(files.messages.substr(header + kBlockSize), PaddedToBlocks(kludge + text));
+
+    ASSERT_TRUE(WriteReplyPacket(ReplyWriteMode::kDirect));
+    ReleaseReplies();
+    UnpackWithUnzip();
+    ASSERT_TRUE(LoadOldReplies(""));
+    ASSERT_EQ(ReplyCount(), 2);
+    EXPECT_EQ(ReplyAt(0).Flags, 0);
+    EXPECT_EQ(ReplyAt(0).Subject, kSentSubject);
+    EXPECT_EQ(ReplyAt(1).Flags, kFlagUtf8);
+    EXPECT_EQ(ReplyAt(1).To, to);
+    EXPECT_EQ(ReplyAt(1).Subject, subject);
+    EXPECT_EQ(ReplyAt(1).From, "JOHN DOE");
+    EXPECT_EQ(ReplyAt(1).Text, PaddedToBlocks(text));
+    ASSERT_TRUE(LoadMessageText(ReplyAt(1), true));
+    EXPECT_TRUE(MessageLinesUtf8);
+    EXPECT_EQ(MessageLines, (std::vector<std::string>{text.substr(0, 12), text.substr(13, 12)}));
     ReleaseReplies();
     std::filesystem::remove(dir / "MYBBS.REP");
   }

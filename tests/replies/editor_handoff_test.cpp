@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/scoped_variable.h"
 #include "platform/utf8_locale.h"
+#include "qwk/packet_extensions.h"
 #include "replies/compose_buffer.h"
 #include "replies/editor_recovery.h"
 #include "replies/reply_text.h"
@@ -247,6 +248,66 @@ TEST_F(RunEditorTest, AnotherEditorInAUtf8LocaleWorksInUtf8) {
   ASSERT_TRUE(RunEditor(false));
   EXPECT_EQ(editorSaw, "caf\x82\r\n");
   EXPECT_EQ(TheComposeBuffer.ComposeLines, Lines{"caf\x82"});
+}
+
+// For a board that takes UTF-8 replies, what an editor saves in UTF-8 stays UTF-8 and
+// nothing is asked; ORVE is told so in HEADER.DAT and gets the quote in UTF-8 too. An
+// editor in another locale still works in CP437.
+TEST_F(RunEditorTest, ForABoardThatTakesUtf8TheEditorsUtf8TextIsKept) {
+  qwk::ThePacketExtensions = {.FromSynchronet = true};
+  const std::string saved = "\xE6\x97\xA5\xE6\x9C\xAC caf\xC3\xA9\r\n";  // 日本 café
+  struct Case {
+    const char* editor;
+    bool utf8Locale;
+    bool utf8;
+  } cases[] = {{"/usr/bin/vi", true, true}, {"ORVE", false, true}, {"/usr/bin/vi", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.editor) + (c.utf8Locale ? " in a UTF-8 locale" : ""));
+    const testing_support::ScopedLocale locale(c.utf8Locale ? "C.UTF-8" : "C");
+    ui::TheSettings.EDITOR = c.editor;
+    TheComposeBuffer.Utf8 = false;
+    TheComposeBuffer.Subject = "Re: ?? tea";  // as the form shows a UTF-8 subject
+    TheComposeBuffer.SubjectUtf8 = "Re: \xE6\x97\xA5\xE6\x9C\xAC tea";
+    OldReplyFile("JD>caf\x82\r\n");
+    std::string editorSaw;
+    TheReplyServices.Execute = [&](const std::string&, bool, int& exitCode) {
+      exitCode = 0;
+      editorSaw = dir.Read("REPLY.MSG");
+      dir.Write("REPLY.MSG", c.utf8 ? saved : "caf\x82 \xE3\r\n");
+      return 0;
+    };
+    ASSERT_TRUE(RunEditor(true));
+    EXPECT_EQ(editorSaw, c.utf8 ? "JD>caf\xC3\xA9\r\n" : "JD>caf\x82\r\n");
+    EXPECT_EQ(TheComposeBuffer.Utf8, c.utf8);
+    EXPECT_EQ(TheComposeBuffer.ComposeLines, Lines{c.utf8 ? saved.substr(0, saved.size() - 2) : "caf\x82 \xE3"});
+    editor::ReplyHeader header;
+    editor::EditorColours colours;
+    ASSERT_TRUE(editor::ReadReplyHeader("HEADER.DAT", header, colours));
+    EXPECT_TRUE(header.Utf8);
+    EXPECT_EQ(header.Subject, TheComposeBuffer.SubjectUtf8);
+  }
+  // Another board: ORVE works in CP437, and a pi it saves (whose byte would end the line)
+  // is put to the user before it is sent as "?".
+  qwk::ThePacketExtensions = {};
+  ui::TheSettings.EDITOR = "ORVE";
+  TheComposeBuffer.Utf8 = false;
+  TheReplyServices.Execute = [&](const std::string&, bool, int& exitCode) {
+    exitCode = 0;
+    dir.Write("REPLY.MSG", "\xE3 = 3.14\r\n");
+    return 0;
+  };
+  std::string shown;
+  keys.Then([&] { shown = screen.Dump(); }).Type("N");
+  ASSERT_TRUE(RunEditor(false));
+  EXPECT_NE(shown.find("This board takes only CP437 text:"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("1 character will be sent as \"?\":"), std::string::npos) << shown;
+  EXPECT_EQ(TheComposeBuffer.ComposeLines, Lines{"? = 3.14"});
+  EXPECT_FALSE(TheComposeBuffer.Utf8);
+  editor::ReplyHeader header;
+  editor::EditorColours colours;
+  ASSERT_TRUE(editor::ReadReplyHeader("HEADER.DAT", header, colours));
+  EXPECT_FALSE(header.Utf8);
+  EXPECT_EQ(header.Subject, "Re: ?? tea");
 }
 
 // An empty EDITOR setting runs the user's $VISUAL, else $EDITOR, else ORVE; a setting wins

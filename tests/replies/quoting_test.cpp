@@ -126,11 +126,19 @@ TEST_F(WriteQuoteTest, AWholeLongMessageIsQuoted) {
   EXPECT_EQ(quoted[quoted.size() - 200], "JD>line 0");
 }
 
-// A UTF-8 message is quoted into the CP437 reply: what CP437 lacks becomes '?'.
-TEST_F(WriteQuoteTest, AUtf8MessageIsQuotedInCp437) {
-  qwk::MessageEntry& message =
-      AddMessage(1, 7, "JOHN DOE", "ANN USER", "Hi", {"Un caf\xC3\xA9\n\xE6\x97\xA5\xE6\x9C\xAC \xE2\x82\xAC" "5"});
-  EXPECT_EQ(MessageTextLines(message, false), (Lines{"Un caf\x82", "?? ?5"}));
+// A UTF-8 message is quoted into a CP437 reply with '?' for what CP437 lacks, and whole
+// into a reply that may be UTF-8 (a line measured by the columns it takes, not its bytes).
+TEST_F(WriteQuoteTest, AUtf8MessageIsQuotedInCp437OrWholeInUtf8) {
+  const std::string nihon = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本: six bytes, four columns
+  const std::string full = Paragraph(66) + " abcd";          // 71 columns: 76 with " 日本", all the room
+  qwk::MessageEntry& message = AddMessage(1, 7, "JOHN DOE", "ANN USER", "Hi",
+                                          {"Un caf\xC3\xA9\n" + nihon + " \xE2\x82\xAC" "5\n" + full + " " + nihon});
+  EXPECT_EQ(MessageTextLines(message, false), (Lines{"Un caf\x82", "?? ?5", full + " ??"}));
+  const Lines lines = MessageTextLines(message, false, true);
+  EXPECT_EQ(lines, (Lines{"Un caf\xC3\xA9", nihon + " \xE2\x82\xAC" "5", full + " " + nihon}));
+  ASSERT_TRUE(WriteQuote("REPLY.MSG", message, lines, true));
+  EXPECT_EQ(SplitQuote(dir.Read("REPLY.MSG")),
+            (Lines{"JD>Un caf\xC3\xA9", "JD>" + nihon + " \xE2\x82\xAC" "5", "JD>" + full + " " + nihon}));
 }
 
 TEST_F(WriteQuoteTest, WritesHeaderRoutingAndQuote) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/process.h"
+#include "qwk/header_block_writer.h"
 #include "qwk/kept_copies.h"
 #include "qwk/packet_extensions.h"
 #include "qwk/reply_store.h"
@@ -252,6 +253,57 @@ TEST_F(StoreTest, AFirstLineTheBoardWouldTakeForAHeaderLineGetsABlank) {
     EXPECT_EQ(WrittenLines(0), expected);
     EXPECT_EQ(told, c.guarded);
     qwk::ReleaseReplies();
+  }
+  qwk::ThePacketExtensions = {};
+}
+
+// A reply goes out in UTF-8 only to a board that takes it and only when something in it
+// cannot be sent as CP437 (a character CP437 lacks, or pi, whose byte ends a QWK line);
+// any other board gets "?" for such characters, and a CP437 reply stays as it always was.
+TEST_F(StoreTest, TextCp437CannotCarryIsStoredInUtf8ForABoardThatTakesItElseAsQuestionMarks) {
+  const std::string privet = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";  // Привет
+  const std::string ivan = "\xD0\x98\xD0\x92\xD0\x90\xD0\x9D";                     // ИВАН
+  struct Case {
+    const char* name;
+    Lines lines;
+    bool linesUtf8;
+    std::string toUtf8;  // the UTF-8 addressee the form's "????" was made from
+    std::string synchronetText, synchronetTo;  // empty text: stored as for other boards
+    std::string otherText;
+  } cases[] = {
+      {"CP437 text", {"caf\x82 \xC4\xC4"}, false, "", "", "", "caf\x82 \xC4\xC4\xE3"},
+      {"pi in CP437 text", {"\xE3 = 3.14"}, false, "", "\xCF\x80 = 3.14\n", "JOHN DOE", "? = 3.14\xE3"},
+      {"Cyrillic text", {privet + " caf\xC3\xA9"}, true, "", privet + " caf\xC3\xA9\n", "JOHN DOE", "?????? caf\x82\xE3"},
+      {"a Cyrillic addressee", {"Hi"}, false, ivan, "Hi\n", ivan, "Hi\xE3"},
+  };
+  struct Board {
+    const char* name;
+    qwk::PacketExtensions extensions;
+    bool takesUtf8;
+  } boards[] = {
+      {"Synchronet", {.FromSynchronet = true}, true},
+      {"a board that sends UTF-8 in HEADERS.DAT", {.HasHeadersFile = true, .SendsUtf8 = true}, true},
+      {"ViSiON/3", {.FromVision3 = true}, false},
+      {"a QWKE board", {.IsQwke = true}, false},
+      {"plain QWK", {}, false},
+  };
+  for (const Board& board : boards) {
+    qwk::ThePacketExtensions = board.extensions;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " to " + board.name);
+      TheComposeBuffer.To = c.toUtf8.empty() ? "JOHN DOE" : "????";
+      TheComposeBuffer.ToUtf8 = c.toUtf8;
+      Compose(c.lines);
+      TheComposeBuffer.Utf8 = c.linesUtf8;
+      ASSERT_TRUE(StoreComposed());
+      const qwk::ReplyEntry& entry = qwk::ReplyAt(0);
+      const bool utf8 = board.takesUtf8 && !c.synchronetText.empty();
+      EXPECT_EQ(entry.Flags, utf8 ? qwk::kFlagUtf8 : 0);
+      EXPECT_EQ(entry.Text, qwk::PaddedToBlocks(utf8 ? c.synchronetText : c.otherText));
+      EXPECT_EQ(std::string(entry.To), utf8 ? c.synchronetTo : TheComposeBuffer.To);
+      EXPECT_EQ(std::string(entry.From), "ANN USER");
+      qwk::ReleaseReplies();
+    }
   }
   qwk::ThePacketExtensions = {};
 }
