@@ -1,5 +1,6 @@
 // A text file loaded into ORVE's edit window: split into lines, long lines wrapped, and
-// inserted into an existing text at a line chosen by the first byte.
+// inserted into an existing text at a line chosen by the first byte, read as UTF-8 or
+// CP437 as that byte also says.
 #include "editor/text_file.h"
 #include "fuzz_support.h"
 
@@ -11,11 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   editor::EditWindow window;
   window.Shared = &shared;
   window.Height = 20;
-  window.Lines = {"First line", "", "Last line"};
+  window.Utf8 = data[0] >= 0x80;
+  window.Lines = {U"First line", U"", U"Last line"};
   editor::LoadLine(window);
   editor::LoadResult result = editor::LoadFile(window, "TEXT.TXT", data[0] % 5);
   editor::LoadMessage("TEXT.TXT", result);
   editor::StoreLine(window);
-  editor::JoinTextLines(window.Lines);
+  editor::JoinTextLines(window.Lines, editor::kDosLineEnd, window.Utf8);
   return 0;
 }
