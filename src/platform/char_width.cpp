@@ -87,4 +87,6 @@ size_t Utf8BytesInColumns(std::string_view text, size_t columns) {
   return bytes;
 }
 
+size_t TextColumns(std::string_view text, bool utf8) { return utf8 ? Utf8Columns(text) : text.size(); }
+
 }  // namespace platform

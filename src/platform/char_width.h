@@ -13,6 +13,9 @@ int CharColumns(char32_t ch);
 // The columns UTF-8 text takes; a byte that is no character counts one column.
 size_t Utf8Columns(std::string_view text);
 
+// The columns text takes: UTF-8 text by its characters, other text one byte a column.
+size_t TextColumns(std::string_view text, bool utf8);
+
 // How many bytes of UTF-8 text fit in the given columns without splitting a character
 // (combining marks stay with the character before them).
 size_t Utf8BytesInColumns(std::string_view text, size_t columns);

@@ -12,8 +12,6 @@ namespace {
 constexpr int kDefaultColumns = 80;
 constexpr size_t kMaxInitials = 3;
 
-size_t Columns(std::string_view text, bool utf8) { return utf8 ? platform::Utf8Columns(text) : text.size(); }
-
 bool IsTearLine(std::string_view line) {
   line = ui::TrimmedRightView(line);
   return line == "---" || line.substr(0, 4) == "--- ";
@@ -24,7 +22,7 @@ bool IsBlankOrTab(char ch) { return ch == ' ' || ch == '\t'; }
 // Whether the line `line` (the last one taken into paragraph) goes on on `next`.
 bool GoesOn(std::string_view line, std::string_view paragraph, std::string_view next, size_t prefix, size_t widest,
             bool utf8) {
-  const size_t length = Columns(ui::TrimmedRightView(line), utf8);
+  const size_t length = platform::TextColumns(ui::TrimmedRightView(line), utf8);
   if (length > widest || QuotePrefixLength(next) != prefix || next.substr(0, prefix) != paragraph.substr(0, prefix)) {
     return false;
   }
@@ -32,7 +30,7 @@ bool GoesOn(std::string_view line, std::string_view paragraph, std::string_view 
   if (text.empty() || IsBlankOrTab(text[0])) return false;
   if (ui::TrimmedView(paragraph.substr(prefix)).empty()) return false;
   const std::string_view word = text.substr(0, text.find_first_of(" \t"));
-  return length + 1 + Columns(word, utf8) > widest;
+  return length + 1 + platform::TextColumns(word, utf8) > widest;
 }
 
 size_t QuoteDepth(std::string_view line) {
@@ -101,11 +99,11 @@ std::vector<FlowedRow> WrapWithPrefix(std::string_view line, size_t width, bool 
   const size_t prefix = QuotePrefixLength(line);
   std::vector<FlowedRow> rows;
   size_t prefixStart = 0;
-  size_t prefixColumns = Columns(line.substr(0, prefix), utf8);
+  size_t prefixColumns = platform::TextColumns(line.substr(0, prefix), utf8);
   if (prefixColumns > width / 2) {
     const size_t dropped = prefixColumns - width / 2;
     prefixStart = utf8 ? platform::Utf8BytesInColumns(line, dropped) : dropped;
-    prefixColumns = Columns(line.substr(prefixStart, prefix - prefixStart), utf8);
+    prefixColumns = platform::TextColumns(line.substr(prefixStart, prefix - prefixStart), utf8);
   }
   size_t start = 0;
   for (;;) {

@@ -50,7 +50,7 @@ bool Private(char status) { return std::string_view(" %-^").find(status) == std:
 // A long left part is kept whole and pushes the right one on. UTF-8 text is measured in
 // the columns it takes, so the right parts line up under each other.
 std::string HeaderLine(const std::string& left, const std::string& right, bool utf8) {
-  const size_t columns = utf8 ? platform::Utf8Columns(left) : left.size();
+  const size_t columns = platform::TextColumns(left, utf8);
   return left + std::string(columns < kLeftColumn ? kLeftColumn - columns : 1, ' ') + right + kCrLf;
 }
 

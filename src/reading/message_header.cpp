@@ -91,7 +91,7 @@ int Right(const ui::PanelWindow& header, int col) {
 bool IsUtf8(ui::TextEncoding encoding) { return encoding == ui::TextEncoding::kUtf8; }
 
 size_t Columns(std::string_view text, ui::TextEncoding encoding) {
-  return IsUtf8(encoding) ? platform::Utf8Columns(text) : text.size();
+  return platform::TextColumns(text, IsUtf8(encoding));
 }
 
 // The text, cut with "..." when it takes more than room columns.

@@ -61,7 +61,7 @@ std::string Field(std::string_view text, size_t cut, size_t width, bool utf8) {
 
 // The text padded to width, or cut with kCutMark at its end where it does not fit.
 std::string MarkedField(std::string_view text, size_t width, bool utf8) {
-  const size_t columns = utf8 ? platform::Utf8Columns(text) : text.size();
+  const size_t columns = platform::TextColumns(text, utf8);
   if (columns <= width) return Field(text, width, width, utf8);
   const size_t kept = width - kCutMark.size();
   return Field(text, kept, kept, utf8).append(kCutMark);
@@ -272,7 +272,7 @@ std::string MessageIndexLine(int conferenceIndex, int position, int lineWidth, b
   std::string subject(IndentedInThread(conferenceIndex, position) ? kThreadIndent : "");
   subject += std::string_view(message.Subject);
   const bool utf8 = (message.Flags & qwk::kFlagUtf8) != 0;
-  const size_t subjectColumns = utf8 ? platform::Utf8Columns(subject) : subject.size();
+  const size_t subjectColumns = platform::TextColumns(subject, utf8);
   if (highlighted && subjectColumns > columns.subject) {
     line += MarkedField(subject, 2 * columns.name + columns.subject - 1, utf8);
     line += ' ';

@@ -176,7 +176,7 @@ void PanelWindow::SetHorizontalThumb(long position, long total) {
 void PanelWindow::AddFrameLabel(const std::string& text, Attr attr, int position, TextEncoding encoding) {
   if (Frame() == kNoFrame || !IsOpen() || position < 0 || position > 5) return;
   const int length =
-      static_cast<int>(encoding == TextEncoding::kUtf8 ? platform::Utf8Columns(text) : text.size());
+      static_cast<int>(platform::TextColumns(text, encoding == TextEncoding::kUtf8));
   int row = 0, col = 0;
   LabelPlace(position, length, row, col);
   auto label = std::make_unique<FrameLabel>();
