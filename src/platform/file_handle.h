@@ -56,6 +56,8 @@ class File {
   void ShowAs(const std::string& name) { path_ = name; }
 
  private:
+  friend class FileMapping;  // maps the open descriptor
+
   // kNewFile: the name as given, for an O_EXCL creation.
   enum class Kinds { kNotDirectory, kRegularOnly, kNewFile };
   int Open(const std::string& path, int flags, bool writing, Kinds kinds = Kinds::kNotDirectory);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/file_mapping.h"
 #include "platform/files.h"
 #include "qwk/message_entry.h"
 
@@ -12,16 +13,26 @@ namespace {
 constexpr size_t kWindowSize = 128 * 1024;
 constexpr size_t kSmallRead = 4096;
 constexpr int64_t kPageSize = 4096;
+// Mapped windows are aligned to this, the size of the page cache's large pages, which
+// are then mapped whole.
+constexpr int64_t kMappedWindowSize = 2 * 1024 * 1024;
 
+// The bytes of MESSAGES.DAT at hand: a mapped part of the file, or, where the file cannot
+// be mapped, a buffer read from it.
 struct MessageFile {
   platform::File file;
   int64_t size = 0;
-  std::vector<char> window;
+  platform::FileMapping mapping;
+  bool mappable = true;
+  std::vector<char> buffer;
+  const char* window = nullptr;
   int64_t windowStart = 0;
   size_t windowLength = 0;
+  int64_t prefetchedTo = 0;  // the end of the mapped bytes asked into the cache
 };
 
 MessageFile messages;
+bool neverMap = false;
 
 bool InWindow(int64_t offset, size_t length) {
   return offset >= messages.windowStart &&
@@ -29,15 +40,56 @@ bool InWindow(int64_t offset, size_t length) {
              messages.windowStart + static_cast<int64_t>(messages.windowLength);
 }
 
-bool FillWindow(int64_t offset, size_t size = kWindowSize) {
-  messages.window.resize(kWindowSize);
-  messages.windowStart = offset;
-  messages.windowLength = 0;
+void SetWindow(const char* data, int64_t start, size_t length) {
+  messages.window = data;
+  messages.windowStart = start;
+  messages.windowLength = length;
+}
+
+// Maps a window that holds [offset, offset + length) as far as the file goes: aligned
+// when the bytes fit in one aligned window, else from their page on.
+bool MapWindow(int64_t offset, size_t length) {
+  if (!messages.mappable || offset >= messages.size) return false;
+  int64_t start = offset - offset % kMappedWindowSize;
+  if (offset + static_cast<int64_t>(length) > start + kMappedWindowSize) start = offset - offset % kPageSize;
+  const int64_t end = std::min(messages.size, start + std::max(kMappedWindowSize, offset - start + static_cast<int64_t>(length)));
+  if (!messages.mapping.Map(messages.file, start, static_cast<size_t>(end - start))) {
+    messages.mappable = false;
+    return false;
+  }
+  SetWindow(messages.mapping.Data(), start, messages.mapping.Length());
+  return true;
+}
+
+// Headers read in file order lie a kilobyte or more apart, too far for the processor to
+// guess: the mapped bytes a little ahead are asked into the cache while this one is used,
+// as a read would have copied them.
+void PrefetchAhead(int64_t offset) {
+  constexpr int64_t kAhead = 8 * 1024;
+  constexpr int64_t kLine = 64;
+  const int64_t windowEnd = messages.windowStart + static_cast<int64_t>(messages.windowLength);
+  const int64_t to = std::min(offset + kAhead, windowEnd);
+  int64_t from = messages.prefetchedTo;
+  if (from < offset || from > to) from = offset + kBlockSize;
+  for (; from < to; from += kLine) __builtin_prefetch(messages.window + (from - messages.windowStart));
+  messages.prefetchedTo = from;
+}
+
+// Reads `size` bytes from `offset` into the buffer; fewer at the end of the file.
+bool ReadWindow(int64_t offset, size_t size) {
+  messages.buffer.resize(kWindowSize);
+  SetWindow(messages.buffer.data(), offset, 0);
   if (messages.file.Seek(offset) != 0) return false;
   size_t got = 0;
-  if (messages.file.Read(messages.window.data(), size, got) != 0) return false;
+  if (messages.file.Read(messages.buffer.data(), size, got) != 0) return false;
   messages.windowLength = got;
   return true;
+}
+
+// Makes the window hold [offset, offset + length) where the file has it; readSize is how
+// much a read from `readStart` takes when the file cannot be mapped.
+bool FillWindow(int64_t offset, size_t length, int64_t readStart, size_t readSize) {
+  return MapWindow(offset, length) || ReadWindow(readStart, readSize);
 }
 
 }  // namespace
@@ -54,11 +106,14 @@ int OpenMessageFile(const std::string& path) {
 void CloseMessageFile() {
   if (messages.file.IsOpen()) messages.file.Close();
   messages.size = 0;
-  messages.window.clear();
-  messages.window.shrink_to_fit();
-  messages.windowStart = 0;
-  messages.windowLength = 0;
+  messages.mapping.Unmap();
+  messages.mappable = !neverMap;
+  messages.buffer.clear();
+  messages.buffer.shrink_to_fit();
+  SetWindow(nullptr, 0, 0);
 }
+
+void ReadMessageFileWithoutMapping(bool withoutMapping) { neverMap = withoutMapping; }
 
 bool MessageFileIsOpen() { return messages.file.IsOpen(); }
 
@@ -70,10 +125,12 @@ const char* ReadMessageBlock(int64_t offset) {
   }
   // The window starts at the page that holds the block: whole pages copy fastest.
   const int64_t pageStart = offset - offset % kPageSize;
-  if (!InWindow(offset, kBlockSize) && (!FillWindow(pageStart) || !InWindow(offset, kBlockSize))) {
+  if (!InWindow(offset, kBlockSize) &&
+      (!FillWindow(offset, kBlockSize, pageStart, kWindowSize) || !InWindow(offset, kBlockSize))) {
     return nullptr;
   }
-  return messages.window.data() + (offset - messages.windowStart);
+  if (messages.mapping.IsMapped()) PrefetchAhead(offset);
+  return messages.window + (offset - messages.windowStart);
 }
 
 std::string_view ViewMessageBytes(int64_t offset, size_t length) {
@@ -83,18 +140,18 @@ std::string_view ViewMessageBytes(int64_t offset, size_t length) {
   const bool continues = offset >= messages.windowStart &&
                          offset <= messages.windowStart + static_cast<int64_t>(messages.windowLength);
   const size_t size = continues ? kWindowSize : std::max(length, kSmallRead);
-  if (!InWindow(offset, length) && !FillWindow(offset, size)) return {};
+  if (!InWindow(offset, length) && !FillWindow(offset, length, offset, size)) return {};
   const size_t available = InWindow(offset, 0) ? messages.windowLength - static_cast<size_t>(offset - messages.windowStart) : 0;
-  return std::string_view(messages.window.data() + (offset - messages.windowStart), std::min(length, available));
+  return std::string_view(messages.window + (offset - messages.windowStart), std::min(length, available));
 }
 
-bool ReadMessageFileInPieces(size_t pieceSize, size_t overlap,
-                             const std::function<void(int64_t offset, std::string_view piece)>& visit) {
-  if (!messages.file.IsOpen() || overlap >= pieceSize) return false;
+namespace {
+
+// The pieces from `offset` (where a piece begins) on, read into a buffer of one piece.
+bool ReadPiecesFrom(int64_t offset, size_t pieceSize, size_t overlap, const PieceVisitor& visit) {
   std::vector<char> piece(pieceSize);
-  int64_t offset = 0;
   size_t kept = 0;  // bytes at the start of piece taken over from the one before
-  if (messages.file.Seek(0) != 0) return false;
+  if (messages.file.Seek(offset) != 0) return false;
   for (;;) {
     size_t got = 0;
     if (messages.file.Read(piece.data() + kept, pieceSize - kept, got) != 0) return false;
@@ -106,6 +163,22 @@ bool ReadMessageFileInPieces(size_t pieceSize, size_t overlap,
     std::copy(piece.end() - static_cast<ptrdiff_t>(overlap), piece.end(), piece.begin());
     offset += static_cast<int64_t>(pieceSize - overlap);
   }
+}
+
+}  // namespace
+
+bool ReadMessageFileInPieces(size_t pieceSize, size_t overlap, const PieceVisitor& visit) {
+  if (!messages.file.IsOpen() || overlap >= pieceSize) return false;
+  // Mapped pieces are seen where they are; the rest is read should mapping fail.
+  int64_t offset = 0;
+  while (offset < messages.size) {
+    const auto length = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(pieceSize), messages.size - offset));
+    if (!InWindow(offset, length) && !MapWindow(offset, length)) break;
+    visit(offset, std::string_view(messages.window + (offset - messages.windowStart), length));
+    if (offset + static_cast<int64_t>(length) >= messages.size) return true;
+    offset += static_cast<int64_t>(pieceSize - overlap);
+  }
+  return ReadPiecesFrom(offset, pieceSize, overlap, visit);
 }
 
 bool ReadMessageBytes(int64_t offset, size_t length, std::string& out) {
