@@ -11,6 +11,9 @@ namespace platform {
 
 bool NamesEqualIgnoringCase(std::string_view a, std::string_view b);
 
+// Reads the open file to its end, at most `limit` bytes, into contents, and closes it.
+int ReadOpenFile(File& file, size_t limit, std::string& contents);
+
 // ListDirectory without recording a failure as the pending DOS error.
 int ScanDirectory(const std::string& pattern, unsigned kinds, std::vector<DirEntry>& entries);
 

@@ -88,14 +88,10 @@ std::string RewriteTarget(const std::string& path) {
   return target;
 }
 
-int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow, size_t limit) {
-  contents.clear();
-  File file;
-  int code = file.OpenRead(path, noFollow);
-  if (code != kIoOk) return code;
+int ReadOpenFile(File& file, size_t limit, std::string& contents) {
   contents.resize(std::min(static_cast<size_t>(file.SizeWhenOpened()), limit));
   size_t got = 0;
-  code = file.Read(contents.data(), contents.size(), got);
+  int code = file.Read(contents.data(), contents.size(), got);
   contents.resize(got);
   // A file that grew while being read (or a device whose size is 0) is read to its end.
   char chunk[65536];
@@ -108,6 +104,13 @@ int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow,
   }
   int closed = file.Close();
   return code != kIoOk ? code : closed;
+}
+
+int ReadWholeFile(const std::string& path, std::string& contents, bool noFollow, size_t limit) {
+  contents.clear();
+  File file;
+  int code = file.OpenRead(path, noFollow);
+  return code != kIoOk ? code : ReadOpenFile(file, limit, contents);
 }
 
 int WriteWholeFile(const std::string& path, std::string_view data) {

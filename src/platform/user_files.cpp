@@ -49,13 +49,11 @@ int ReadRegularFile(const std::string& path, size_t maxBytes, std::string& conte
   File file;
   int code = file.OpenReadRegular(path);
   if (code != kIoOk) return code;
-  contents.resize(maxBytes + 1);
-  size_t got = 0;
-  code = file.Read(contents.data(), contents.size(), got);
-  more = got > maxBytes;
-  contents.resize(std::min(got, maxBytes));
-  const int closed = file.Close();
-  return code != kIoOk ? code : closed;
+  // One byte over the limit tells a longer file apart.
+  code = ReadOpenFile(file, maxBytes + 1, contents);
+  more = contents.size() > maxBytes;
+  if (more) contents.resize(maxBytes);
+  return code;
 }
 
 int RewriteUserFile(const std::string& path, std::string_view data) {
