@@ -51,7 +51,9 @@ void SetWindow(const char* data, int64_t start, size_t length) {
 bool MapWindow(int64_t offset, size_t length) {
   if (!messages.mappable || offset >= messages.size) return false;
   int64_t start = offset - offset % kMappedWindowSize;
-  if (offset + static_cast<int64_t>(length) > start + kMappedWindowSize) start = offset - offset % kPageSize;
+  if (offset + static_cast<int64_t>(length) > start + kMappedWindowSize) {
+    start = offset - offset % platform::FileMapping::Granularity();
+  }
   const int64_t end = std::min(messages.size, start + std::max(kMappedWindowSize, offset - start + static_cast<int64_t>(length)));
   if (!messages.mapping.Map(messages.file, start, static_cast<size_t>(end - start))) {
     messages.mappable = false;
